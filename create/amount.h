@@ -1,0 +1,17 @@
+// Dollar amounts: the check of a typed amount and the amount in words.
+#pragma once
+
+#include <string_view>
+
+// Digits, commas and periods only; no '.' or exactly one followed by exactly
+// two characters. The empty text is acceptable.
+bool amount_acceptable(std::string_view text);
+
+// The number of a typed amount: everything but digits and '.' dropped, then
+// the longest leading decimal number (nothing gives 0).
+double amount_value(std::string_view text);
+
+// Writes the words (each with a leading blank) into out, which holds 256
+// bytes. 1 on success; 0 and an empty string when the amount is below 0 or
+// above 999999999999.99.
+int amount_in_words(double amount, char* out);

@@ -1,0 +1,26 @@
+// The catalogue pre_leg.sys: one document kind per line, a file name and a
+// title. Entry 0 is the information entry; the others name questionnaires.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "toolkit/pick_list.h"
+
+inline constexpr int CATALOGUE_ENTRIES = 100;
+
+struct CatalogueEntry {
+  std::array<char, 16> file_name{};  // at most 15 characters
+  std::array<char, 74> title{};      // at most 71 characters
+};
+
+struct Catalogue {
+  std::array<CatalogueEntry, CATALOGUE_ENTRIES> entry{};
+  std::int16_t count = 0;
+  std::array<menu_item, CATALOGUE_ENTRIES + 1> items{};  // item i: entry i's title
+};
+
+// Reads the catalogue at path. false when it cannot be opened or holds no
+// line (pre_qlo then ends with exit code 1 before the screen opens).
+bool load_catalogue(const std::string& path, Catalogue& catalogue);

@@ -1,0 +1,11 @@
+// The note pad: free notes kept in note.pad, opened from a viewer with N or
+// F2, read once per run and written back when the program ends.
+#pragma once
+
+// Shows the note pad (loading it on the first call of the run) and runs its
+// key loop until F2; then hides it and sets last_key to 0.
+void note_pad_show();
+
+// Writes the note pad back to note.pad if it was opened in this run; the old
+// file is replaced only by a complete new one.
+void note_pad_write_back();

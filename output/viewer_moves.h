@@ -1,0 +1,20 @@
+// The viewer's state and its moves, shared by pre_qlo's viewer, rev_qlo's
+// viewer and (for last_key) the note pad. The document window shows 16 rows;
+// row r shows line top_line + r from column 4.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/line_file.h"
+
+extern std::int16_t top_line;
+extern std::int16_t bottom_line;
+extern std::int16_t last_key;
+
+// First page, then repaint.
+void viewer_first_page(int win, const LineTable& document);
+// Blank the window, write the lines top_line..bottom_line, show it.
+void viewer_repaint(int win, const LineTable& document);
+// Down, Up, Home, Left, End, Right, PgDn, PgUp: carries the move out and
+// returns true; any other key: false, nothing done.
+bool viewer_move(int win, const LineTable& document, int key);

@@ -1,0 +1,119 @@
+// The end-to-end terminal harness: runs a program in a pseudo-terminal,
+// feeds everything it writes into a libvterm screen, sends keys as a real
+// terminal sends them, and reads the screen back as PC characters and
+// attributes. Every wait is on a screen condition with a timeout.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harness {
+
+using namespace std::chrono_literals;
+using Millis = std::chrono::milliseconds;
+
+// Generous by default: tests also run under the sanitizers on a loaded machine.
+inline constexpr Millis default_timeout = 20s;
+
+struct Options {
+  std::vector<std::string> argv;      // argv[0] is the program's path
+  std::vector<std::string> env;       // "NAME=value" set over the inherited environment
+  std::vector<std::string> unset_env; // names removed from the environment
+  std::string cwd;                    // empty: the test's own
+  int rows = 25;
+  int cols = 80;
+  std::string term = "xterm-256color";
+};
+
+enum class Key {
+  up, down, left, right, home, end, pgup, pgdn, ins, del,
+  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10,
+  tab, shift_tab, enter, backspace, escape,
+};
+
+// One screen cell as the program meant it: the PC character (code page 437)
+// and the PC attribute (background << 4 | foreground).
+struct Cell {
+  unsigned char ch = ' ';
+  std::uint8_t attr = 0x07;
+};
+
+class Terminal {
+ public:
+  explicit Terminal(const Options& options);
+  ~Terminal();  // ends the program if it still runs
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // Input, encoded by the emulator as a terminal would send it (the cursor
+  // keys follow the application's keypad mode).
+  void send_key(Key k);
+  void send_text(std::string_view utf8);   // plain typed text
+  void send_alt(char c);                   // ESC followed by the character
+  void send_bytes(std::string_view raw);   // exactly these bytes
+
+  // Waits, reading the program's output, until the condition holds.
+  bool wait_for_text(std::string_view text, Millis timeout = default_timeout);
+  bool wait_for_text_at(int row, int col, std::string_view text, Millis timeout = default_timeout);
+  bool wait_for_gone(std::string_view text, Millis timeout = default_timeout);
+  // Until nothing has arrived for `quiet`.
+  bool wait_quiet(Millis quiet = 150ms, Millis timeout = default_timeout);
+  bool wait_exit(Millis timeout = default_timeout);
+
+  // The screen, in PC characters (text is code page 437 bytes).
+  Cell cell(int row, int col) const;
+  std::string row_text(int row) const;
+  std::string text_at(int row, int col, int length) const;
+  std::string screen_text() const;  // rows joined with '\n'
+  bool contains(std::string_view text) const;
+  int cursor_row() const;
+  int cursor_col() const;
+  bool cursor_visible() const;
+
+  void resize(int rows, int cols);
+  int rows() const;
+  int cols() const;
+
+  // Bytes the program has written to the terminal since the start or reset.
+  std::size_t bytes_written() const;
+  void reset_byte_count();
+
+  bool running();
+  // The exit code once the program has ended (a signal gives 128 + signo).
+  std::optional<int> exit_code() const;
+  // Did the program leave the terminal in its normal mode (no alternate
+  // screen, keypad and cursor reset)?
+  bool terminal_restored() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Converts a string of UTF-8 text to code page 437 bytes (for comparisons
+// with row_text; box-drawing and shade characters included).
+std::string to_cp437(std::string_view utf8);
+
+// A fresh temporary directory, removed with everything in it at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  // Writes a file below the directory; lines end in CR LF when crlf.
+  void write(std::string_view name, std::string_view contents) const;
+  std::string read(std::string_view name) const;
+  bool exists(std::string_view name) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace harness

@@ -1,0 +1,91 @@
+// Forms: a dialog window with radio groups, check boxes, push buttons, text
+// fields and lists, navigated with Tab and Shift-Tab. The caller owns every
+// record and value variable and reads the values after form_run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <variant>
+
+#include "toolkit/window.h"
+
+enum form_kind : std::int16_t {
+  FORM_END = -1,
+  FORM_RADIO = 0,
+  FORM_RADIO_ON = 1,  // chosen at start if no earlier member of its group is
+  FORM_CHECK = 2,
+  FORM_CHECK_ON = 3,  // set at every start
+  FORM_BUTTON = 4,
+  FORM_BUTTON_DEFAULT = 5,  // marked at every start
+  FORM_TEXT = 6,
+  FORM_LIST = 7,
+};
+
+struct choice_field {
+  std::uint8_t* value = nullptr;  // the caller's byte, 0 or 1
+  const char* label = nullptr;
+  std::uint16_t label_attr = 0;
+  std::uint16_t mark_attr = 0;
+  std::int16_t row = 0;
+  std::int16_t col = 0;
+  void (*on_change)(int value, int entry_index) = nullptr;
+  std::int16_t group = 0;  // radio buttons: consecutive entries, same group
+};
+
+struct text_field {
+  char* buf = nullptr;  // at least maxlen + 1 bytes
+  const char* label = nullptr;
+  std::uint16_t label_attr = 0;
+  std::uint16_t edit_attr = 0;
+  std::int16_t row = 0;
+  std::int16_t col = 0;
+  std::int16_t edit_row = -1;  // -1: after the label, computed at first drawing
+  std::int16_t edit_col = 0;
+  std::int16_t maxlen = 0;
+  std::int16_t width = 0;
+  std::uint8_t box = 0;  // frame style around the edit area, 0 none
+  int (*check)(char* buf, int entry_index) = nullptr;  // 0 refuses the text
+};
+
+struct list_field {
+  std::int16_t* value = nullptr;     // chosen index (negative: scrolled, see form_run)
+  const char* label = nullptr;
+  const char* const* items = nullptr;  // ended by nullptr
+  std::uint16_t label_attr = 0;
+  std::uint16_t item_attr = 0;
+  std::uint16_t frame_attr = 0;
+  std::uint16_t bar_attr = 0;
+  std::int16_t label_row = 0;
+  std::int16_t label_col = 0;
+  std::int16_t top = 0;
+  std::int16_t left = 0;
+  std::int16_t rows = 0;
+  std::int16_t cols = 0;
+  std::uint8_t frame = 0;
+  void (*on_move)(const char* item, int index) = nullptr;
+};
+
+struct form_entry {
+  std::int16_t kind = FORM_END;
+  std::variant<std::monostate, choice_field*, text_field*, list_field*> field;
+};
+
+inline constexpr int FORM_FIELDS = 40;
+inline constexpr int FORM_STACK = 16;
+
+struct form_spec {
+  std::array<form_entry, FORM_FIELDS + 1> entries;  // ended by FORM_END
+  win_spec spec;
+  std::int16_t win = -1;  // -1: form_open creates the window (hidden)
+  std::uint16_t press_attr = 0;
+  std::int16_t exit_key = -1;  // -1 means Escape; 0: only a key of value 0
+  std::int16_t show_mode = 0;
+  std::int16_t delete_on_close = 0;
+  std::int16_t bell = 0;
+  void (*on_open)(form_spec*) = nullptr;
+  int (*on_check)(form_spec*) = nullptr;  // 0 keeps the user in the form
+};
+
+int form_open(form_spec* f);
+int form_run();
+int form_close();

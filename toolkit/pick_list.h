@@ -1,0 +1,44 @@
+// Pick lists: a column of items in a window with a highlight bar, scrolling,
+// letters, and the chosen index or -1 for the exit key.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/window.h"
+
+struct menu_item {
+  const char* text = nullptr;  // nullptr or "" ends the item array
+  const char* desc = nullptr;
+  void (*action)(int* choice) = nullptr;
+};
+
+struct menu_spec {
+  win_spec spec;                   // the list window's description
+  menu_item* items = nullptr;      // set by menu_open
+  std::int16_t exit_key = -1;      // -1 means Escape
+  std::uint16_t bar_attr = 0;
+  std::uint16_t item_attr = 0;
+  std::uint16_t desc_attr = 0;
+  std::uint16_t hot_attr = 0;
+  std::int16_t win = -1;           // -1: menu_open creates the window (hidden)
+  std::int16_t predraw = 0;
+  std::int16_t hide_after = 0;
+  std::int16_t keep_after = 0;
+  std::int16_t show_mode = 1;
+  std::int16_t first_row = 0;
+  std::int16_t visible = 0;
+  std::int16_t clear_width = 0;
+  std::int16_t bar_width = 0;
+  std::int16_t item_col = 0;
+  std::int16_t show_desc = 0;
+  std::int16_t desc_col = 0;
+  std::int16_t bell = 0;
+  std::int16_t letter_moves = 0;
+  std::int16_t letters = 0;
+  std::int16_t call_item = 0;
+};
+
+inline constexpr int MENU_STACK = 16;
+
+int menu_open(menu_spec* m, menu_item* items);
+int menu_run(int* choice);

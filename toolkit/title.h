@@ -1,0 +1,16 @@
+// Window titles on a border; borders, shadows and the opening animation are
+// drawn by the composition itself.
+#pragma once
+
+#include <cstdint>
+
+struct title_spec {
+  const char* text = nullptr;    // nullptr keeps the present title
+  std::uint16_t attr = 0;        // 0 means 0x0700
+  std::uint16_t frame_attr = 0;  // 0 keeps the border attribute
+  std::uint8_t frame = 0;        // 0 keeps the border style; bit 0x80 refused
+  std::uint8_t on_top = 1;       // 1 top border, 0 bottom border
+  std::uint8_t align = 1;        // 0 left, 1 centred, other right
+};
+
+int win_title(int win, const title_spec* t, int show);

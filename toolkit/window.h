@@ -1,0 +1,52 @@
+// Windows and screen composition: the window slot table, the display stack
+// and the composition of the visible windows onto the screen.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/cells.h"
+
+struct win_spec {
+  std::int16_t rows = 0;     // interior height
+  std::int16_t cols = 0;     // interior width
+  std::int16_t top = 0;      // screen row of the first interior row
+  std::int16_t left = 0;     // screen column of the first interior column
+  std::int16_t pad_row = 0;  // first row inside a shared buffer
+  std::int16_t pad_col = 0;  // first column inside a shared buffer
+  std::uint16_t attr = 0;    // window attribute; a zero high byte becomes 0x0700
+  std::uint16_t frame_attr = 0;
+  // 0 none; bit 0x80 clear: border (0x11 single, 0x22 double);
+  // 0x84 shadow on the left; other values with 0x80: shadow on the right.
+  std::uint8_t frame = 0;
+};
+
+struct pad_spec {
+  std::int16_t rows = 0;
+  std::int16_t cols = 0;
+  std::uint16_t attr = 0;  // 0 means 0x0700
+};
+
+inline constexpr int WIN_SLOTS = 128;
+
+int screen_open(int start_kit);
+void screen_fill(int cell, int redraw);
+void screen_close(int end_kit);
+void screen_redraw();
+void screen_suspend();
+
+// share_win -1 and pad nullptr give the window a buffer of its own. spec->attr
+// is updated in the caller's record when its high byte is 0.
+int win_create(int share_win, const pad_spec* pad, win_spec* spec, int show);
+void win_delete(int win, int cascade);
+int win_show(int win, int mode);
+int win_raise(int win);
+void win_hide(int win);
+void win_refresh(int win);
+
+// The top window of the display stack, or -1 when none is shown.
+int win_top();
+// 1 when win is on the display stack, 0 otherwise (also for a bad handle).
+int win_shown(int win);
+// The description the window was created from (after the attribute fix-up);
+// nullptr for a bad handle.
+const win_spec* win_get_spec(int win);
