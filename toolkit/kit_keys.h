@@ -1,0 +1,13 @@
+// Inside the toolkit: the keyboard side of the curses kit.
+#pragma once
+
+// Reads one key from the terminal as a key value (keys.h); -1 when wait is 0
+// and no key is waiting. Escape sequences of the terminal become the extended
+// key values, ESC + character the Alt keys, typed Unicode the PC code. A
+// resize never comes back as a key: kit_resized() repaints and the read goes on.
+int kit_read_key(int wait);
+
+// Called by the key reader when the terminal has been resized: shows the
+// too-small notice and waits while the terminal is below 80x25, then
+// repaints the whole screen from the toolkit's own copies.
+void kit_resized();
