@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   }
   std::string_view name = argv[1];
   std::span<char*> args(argv + 2, static_cast<std::size_t>(argc - 2));
-  for (auto list : {screen_scenarios(), input_scenarios()}) {
+  for (auto list : {screen_scenarios(), frame_scenarios(), input_scenarios()}) {
     for (const Scenario& s : list) {
       if (s.name == name) return s.run(args);
     }

@@ -12,5 +12,7 @@ struct Scenario {
 
 // Windows, output, frames, titles, animation, legends (screen_scenarios.cpp).
 std::span<const Scenario> screen_scenarios();
+// The title band and the legends (frame_scenarios.cpp).
+std::span<const Scenario> frame_scenarios();
 // Keys, the line editor, pick lists and forms (input_scenarios.cpp).
 std::span<const Scenario> input_scenarios();
