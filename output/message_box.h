@@ -1,0 +1,8 @@
+// A short message in a box over the working area, for the few failures the
+// user must hear about (a file that could not be read, a save that failed).
+// The box stays until a key is pressed, then leaves the screen as it was.
+#pragma once
+
+#include <string_view>
+
+void show_message(std::string_view line1, std::string_view line2 = {});
