@@ -1,0 +1,46 @@
+// The message box: a shadowed box over the middle of the working area that
+// stays until a key is pressed. Deleting its window lets the composition
+// restore whatever lay below.
+#include "output/message_box.h"
+
+#include <string_view>
+
+#include "frame/screen_frame.h"
+#include "toolkit/input.h"
+#include "toolkit/output.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr std::int16_t box_rows = 6;
+constexpr std::int16_t box_cols = 50;
+constexpr std::string_view press_any_key = "Press any key to continue";
+
+// Centred in the box; a line longer than the box is cut rather than left to
+// wrap onto the next row.
+void put_centred(int win, int row, std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(box_cols)) text = text.substr(0, box_cols);
+  const int col = box_cols / 2 - static_cast<int>(text.size()) / 2;
+  win_puts_at(win, row, col, text, 0);
+}
+
+}  // namespace
+
+void show_message(std::string_view line1, std::string_view line2) {
+  win_spec spec{};
+  spec.rows = box_rows;
+  spec.cols = box_cols;
+  spec.top = 9;
+  spec.left = (80 - box_cols) / 2;
+  spec.attr = colour_attr(0x4F00);
+  spec.frame_attr = 0x0700;
+  spec.frame = 0x88;
+  const int win = win_create(-1, nullptr, &spec, 0);
+  if (win == -1) return;
+  put_centred(win, 1, line1);
+  put_centred(win, 2, line2);
+  put_centred(win, 4, press_any_key);
+  win_show(win, 1);
+  win_getkey(win, 1, nullptr, 0);
+  win_delete(win, 0);
+}
