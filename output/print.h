@@ -3,8 +3,25 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "frame/line_file.h"
+
+// Lays printed lines out in pages: every page starts with three CR LF and holds
+// 55 lines, each sent as a tab, the text and CR LF; a form feed comes before
+// every page but the first, or before the first too (the note pad's layout).
+class PageLayout {
+ public:
+  explicit PageLayout(bool form_feed_first) : form_feed_first_(form_feed_first) {}
+  void add(std::string_view line);
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  int on_page_ = 0;  // lines on the current page; 0: the next starts a page
+  int pages_ = 0;
+  bool form_feed_first_;
+};
 
 // The page bytes of lines 0..count-1: three CR LF at the top of every page,
 // 55 lines each sent as a tab, the text and CR LF, a form feed between pages.

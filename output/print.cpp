@@ -1,0 +1,58 @@
+// Printing a document: the printer question, then the pages, sent to the
+// printer device in one piece.
+#include "output/print.h"
+
+#include "frame/legends.h"
+#include "frame/screen_frame.h"
+#include "output/printer.h"
+#include "toolkit/form.h"
+#include "toolkit/output.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr std::uint16_t BOX_TEXT_ATTR = 0x4F00;
+constexpr std::int16_t YES_NO_GROUP = 111;
+
+// Asks the question; true when the user chose Yes and ended with Enter.
+bool printer_ready(std::uint16_t frame_attr) {
+  win_spec spec;
+  spec.rows = 10;
+  spec.cols = 50;
+  spec.top = 8;
+  spec.left = 12;
+  spec.attr = colour_attr(0x4F00);
+  spec.frame_attr = frame_attr;
+  spec.frame = 0x88;
+  const int win = win_create(-1, nullptr, &spec, 1);
+  if (win == -1) return false;
+  win_print_at(win, 2, 6, "Is printer ready on device PRN: ? ", BOX_TEXT_ATTR, 1);
+
+  std::uint8_t yes = 0;
+  std::uint8_t no = 0;
+  choice_field yes_field{&yes, "Yes", BOX_TEXT_ATTR, BOX_TEXT_ATTR, 4, 7, nullptr, YES_NO_GROUP};
+  choice_field no_field{&no, "No", BOX_TEXT_ATTR, BOX_TEXT_ATTR, 6, 7, nullptr, YES_NO_GROUP};
+  form_spec form;
+  form.entries[0] = {FORM_RADIO_ON, &yes_field};
+  form.entries[1] = {FORM_RADIO, &no_field};
+  form.entries[2] = {FORM_END, {}};
+  form.spec = spec;
+  form.win = static_cast<std::int16_t>(win);
+  form.exit_key = -1;
+  form.delete_on_close = 1;
+
+  show_legend(LEGEND_PRINT_CONFIRM);
+  if (form_open(&form) == -1) {
+    win_delete(win, 0);
+    return false;
+  }
+  const int result = form_run();
+  form_close();
+  return result != -1 && yes == 1;
+}
+
+}  // namespace
+
+void print_document(const LineTable& document, std::uint16_t frame_attr) {
+  if (printer_ready(frame_attr)) printer_send(document_print_bytes(document));
+}

@@ -1,0 +1,88 @@
+// Where printed bytes go: a file appended to, a command line's standard
+// input, or lp -s found along PATH.
+#include "output/printer.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// A scratch directory and the environment as it was before the test.
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/printer_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    if (const char* path = getenv("PATH")) saved_path_ = path;
+  }
+  void TearDown() override {
+    unsetenv("QUILLO_PRN");
+    setenv("PATH", saved_path_.c_str(), 1);
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+  std::string saved_path_;
+};
+
+using namespace std::string_literals;
+const std::string kPage = "\r\n\r\n\r\n\tline\x00 after\r\n\f"s;
+
+TEST_F(PrinterTest, FileDestinationIsAppendedToByteForByte) {
+  const fs::path out = dir_ / "prn";
+  std::ofstream(out, std::ios::binary) << "earlier";
+  setenv("QUILLO_PRN", out.c_str(), 1);
+  printer_send(kPage);
+  printer_send("x");
+  EXPECT_EQ(slurp(out), "earlier" + kPage + "x");
+}
+
+TEST_F(PrinterTest, PipeDestinationFeedsTheCommandLine) {
+  const fs::path out = dir_ / "piped";
+  setenv("QUILLO_PRN", ("|cat > '" + out.string() + "'").c_str(), 1);
+  printer_send(kPage);
+  EXPECT_EQ(slurp(out), kPage);
+}
+
+TEST_F(PrinterTest, UnsetDestinationRunsLpSilentlyAlongPath) {
+  const fs::path lp = dir_ / "lp";
+  std::ofstream(lp) << "#!/bin/sh\necho \"$@\" > '" << (dir_ / "args").string()
+                    << "'\ncat > '" << (dir_ / "spooled").string() << "'\necho noise >&2\n";
+  fs::permissions(lp, fs::perms::owner_all);
+  unsetenv("QUILLO_PRN");
+  setenv("PATH", (dir_.string() + ":" + saved_path_).c_str(), 1);
+  printer_send(kPage);
+  EXPECT_EQ(slurp(dir_ / "args"), "-s\n");
+  EXPECT_EQ(slurp(dir_ / "spooled"), kPage);
+}
+
+TEST_F(PrinterTest, UnreachableDestinationsPrintNothingAndReturn) {
+  const std::string big(1 << 20, 'x');  // more than a pipe holds
+  for (const std::string& destination :
+       {(dir_ / "missing" / "prn").string(), std::string("|exit 0"),
+        std::string("|no-such-command-here")}) {
+    setenv("QUILLO_PRN", destination.c_str(), 1);
+    printer_send(big);
+  }
+  unsetenv("QUILLO_PRN");
+  setenv("PATH", dir_.c_str(), 1);  // no lp there
+  printer_send(big);
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+}  // namespace
