@@ -1,0 +1,98 @@
+// The viewer moves on the document window. One-line moves scroll the window
+// contents and draw only the line that comes into view; every other move
+// repaints the 16 rows.
+#include "output/viewer_moves.h"
+
+#include <string_view>
+
+#include "output/view_range.h"
+#include "toolkit/keys.h"
+#include "toolkit/output.h"
+#include "toolkit/window.h"
+
+std::int16_t top_line = 0;
+std::int16_t bottom_line = 0;
+std::int16_t last_key = 0;
+
+namespace {
+
+constexpr int text_col = 4;
+constexpr int scroll_up = 0;
+constexpr int scroll_down = 1;
+
+ViewRange current_view() { return {top_line, bottom_line}; }
+
+void set_view(ViewRange view) {
+  top_line = static_cast<std::int16_t>(view.top);
+  bottom_line = static_cast<std::int16_t>(view.bottom);
+}
+
+// An information file may hold lines wider than the window; they are cut at
+// the right edge instead of running on into the next row.
+void put_line(int win, int row, const LineTable& document, int index, int refresh) {
+  std::string_view text = document.line[index];
+  const win_spec* spec = win_get_spec(win);
+  if (spec != nullptr && spec->cols > text_col) {
+    const auto room = static_cast<std::size_t>(spec->cols - text_col);
+    if (text.size() > room) text = text.substr(0, room);
+  }
+  win_puts_at(win, row, text_col, text, refresh);
+}
+
+// The scroll itself is not flushed: the one update after the new line is
+// drawn sends the same final screen in fewer bytes.
+void scroll_one(int win, const LineTable& document, int dir, int row, int index) {
+  win_scroll(win, 1, dir, 0);
+  put_line(win, row, document, index, 1);
+}
+
+}  // namespace
+
+void viewer_repaint(int win, const LineTable& document) {
+  win_fill(win, 0, 0, VIEW_ROWS - 1, 74, ' ', 0);
+  for (int index = top_line; index <= bottom_line; ++index) {
+    put_line(win, index - top_line, document, index, 0);
+  }
+  win_show(win, 1);
+}
+
+void viewer_first_page(int win, const LineTable& document) {
+  set_view(view_first_page(document.count));
+  viewer_repaint(win, document);
+}
+
+bool viewer_move(int win, const LineTable& document, int key) {
+  const int count = document.count;
+  switch (key) {
+    case key::down:
+      if (auto view = view_line_forward(current_view(), count)) {
+        set_view(*view);
+        scroll_one(win, document, scroll_up, VIEW_ROWS - 1, bottom_line);
+      }
+      return true;
+    case key::up:
+      if (auto view = view_line_back(current_view())) {
+        set_view(*view);
+        scroll_one(win, document, scroll_down, 0, top_line);
+      }
+      return true;
+    case key::home:
+    case key::left:
+      set_view(view_first_page(count));
+      break;
+    case key::end:
+    case key::right:
+      set_view(view_last_page(count));
+      break;
+    case key::pgdn:
+      set_view(view_page_forward(current_view(), count));
+      break;
+    case key::pgup:
+      set_view(view_page_back(current_view(), count));
+      break;
+    default:
+      return false;
+  }
+  viewer_repaint(win, document);
+  return true;
+}
