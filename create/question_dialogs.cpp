@@ -1,0 +1,168 @@
+// The three question dialogs. Each creates its window, writes the heading and
+// the texts the form does not draw, runs the form and has the window deleted
+// when the form closes; nothing stays on screen between questions.
+#include "create/question_dialogs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "create/amount.h"
+#include "frame/screen_frame.h"
+#include "output/message_box.h"
+#include "toolkit/form.h"
+#include "toolkit/kit.h"
+#include "toolkit/output.h"
+
+namespace {
+
+constexpr std::uint16_t text_attr = 0x1E00;
+constexpr int text_col = 6;  // prompts, option labels and their continuation lines
+
+win_spec question_window() {
+  win_spec spec{};
+  spec.rows = QUESTION_ROWS;
+  spec.cols = QUESTION_COLS;
+  spec.top = 4;
+  spec.left = 1;
+  spec.attr = colour_attr(0x1F00);
+  spec.frame_attr = 0x4B00;
+  return spec;
+}
+
+// Texts are cut at the window's right edge from the column they start at, so
+// a long line never runs on into the row below.
+std::string fitted(std::string_view text, int col) {
+  return std::string(text.substr(0, static_cast<std::size_t>(QUESTION_COLS - col)));
+}
+
+choice_field field_at(std::uint8_t* value, const char* label, int row, int col, int group) {
+  return choice_field{value, label, text_attr, text_attr, static_cast<std::int16_t>(row),
+                      static_cast<std::int16_t>(col), nullptr, static_cast<std::int16_t>(group)};
+}
+
+// A question's window and form, with Continue and Cancel as its last entries.
+class QuestionForm {
+ public:
+  explicit QuestionForm(std::string_view title) {
+    win_spec spec = question_window();
+    win_ = win_create(-1, nullptr, &spec, 1);
+    form_.spec = spec;
+    form_.win = static_cast<std::int16_t>(win_);
+    form_.exit_key = 0;
+    form_.delete_on_close = 1;
+    if (win_ != -1) title_ = title;
+  }
+  QuestionForm(const QuestionForm&) = delete;
+  QuestionForm& operator=(const QuestionForm&) = delete;
+  ~QuestionForm() {
+    if (opened_) {
+      form_close();
+    } else if (win_ != -1) {
+      win_delete(win_, 0);
+    }
+  }
+
+  int win() const { return win_; }
+  void heading(int row) {
+    win_puts_at(win_, row, heading_col(title_), title_, 0);
+  }
+  void text(int row, std::string_view line) {
+    win_print_at(win_, row, text_col, fitted(line, text_col), text_attr, 0);
+  }
+  void add(std::int16_t kind, choice_field* field) { form_.entries[entries_++] = {kind, field}; }
+  void add(text_field* field) { form_.entries[entries_++] = {FORM_TEXT, field}; }
+
+  // Adds the two buttons and opens the form; false when it cannot be shown.
+  bool open(int button_row, const Legend& legend) {
+    continue_ = field_at(&go_on_, "Continue", button_row, 20, 0);
+    cancel_ = field_at(&cancel_value_, "Cancel", button_row, 45, 0);
+    add(FORM_BUTTON_DEFAULT, &continue_);
+    add(FORM_BUTTON, &cancel_);
+    form_.entries[entries_] = {FORM_END, {}};
+    if (win_ == -1) return false;
+    show_legend(legend);
+    opened_ = form_open(&form_) != -1;
+    return opened_;
+  }
+  // One run of the form; false when it was cancelled (Ctrl-2 or Cancel).
+  bool run() { return form_run() != -1 && cancel_value_ != 1; }
+
+ private:
+  form_spec form_{};
+  int win_ = -1;
+  int entries_ = 0;
+  bool opened_ = false;
+  std::string_view title_;
+  std::uint8_t go_on_ = 0;
+  std::uint8_t cancel_value_ = 0;
+  choice_field continue_{};
+  choice_field cancel_{};
+};
+
+}  // namespace
+
+bool QuestionDialogs::ask_text(std::string_view prompt, char* buf, int maxlen, bool amount) {
+  QuestionForm form(title_);
+  if (form.win() == -1) return false;
+  form.heading(4);
+  const std::string label = fitted(prompt, 16);
+  text_field field{buf, label.c_str(), 0x1E00, 0x4F00, 7, 16, 9, 16,
+                   static_cast<std::int16_t>(maxlen), 40, 0x22, nullptr};
+  form.add(&field);
+  if (!form.open(14, LEGEND_TEXT_ANSWER)) return false;
+  kit_curs_set(1);
+  bool accepted = form.run();
+  // An amount that fails the check is emptied and asked again, silently.
+  while (accepted && amount && !amount_acceptable(buf)) {
+    buf[0] = '\0';
+    accepted = form.run();
+  }
+  kit_curs_set(0);
+  return accepted;
+}
+
+bool QuestionDialogs::ask_choice(std::string_view prompt, std::span<const ChoiceOption> options,
+                                 int& chosen) {
+  const ChoiceLayout layout = choice_layout(options);
+  if (options.empty() || options.size() > CHOICE_OPTIONS || !layout.fits()) {
+    show_message("This question does not fit its dialog;", "the questionnaire needs mending.");
+    return false;
+  }
+  QuestionForm form(title_);
+  if (form.win() == -1) return false;
+  form.heading(1);
+  form.text(3, prompt);
+
+  std::array<std::uint8_t, CHOICE_OPTIONS> value{};
+  std::array<std::string, CHOICE_OPTIONS> label;
+  std::array<choice_field, CHOICE_OPTIONS> field;
+  for (std::size_t j = 0; j < options.size(); ++j) {
+    const ChoiceOption& option = options[j];
+    const int row = layout.option_row[j];
+    for (int k = 0; k < option.continuation_count; ++k) form.text(row + 1 + k, option.continuation[k]);
+    label[j] = fitted(option.text, text_col);
+    field[j] = field_at(&value[j], label[j].c_str(), row, 3, 20);
+    form.add(j == 0 ? FORM_RADIO_ON : FORM_RADIO, &field[j]);
+  }
+  if (!form.open(layout.button_row, LEGEND_CHOICE) || !form.run()) return false;
+  const auto picked = std::find(value.begin(), value.begin() + options.size(), 1);
+  chosen = picked == value.begin() + options.size() ? 0 : static_cast<int>(picked - value.begin());
+  return true;
+}
+
+bool QuestionDialogs::ask_yes_no(std::string_view prompt, bool& yes) {
+  QuestionForm form(title_);
+  if (form.win() == -1) return false;
+  form.heading(1);
+  form.text(4, prompt);
+  std::uint8_t yes_value = 0;
+  std::uint8_t no_value = 0;
+  choice_field yes_field = field_at(&yes_value, "Yes", 6, 3, 10);
+  choice_field no_field = field_at(&no_value, "No", 8, 3, 10);
+  form.add(FORM_RADIO_ON, &yes_field);
+  form.add(FORM_RADIO, &no_field);
+  if (!form.open(14, LEGEND_YES_NO) || !form.run()) return false;
+  yes = yes_value == 1;
+  return true;
+}

@@ -1,0 +1,91 @@
+// The description dialog of a save. The form is opened once and run again
+// while "Continue" is chosen with a description that has no letter or digit,
+// so the dialog stays with the text as typed.
+#include "output/save.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "frame/screen_frame.h"
+#include "output/message_box.h"
+#include "output/save_file.h"
+#include "output/viewer.h"
+#include "toolkit/form.h"
+#include "toolkit/kit.h"
+
+namespace {
+
+constexpr int description_length = 70;
+
+win_spec description_window() {
+  win_spec spec{};
+  spec.rows = 10;
+  spec.cols = 50;
+  spec.top = 8;
+  spec.left = 12;
+  spec.attr = colour_attr(0x4F00);
+  spec.frame_attr = 0x0700;
+  spec.frame = 0x88;
+  return spec;
+}
+
+choice_field button(std::uint8_t* value, const char* label, std::int16_t col) {
+  return choice_field{value, label, 0x4F00, 0x4F00, 7, col, nullptr, 0};
+}
+
+// What the user decided in the dialog: nothing, or a description to save.
+enum class Decision { cancelled, confirmed };
+
+Decision ask_description(const char* prompt, std::array<char, description_length + 1>& text) {
+  win_spec spec = description_window();
+  const int win = win_create(-1, nullptr, &spec, 1);
+  if (win == -1) return Decision::cancelled;
+
+  const bool long_prompt = std::string_view(prompt) == SAVE_PROMPT_UNSAVED;
+  text_field field{text.data(), prompt, 0x4F00, 0x1F00, 1,
+                   static_cast<std::int16_t>(long_prompt ? 1 : 5),
+                   3, 5, description_length, 40, 0x22, nullptr};
+  std::uint8_t go_on = 0;
+  std::uint8_t cancel = 0;
+  choice_field continue_button = button(&go_on, "Continue", 10);
+  choice_field cancel_button = button(&cancel, "Cancel", 30);
+
+  form_spec form{};
+  form.entries[0] = {FORM_TEXT, &field};
+  form.entries[1] = {FORM_BUTTON_DEFAULT, &continue_button};
+  form.entries[2] = {FORM_BUTTON, &cancel_button};
+  form.entries[3] = {FORM_END, {}};
+  form.spec = spec;
+  form.win = static_cast<std::int16_t>(win);
+  form.exit_key = -1;
+  form.delete_on_close = 1;
+  if (form_open(&form) == -1) {
+    win_delete(win, 0);
+    return Decision::cancelled;
+  }
+  int result = 0;
+  do {
+    show_legend(LEGEND_DESCRIPTION);
+    result = form_run();
+  } while (result != -1 && go_on == 1 && !description_acceptable(text.data()));
+  form_close();
+  return result != -1 && go_on == 1 ? Decision::confirmed : Decision::cancelled;
+}
+
+}  // namespace
+
+void save_document(const char* prompt, const LineTable& document) {
+  std::array<char, description_length + 1> text{};
+  kit_curs_set(1);
+  const Decision decision = ask_description(prompt, text);
+  kit_curs_set(0);
+  if (decision == Decision::cancelled) return;
+
+  const SaveResult result = write_saved_document(document, text.data());
+  if (result.saved) {
+    saved_flag = 1;
+  } else {
+    show_message("The document was not saved.", result.failure);
+  }
+}

@@ -1,0 +1,126 @@
+// pre_qlo's viewer: the document after an assembly, or the information text,
+// with the scrolling moves and the single-key commands of each mode.
+#include "output/viewer.h"
+
+#include <cstdlib>
+
+#include "frame/screen_frame.h"
+#include "frame/startup.h"
+#include "output/note_pad.h"
+#include "output/print.h"
+#include "output/save.h"
+#include "output/viewer_moves.h"
+#include "toolkit/keys.h"
+#include "toolkit/input.h"
+#include "toolkit/title.h"
+#include "toolkit/window.h"
+
+std::int16_t saved_flag = 0;
+
+namespace {
+
+constexpr const char* information_title = "Press (ESC) for Document Menu";
+
+bool is_scroll_key(int key) {
+  switch (key) {
+    case key::down: case key::up: case key::home: case key::left:
+    case key::end: case key::right: case key::pgdn: case key::pgup:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void open_view(int win, const LineTable& document, const char* title) {
+  title_spec spec{title, 0x1B00, 0, 0, 1, 1};
+  win_title(win, &spec, 2);
+  viewer_first_page(win, document);
+  last_key = key::space;
+}
+
+// 'M' and 'X': the note pad first, then the last offer to save an unsaved
+// document, then the screen; the process ends here.
+[[noreturn]] void end_program(ViewerMode mode, const LineTable& document, int code) {
+  note_pad_write_back();
+  if (mode == ViewerMode::document && saved_flag == 0) {
+    save_document(SAVE_PROMPT_UNSAVED, document);
+  }
+  screen_close(1);
+  std::exit(code);
+}
+
+// The commands both modes share besides scrolling; true when key was one.
+bool end_command(ViewerMode mode, const LineTable& document, int pressed) {
+  switch (pressed) {
+    case 'M': case 'm': end_program(mode, document, EXIT_TO_MENU);
+    case 'X': case 'x': end_program(mode, document, EXIT_PACKAGE);
+    default: return false;
+  }
+}
+
+void document_command(int win, const LineTable& document, int pressed) {
+  if (viewer_move(win, document, pressed) ||
+      end_command(ViewerMode::document, document, pressed)) {
+    return;
+  }
+  switch (pressed) {
+    case 'P': case 'p':
+      print_document(document, 0x4B00);
+      break;
+    case 'S': case 's':
+      if (saved_flag == 0) {
+        save_document(SAVE_PROMPT, document);
+      } else {
+        show_saved_notice();
+      }
+      break;
+    case 'N': case 'n': case key::f2:
+      show_legend(LEGEND_BLANK);
+      note_pad_show();
+      break;
+    case key::escape:
+      if (saved_flag == 0) save_document(SAVE_PROMPT_UNSAVED, document);
+      break;
+    default:
+      break;
+  }
+}
+
+void run_document_view(int win, const LineTable& document, const char* title) {
+  saved_flag = 0;
+  open_view(win, document, title);
+  for (;;) {
+    if (!is_scroll_key(last_key)) show_legend(LEGEND_DOCUMENT_VIEW);
+    if (last_key == key::escape) break;
+    last_key = static_cast<std::int16_t>(win_getkey(win, 1, nullptr, 0));
+    document_command(win, document, last_key);
+  }
+  win_hide(win);
+}
+
+// The legend bar already shows LEGEND_INFO_VIEW, painted before the text
+// was loaded; nothing here paints it again.
+void run_information_view(int win, const LineTable& document) {
+  open_view(win, document, information_title);
+  while (last_key != 's' && last_key != 'S' && last_key != key::escape) {
+    last_key = static_cast<std::int16_t>(win_getkey(win, 1, nullptr, 0));
+    const int pressed = last_key;
+    if (viewer_move(win, document, pressed) ||
+        end_command(ViewerMode::information, document, pressed)) {
+      continue;
+    }
+    if (pressed == 'N' || pressed == 'n' || pressed == key::f2) note_pad_show();
+  }
+  win_hide(win);
+}
+
+}  // namespace
+
+void run_viewer(ViewerMode mode, int document_window, const LineTable& document,
+                const char* title) {
+  if (mode == ViewerMode::document) {
+    run_document_view(document_window, document, title);
+  } else {
+    run_information_view(document_window, document);
+  }
+}
