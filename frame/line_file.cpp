@@ -1,0 +1,71 @@
+// The line-file loader and the DOS text-mode reader under it.
+#include "frame/line_file.h"
+
+#include <cstring>
+
+DosTextReader::DosTextReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+
+int DosTextReader::raw() {
+  if (at_ == have_) {
+    have_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+    at_ = 0;
+    if (have_ == 0) return EOF;
+  }
+  return static_cast<unsigned char>(buffer_[at_++]);
+}
+
+int DosTextReader::next() {
+  int c = pending_ != -2 ? pending_ : raw();
+  pending_ = -2;
+  if (c != '\r') return c;
+  // Only the CR of a CR LF pair goes; a lone CR is text.
+  const int after = raw();
+  if (after == '\n') return '\n';
+  pending_ = after;
+  return c;
+}
+
+int DosTextReader::read_line(char* buf, int size) {
+  int n = 0;
+  if (!file_ || size < 1) return 0;
+  while (n < size - 1) {
+    const int c = next();
+    if (c == EOF) break;
+    buf[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buf[n] = '\0';
+  return n;
+}
+
+std::int16_t load_lines(const std::string& path, LineTable& table) {
+  DosTextReader in(path);
+  if (!in.is_open()) return 0;
+  int count = 0;
+  int used = 0;
+  table.count = 0;
+  for (;;) {
+    // used stays below 64,000 here, so a full read ends inside the reserve.
+    char* line = table.text.data() + used;
+    if (in.read_line(line, LINE_READ_LIMIT + 1) == 0) return 1;
+    table.line[count] = line;
+    std::size_t length = std::strlen(line);
+    if (length > 0 && line[length - 1] == '\n') line[--length] = '\0';
+    table.count = static_cast<std::int16_t>(++count);
+    used += static_cast<int>(length) + 1;
+    if (count >= LINE_TABLE_LINES || used >= LINE_TEXT_LIMIT) return 0;
+  }
+}
+
+void split_list_line(const char* piece, std::span<char, 16> name, std::span<char, 74> text) {
+  constexpr std::size_t name_chars = 15;
+  constexpr std::size_t text_chars = 71;
+  const char* p = piece;
+  std::size_t n = 0;
+  while (n < name_chars && *p != '\0' && *p != ' ' && *p != '\n') name[n++] = *p++;
+  name[n] = '\0';
+  while (*p == ' ') ++p;
+  n = 0;
+  while (n < text_chars && *p != '\0' && *p != '\n') text[n++] = *p++;
+  text[n] = '\0';
+}
