@@ -1,0 +1,115 @@
+// The document-choice loop: the catalogue list, then the information view
+// for entry 0, or the interview, assembly and viewer for a document kind.
+#include "create/document_choice.h"
+
+#include <algorithm>
+#include <string>
+
+#include "create/assemble.h"
+#include "create/interview.h"
+#include "create/question_dialogs.h"
+#include "frame/line_file.h"
+#include "frame/screen_frame.h"
+#include "frame/startup.h"
+#include "output/message_box.h"
+#include "output/note_pad.h"
+#include "output/viewer.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/title.h"
+#include "toolkit/window.h"
+
+namespace {
+
+// The program-wide tables: filled anew by each choice.
+LineTable document;
+LineTable questionnaire;
+InterviewTables interview;
+menu_spec catalogue_list;
+
+struct Windows {
+  int list = -1;
+  int document = -1;
+};
+
+Windows create_windows() {
+  Windows windows;
+  win_spec list_spec = list_window_spec(ListProgram::pre_qlo);
+  windows.list = win_create(-1, nullptr, &list_spec, 0);
+  title_spec title{"<< Create New Document >>", 0x1B00, 0, 0, 1, 1};
+  win_title(windows.list, &title, 0);
+  win_spec document_spec = document_window_spec();
+  windows.document = win_create(-1, nullptr, &document_spec, 0);
+  create_legend_bar();
+  return windows;
+}
+
+bool open_catalogue_list(Catalogue& catalogue, int list_window) {
+  catalogue_list.spec = *win_get_spec(list_window);
+  catalogue_list.exit_key = -1;
+  catalogue_list.bar_attr = 0x4B00;
+  catalogue_list.item_attr = 0x1E00;
+  catalogue_list.win = static_cast<std::int16_t>(list_window);
+  catalogue_list.show_mode = 2;
+  catalogue_list.first_row = 1;
+  catalogue_list.visible = std::min<std::int16_t>(catalogue.count, 14);
+  catalogue_list.clear_width = 70;
+  catalogue_list.bar_width = 70;
+  catalogue_list.item_col = 1;
+  return menu_open(&catalogue_list, catalogue.items.data()) != -1;
+}
+
+// An unreadable file leaves an empty table, never the one shown before. The
+// loader leaves the table untouched when it cannot open the file, so an
+// empty table after a failed load means the file could not be read.
+bool load_fresh(PackageFile kind, const CatalogueEntry& entry, LineTable& table) {
+  table.count = 0;
+  const std::string path = file_path(kind, entry.file_name.data());
+  if (load_lines(path, table) == 0 && table.count == 0) {
+    show_message(std::string(entry.file_name.data()) + " could not be read.");
+    return false;
+  }
+  return true;
+}
+
+void show_information(const Catalogue& catalogue, int document_window) {
+  show_legend(LEGEND_INFO_VIEW);
+  load_fresh(PackageFile::information, catalogue.entry[0], document);
+  run_viewer(ViewerMode::information, document_window, document, nullptr);
+}
+
+void create_document(const CatalogueEntry& entry, int document_window) {
+  if (!load_fresh(PackageFile::questionnaire, entry, questionnaire)) return;
+  QuestionDialogs dialogs(entry.title.data());
+  run_interview(questionnaire, interview, dialogs);
+  if (interview.interview_active == 0) return;
+  assemble_document(interview, document);
+  run_viewer(ViewerMode::document, document_window, document, entry.title.data());
+}
+
+int leave(int code) {
+  note_pad_write_back();
+  screen_close(1);
+  return code;
+}
+
+}  // namespace
+
+int run_document_choice(Catalogue& catalogue) {
+  const Windows windows = create_windows();
+  if (windows.list == -1 || windows.document == -1 ||
+      !open_catalogue_list(catalogue, windows.list)) {
+    return leave(EXIT_PACKAGE);
+  }
+  for (;;) {
+    show_legend(LEGEND_CATALOGUE_LIST);
+    int choice = -1;
+    menu_run(&choice);
+    if (choice < 0 || choice >= catalogue.count) return leave(EXIT_TO_MENU);
+    win_hide(windows.list);
+    if (choice == 0) {
+      show_information(catalogue, windows.document);
+    } else {
+      create_document(catalogue.entry[choice], windows.document);
+    }
+  }
+}
