@@ -20,6 +20,10 @@ using Millis = std::chrono::milliseconds;
 // Generous by default: tests also run under the sanitizers on a loaded machine.
 inline constexpr Millis default_timeout = 20s;
 
+// The program's environment is the test's own without the variables that
+// would change how it draws or where it looks (LANG, LC_*, TERM, COLUMNS,
+// LINES, NO_COLOR, ESCDELAY, QUILLO), then LANG=C.UTF-8 and TERM=term
+// (none when term is empty), then env, then unset_env removed.
 struct Options {
   std::vector<std::string> argv;      // argv[0] is the program's path
   std::vector<std::string> env;       // "NAME=value" set over the inherited environment
@@ -36,6 +40,10 @@ enum class Key {
   tab, shift_tab, enter, backspace, escape,
 };
 
+// Modifiers held with a named key (combine with |): Shift-F1, Ctrl-Left ...
+// go out in the xterm form, ESC [ 1 ; <1 + mods> P and the like.
+enum Mod : unsigned { shift = 1, alt = 2, ctrl = 4 };
+
 // One screen cell as the program meant it: the PC character (code page 437)
 // and the PC attribute (background << 4 | foreground).
 struct Cell {
@@ -51,13 +59,25 @@ class Terminal {
   Terminal& operator=(const Terminal&) = delete;
 
   // Input, encoded by the emulator as a terminal would send it (the cursor
-  // keys follow the application's keypad mode).
+  // keys follow the application's keypad mode). Backspace goes out as DEL,
+  // Enter as CR, Shift-Tab as ESC [ Z, F1-F10 as xterm sends them. When the
+  // program's terminal type is the Linux console (TERM linux, ibm-pc, ega-pc,
+  // bios-pc or unset) or ansi (ansi, ansi-pc, c_ansi-pc), the keys that
+  // console sends differently (Linux: Home, End, F1-F5, Shift-Tab; ansi: Ins)
+  // go out as that console sends them.
   void send_key(Key k);
+  void send_key(Key k, unsigned mods);     // mods: Mod values
   void send_text(std::string_view utf8);   // plain typed text
   void send_alt(char c);                   // ESC followed by the character
+  // Ctrl with a character as xterm sends it: letters and @ [ \ ] ^ _ as
+  // their control codes, Ctrl-2 and Ctrl-space as NUL.
+  void send_ctrl(char c);
   void send_bytes(std::string_view raw);   // exactly these bytes
 
-  // Waits, reading the program's output, until the condition holds.
+  // Waits, reading the program's output, until the condition holds; false
+  // at the timeout, or as soon as the program has ended and its output is
+  // read without the condition holding. Texts are code page 437 bytes (use
+  // to_cp437 for UTF-8 literals) and match within one row.
   bool wait_for_text(std::string_view text, Millis timeout = default_timeout);
   bool wait_for_text_at(int row, int col, std::string_view text, Millis timeout = default_timeout);
   bool wait_for_gone(std::string_view text, Millis timeout = default_timeout);
@@ -65,7 +85,9 @@ class Terminal {
   bool wait_quiet(Millis quiet = 150ms, Millis timeout = default_timeout);
   bool wait_exit(Millis timeout = default_timeout);
 
-  // The screen, in PC characters (text is code page 437 bytes).
+  // The screen, in PC characters (text is code page 437 bytes). A row is
+  // the full width of the terminal, trailing blanks included. Coordinates
+  // are the terminal's, from 0; outside the screen a cell reads as a blank.
   Cell cell(int row, int col) const;
   std::string row_text(int row) const;
   std::string text_at(int row, int col, int length) const;
@@ -84,10 +106,11 @@ class Terminal {
   void reset_byte_count();
 
   bool running();
-  // The exit code once the program has ended (a signal gives 128 + signo).
+  // The exit code once the program has ended (a signal gives 128 + signo);
+  // it is collected by running() and by every wait.
   std::optional<int> exit_code() const;
   // Did the program leave the terminal in its normal mode (no alternate
-  // screen, keypad and cursor reset)?
+  // screen, cursor visible, cursor keys back in normal mode)?
   bool terminal_restored() const;
 
  private:
@@ -99,6 +122,9 @@ class Terminal {
 // with row_text; box-drawing and shade characters included).
 std::string to_cp437(std::string_view utf8);
 
+// Text with every "\n" turned into CR LF, for writing DOS-format files.
+std::string crlf(std::string_view text);
+
 // A fresh temporary directory, removed with everything in it at destruction.
 class TempDir {
  public:
@@ -107,9 +133,10 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
-  // Writes a file below the directory; lines end in CR LF when crlf.
+  // Writes the bytes exactly as given to a file below the directory (name
+  // may hold '/': missing folders are made); use crlf() for DOS lines.
   void write(std::string_view name, std::string_view contents) const;
-  std::string read(std::string_view name) const;
+  std::string read(std::string_view name) const;  // empty when missing
   bool exists(std::string_view name) const;
 
  private:

@@ -1,1 +1,0 @@
-int harness_placeholder;
