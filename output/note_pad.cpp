@@ -1,0 +1,353 @@
+// The note pad on screen: a ten-row window over the lower part of the
+// document, its key loop, help and printing. The text itself lives in
+// NotePadText; this file only keeps the view on it.
+#include "output/note_pad.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "frame/screen_frame.h"
+#include "frame/startup.h"
+#include "output/note_pad_file.h"
+#include "output/note_pad_text.h"
+#include "output/printer.h"
+#include "output/viewer_moves.h"
+#include "toolkit/form.h"
+#include "toolkit/input.h"
+#include "toolkit/keys.h"
+#include "toolkit/kit.h"
+#include "toolkit/output.h"
+#include "toolkit/title.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr int ROWS = 10;
+constexpr int COLS = 73;
+constexpr int PAGE = 9;  // a page move shifts by 9 while 10 rows show
+constexpr std::uint16_t PAD_ATTR = 0x4F00;
+constexpr std::uint16_t PAD_FRAME_ATTR = 0x4B00;
+constexpr std::int16_t YES_NO_GROUP = 888;
+
+constexpr std::array<std::string_view, 16> HELP = {
+    "                 HELP FOR THE NOTE PAD UTILITY:",
+    "",
+    "F1           -> Display help menu",
+    "F2           -> Toggle back and forth between material and note pad",
+    "F3           -> Print note pad",
+    "F10          -> Clear note pad (erase it for good!)",
+    "BACKSPACE    -> Delete last character entered; may wrap to previous line",
+    "ENTER        -> Starts a new line in the note pad",
+    "",
+    "This note pad automatically word wraps and is jagged ( non_right",
+    "justified).  All printable characters are added to the end of the note",
+    "pad regardless of where the view has been positioned. The same keys that",
+    "are used to view the document displays are used to view the note pad.",
+    "",
+    "",
+    "                    PRESS ANY KEY TO CONTINUE",
+};
+
+struct PrintBox {
+  int win = -1;
+  std::uint8_t yes = 0;
+  std::uint8_t no = 0;
+  choice_field yes_field{&yes, "Yes", PAD_ATTR, PAD_ATTR, 3, 7, nullptr, YES_NO_GROUP};
+  choice_field no_field{&no, "No", PAD_ATTR, PAD_ATTR, 4, 7, nullptr, YES_NO_GROUP};
+  form_spec form;
+};
+
+// Everything the note pad keeps for the run.
+struct NotePad {
+  NotePadText text;
+  std::string path;
+  bool loaded = false;
+  bool view_moved = false;
+  int win = -1;
+  int help_win = -1;
+  int top = 0;     // first line shown, on row 0
+  int bottom = 0;  // last line shown
+  PrintBox print;
+};
+
+NotePad pad;
+
+int row_of(int line) { return line - pad.top; }
+
+win_spec pad_window_spec(int rows, int cols, int top, int left, std::uint8_t frame) {
+  win_spec spec;
+  spec.rows = static_cast<std::int16_t>(rows);
+  spec.cols = static_cast<std::int16_t>(cols);
+  spec.top = static_cast<std::int16_t>(top);
+  spec.left = static_cast<std::int16_t>(left);
+  spec.attr = colour_attr(PAD_ATTR);
+  spec.frame_attr = PAD_FRAME_ATTR;
+  spec.frame = frame;
+  return spec;
+}
+
+void create_print_box() {
+  win_spec spec = pad_window_spec(6, 50, 5, 12, 0x88);
+  PrintBox& box = pad.print;
+  box.win = win_create(-1, nullptr, &spec, 0);
+  win_print_at(box.win, 1, 6, "Is printer ready on device PRN: ? ", PAD_ATTR, 0);
+  box.form.entries[0] = {FORM_RADIO_ON, &box.yes_field};
+  box.form.entries[1] = {FORM_RADIO, &box.no_field};
+  box.form.entries[2] = {FORM_END, {}};
+  box.form.spec = spec;
+  box.form.win = static_cast<std::int16_t>(box.win);
+  box.form.exit_key = -1;
+  box.form.delete_on_close = 0;
+}
+
+void create_windows() {
+  win_spec help = pad_window_spec(19, 76, 4, 1, 0x88);
+  pad.help_win = win_create(-1, nullptr, &help, 0);
+  win_spec note = pad_window_spec(ROWS, COLS, 14, 3, 0x22);
+  pad.win = win_create(-1, nullptr, &note, 0);
+  const title_spec title{"<<< NOTE PAD         F1 -> HELP >>>", PAD_FRAME_ATTR, 0, 0, 1, 1};
+  win_title(pad.win, &title, 2);
+  create_print_box();
+}
+
+void write_line(int line) { win_puts_at(pad.win, row_of(line), 0, pad.text.line(line), 0); }
+
+// Blank the rows and write the lines top..bottom; the cursor ends after the
+// last line shown.
+void repaint(bool refresh) {
+  win_fill(pad.win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
+  for (int line = pad.top; line <= pad.bottom; ++line) write_line(line);
+  if (refresh)
+    win_refresh(pad.win);
+  else
+    win_show(pad.win, 1);
+}
+
+void view_end() {
+  pad.bottom = pad.text.count() - 1;
+  pad.top = std::max(pad.bottom - (ROWS - 1), 0);
+}
+
+void load() {
+  pad.path = file_path(PackageFile::note_pad, "note.pad");
+  create_windows();
+  if (const auto file = read_note_pad(pad.path))
+    pad.text.load(*file);
+  else
+    pad.text.clear();
+  pad.loaded = true;
+  kit_curs_set(2);
+  view_end();
+  repaint(false);
+}
+
+constexpr std::array VIEW_KEYS = {key::up,   key::down, key::pgup,  key::pgdn,
+                                  key::home, key::end,  key::left, key::right};
+
+bool is_view_key(int k) { return std::ranges::find(VIEW_KEYS, k) != VIEW_KEYS.end(); }
+
+// Scrolling by a line moves the rows and writes the one new line; the other
+// moves repaint the window.
+void view_key(int k) {
+  pad.view_moved = true;
+  kit_curs_set(0);
+  const int last = pad.text.count() - 1;
+  switch (k) {
+    case key::up:
+      if (pad.top > 0) {
+        --pad.top;
+        --pad.bottom;
+        win_scroll(pad.win, 1, 1, 0);
+        write_line(pad.top);
+        win_refresh(pad.win);
+      }
+      return;
+    case key::down:
+      if (pad.bottom < last) {
+        ++pad.top;
+        ++pad.bottom;
+        win_scroll(pad.win, 1, 0, 0);
+        write_line(pad.bottom);
+        win_refresh(pad.win);
+      }
+      return;
+    case key::pgup:
+      pad.top = std::max(pad.top - PAGE, 0);
+      pad.bottom = std::min(pad.top + ROWS - 1, last);
+      break;
+    case key::pgdn:
+      pad.bottom = std::min(pad.bottom + PAGE, last);
+      pad.top = std::max(pad.bottom - (ROWS - 1), 0);
+      break;
+    case key::home:
+    case key::left:
+      pad.top = 0;
+      pad.bottom = std::min(ROWS - 1, last);
+      break;
+    case key::end:
+    case key::right:
+      view_end();
+      break;
+    default:
+      return;
+  }
+  repaint(false);
+}
+
+// The last line was broken in two: the moved word leaves the row above and
+// starts the new last line, scrolling the window when it is full.
+void show_wrap(int cursor_row, int cursor_col) {
+  ++pad.bottom;
+  int old_row = cursor_row;
+  if (row_of(pad.bottom) >= ROWS) {
+    ++pad.top;
+    win_scroll(pad.win, 1, 0, 0);
+    --old_row;
+  }
+  const int kept = static_cast<int>(pad.text.line(pad.bottom - 1).size());
+  win_fill(pad.win, old_row, kept, old_row, cursor_col, ' ', 0);
+  write_line(pad.bottom);
+  win_refresh(pad.win);
+}
+
+void type_character(char c) {
+  int y = 0;
+  int x = 0;
+  win_getyx(pad.win, &y, &x);
+  switch (pad.text.type(c)) {
+    case NotePadText::Typed::refused:
+      kit_beep();
+      break;
+    case NotePadText::Typed::appended:
+      win_puts(pad.win, std::string_view(&c, 1), 1);
+      break;
+    case NotePadText::Typed::wrapped:
+      show_wrap(y, x);
+      break;
+    case NotePadText::Typed::reflowed:
+      view_end();
+      repaint(true);
+      break;
+  }
+}
+
+void new_line() {
+  if (!pad.text.enter()) {
+    kit_beep();
+    return;
+  }
+  ++pad.bottom;
+  if (row_of(pad.bottom) >= ROWS) {
+    ++pad.top;
+    win_scroll(pad.win, 1, 0, 0);
+  }
+  write_line(pad.bottom);
+  win_refresh(pad.win);
+}
+
+void erase() {
+  switch (pad.text.backspace()) {
+    case NotePadText::Erased::nothing:
+      return;
+    case NotePadText::Erased::character:
+      win_cursor_left(pad.win, 0);
+      win_putc(pad.win, ' ', 0);
+      win_cursor_left(pad.win, 1);
+      return;
+    case NotePadText::Erased::line:
+      --pad.bottom;
+      if (pad.top > 0) {
+        --pad.top;
+        win_scroll(pad.win, 1, 1, 0);
+        write_line(pad.top);
+      }
+      write_line(pad.bottom);
+      win_refresh(pad.win);
+      return;
+  }
+}
+
+// Typing, Enter, Backspace and the keys without an action: the view first
+// goes back to the end of the text if the user had moved it.
+void edit_key(int k) {
+  if (pad.view_moved) {
+    kit_curs_set(2);
+    pad.view_moved = false;
+    view_end();
+    repaint(true);
+  }
+  if (k >= 32 && k <= 126)
+    type_character(static_cast<char>(k));
+  else if (k == key::enter)
+    new_line();
+  else if (k == key::backspace)
+    erase();
+}
+
+void show_help() {
+  kit_curs_set(0);
+  for (std::size_t i = 0; i < HELP.size(); ++i)
+    win_puts_at(pad.help_win, static_cast<int>(i) + 1, 2, HELP[i], 0);
+  win_hide(pad.win);
+  win_raise(pad.help_win);
+  win_getkey(pad.help_win, 1, nullptr, 0);
+  win_hide(pad.help_win);
+  kit_curs_set(1);
+  win_raise(pad.win);
+}
+
+void print_pad() {
+  PrintBox& box = pad.print;
+  win_show(box.win, 1);
+  if (form_open(&box.form) != -1) {
+    const int result = form_run();
+    if (result != -1 && box.yes == 1) printer_send(pad.text.print_bytes());
+    form_close();
+  }
+  win_hide(box.win);
+}
+
+void clear_pad() {
+  pad.view_moved = false;
+  kit_curs_set(2);
+  pad.text.clear();
+  pad.top = 0;
+  pad.bottom = 0;
+  win_fill(pad.win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
+  win_move(pad.win, 0, 0, 0);
+  win_show(pad.win, 1);
+}
+
+}  // namespace
+
+void note_pad_show() {
+  if (!pad.loaded) load();
+  win_show(pad.win, 1);
+  last_key = key::space;
+  pad.view_moved = true;
+  for (;;) {
+    const int k = win_getkey(pad.win, 1, nullptr, 0);
+    last_key = static_cast<std::int16_t>(k);
+    if (k == key::f2) break;
+    if (is_view_key(k)) {
+      view_key(k);
+    } else if (k == key::f1) {
+      show_help();
+    } else if (k == key::f3) {
+      print_pad();
+    } else if (k == key::f10) {
+      clear_pad();
+    } else {
+      edit_key(k);
+    }
+  }
+  last_key = 0;
+  kit_curs_set(0);
+  win_hide(pad.win);
+}
+
+void note_pad_write_back() {
+  if (!pad.loaded) return;
+  replace_note_pad(pad.path, pad.text.file_bytes());
+}
