@@ -11,3 +11,7 @@ int kit_read_key(int wait);
 // too-small notice and waits while the terminal is below 80x25, then
 // repaints the whole screen from the toolkit's own copies.
 void kit_resized();
+
+// The key value of a curses key code (KEY_UP, KEY_F(n), ...) that has a fixed
+// code; 0 for one the PC keyboard has no value for.
+int kit_map_keycode(int code);

@@ -1,0 +1,105 @@
+// Key input and the one-line editor.
+#include "toolkit/input.h"
+
+#include <cstdlib>
+
+#include "toolkit/cells.h"
+#include "toolkit/input_field.h"
+#include "toolkit/input_line.h"
+#include "toolkit/keys.h"
+#include "toolkit/kit_keys.h"
+#include "toolkit/output.h"
+#include "toolkit/window.h"
+
+namespace {
+
+bool echoed(int k) {
+  return k == key::backspace || k == key::tab || k == key::line_feed || k == key::enter ||
+         (k >= key::space && k <= 255);
+}
+
+void draw_field(int win, int row, int col, const LineEditor& ed, int attr) {
+  draw_text_cells(win, row, col, ed.shown(), ed.width(), attr);
+  win_move(win, row, col + ed.column(), 0);
+  win_refresh(win);
+}
+
+// The keys every editor handles alike; false for a key it does not use.
+bool edit_key(LineEditor& ed, int k) {
+  switch (k) {
+    case key::backspace: ed.backspace(); return true;
+    case key::del: ed.del(); return true;
+    case key::left: ed.left(); return true;
+    case key::right: ed.right(); return true;
+    case key::home: ed.home(); return true;
+    case key::end: ed.end(); return true;
+    default: return false;
+  }
+}
+
+// The editor's loop; in form mode it returns the key that leaves the field.
+int edit_line(int win, int row, int col, int maxlen, int width, char* buf, int attr, idle_fn idle,
+              bool form, int exit_key) {
+  LineEditor ed(buf, maxlen, width);
+  bool poll = !form && idle != nullptr;
+  for (;;) {
+    ed.scroll();
+    draw_field(win, row, col, ed, attr);
+    int k = kit_read_key(poll ? 0 : 1);
+    if (k == key::none) {
+      if (poll) idle();
+      continue;
+    }
+    if (k >= key::space && k <= 255) {
+      ed.insert(static_cast<unsigned char>(k));
+      continue;
+    }
+    if (form && k == exit_key) {
+      ed.clear();
+      return exit_key;
+    }
+    if (edit_key(ed, k)) continue;
+    if (form && (k == key::tab || k == key::shift_tab || k == key::enter)) return k;
+    if (!form && k == key::enter) return ed.length();
+    if (!form && k == key::escape) {
+      ed.clear();
+      return 0;
+    }
+  }
+}
+
+}  // namespace
+
+// Control codes are drawn as glyphs, so that a text handed in with one keeps
+// every character in its own cell.
+void draw_text_cells(int win, int row, int col, std::string_view text, int width, int attr) {
+  int saved_raw = tk_raw_ctrl;
+  tk_raw_ctrl = 1;
+  int cell_attr = attr & 0xFF00;
+  for (int i = 0; i < width; ++i) {
+    auto at = static_cast<std::size_t>(i);
+    int ch = at < text.size() ? static_cast<unsigned char>(text[at]) : ' ';
+    win_putc_at(win, row, col + i, ch | cell_attr, 0);
+  }
+  tk_raw_ctrl = saved_raw;
+}
+
+int edit_form_field(int win, int row, int col, int maxlen, int width, char* buf, int attr, int exit_key) {
+  return edit_line(win, row, col, maxlen, width, buf, attr, nullptr, true, exit_key);
+}
+
+int win_getkey(int win, int wait, idle_fn idle, int echo) {
+  bool poll = wait == 0 || idle != nullptr;
+  int k = kit_read_key(poll ? 0 : 1);
+  while (k == key::none && wait != 0) {
+    if (idle != nullptr) idle();
+    k = kit_read_key(0);
+  }
+  if (echo != 0 && echoed(k)) win_putc(win, k, 1);
+  return k;
+}
+
+int win_edit(int win, int row, int col, int maxlen, int width, char* buf, int attr,
+             idle_fn idle, int exit_key) {
+  return edit_line(win, row, col, std::abs(maxlen), width, buf, attr, idle, maxlen < 0, exit_key);
+}

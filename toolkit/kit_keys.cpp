@@ -1,0 +1,135 @@
+// The key reader: curses key codes and characters become the PC key values.
+#include "toolkit/kit_keys.h"
+
+#include <curses.h>
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "toolkit/keys.h"
+#include "toolkit/kit_keys_map.h"
+
+namespace {
+
+constexpr std::array<std::pair<int, int>, 17> fixed_codes = {{
+    {KEY_UP, key::up},         {KEY_DOWN, key::down},    {KEY_LEFT, key::left},
+    {KEY_RIGHT, key::right},   {KEY_HOME, key::home},    {KEY_END, key::end},
+    {KEY_NPAGE, key::pgdn},    {KEY_PPAGE, key::pgup},   {KEY_IC, key::ins},
+    {KEY_DC, key::del},        {KEY_BTAB, key::shift_tab}, {KEY_ENTER, key::enter},
+    {KEY_BACKSPACE, key::backspace},
+    // The keypad's corners where a terminal reports them apart.
+    {KEY_A1, key::home},       {KEY_A3, key::pgup},      {KEY_C1, key::end},
+    {KEY_C3, key::pgdn},
+}};
+
+// The Ctrl cursor keys have no fixed curses code: terminfo names them as
+// extended keys (xterm's modifier 5), and curses numbers them at start.
+struct NamedKey {
+  const char* cap;
+  int value;
+  int code = 0;
+};
+std::array<NamedKey, 8> named_keys = {{
+    {"kLFT5", key::ctrl_left},  {"kRIT5", key::ctrl_right}, {"kUP5", key::ctrl_up},
+    {"kDN5", key::ctrl_down},   {"kHOM5", key::ctrl_home},  {"kEND5", key::ctrl_end},
+    {"kNXT5", key::ctrl_pgdn},  {"kPRV5", key::ctrl_pgup},
+}};
+bool named_looked_up = false;
+
+void look_up_named_keys() {
+  if (named_looked_up) return;
+  named_looked_up = true;
+  for (NamedKey& k : named_keys) {
+    const char* seq = tigetstr(k.cap);
+    if (seq == nullptr || seq == reinterpret_cast<const char*>(-1)) continue;
+    int code = key_defined(seq);
+    if (code > 0) k.code = code;
+  }
+}
+
+int extended_value(int code) {
+  for (const NamedKey& k : named_keys) {
+    if (k.code != 0 && k.code == code) return k.value;
+  }
+  return kit_map_keycode(code);
+}
+
+// The key tables of curses are built when keypad mode first goes on; turning
+// it on again would resend the terminal's keypad sequence on every read.
+void ensure_keypad() {
+  if (!is_keypad(stdscr)) keypad(stdscr, TRUE);
+  look_up_named_keys();
+}
+
+// One read without waiting; ERR when nothing is there.
+int read_now(wint_t* ch) {
+  nodelay(stdscr, TRUE);
+  return wget_wch(stdscr, ch);
+}
+
+// curses hands over a lone ESC only once the escape delay has passed without
+// a known sequence, keeping whatever followed it: so what follows an Alt key
+// is already there when ESC arrives.
+int after_escape() {
+  wint_t ch = 0;
+  int rc = read_now(&ch);
+  if (rc == ERR) return key::escape;
+  if (rc == KEY_CODE_YES) {
+    if (ch == KEY_RESIZE) {
+      kit_resized();
+      return key::escape;
+    }
+    return 0;  // Alt with a cursor or function key: no PC value
+  }
+  if (ch == key::escape) {
+    // Two Escapes in quick succession stay two Escapes.
+    unget_wch(ch);
+    return key::escape;
+  }
+  return alt_key_value(ch);
+}
+
+// In a single-byte locale a terminal that sets the eighth bit for Alt sends
+// the character with 0x80 added; in a UTF-8 locale those are real characters.
+bool meta_character(wint_t ch) { return MB_CUR_MAX == 1 && ch >= 0x80 && ch <= 0xFF; }
+
+int read_key(int wait) {
+  for (;;) {
+    nodelay(stdscr, wait ? FALSE : TRUE);
+    wint_t ch = 0;
+    int rc = wget_wch(stdscr, &ch);
+    if (rc == ERR) {
+      if (!wait) return key::none;
+      continue;
+    }
+    if (rc == KEY_CODE_YES) {
+      if (ch == KEY_RESIZE) {
+        kit_resized();
+        continue;
+      }
+      return extended_value(static_cast<int>(ch));
+    }
+    if (ch == key::escape) return after_escape();
+    if (meta_character(ch)) return alt_key_value(ch & 0x7F);
+    int value = typed_key_value(ch);
+    if (value >= 0) return value;
+  }
+}
+
+}  // namespace
+
+int kit_map_keycode(int code) {
+  if (code >= KEY_F0 && code <= KEY_F(63)) return function_key_value(code - KEY_F0);
+  for (auto [curses_code, value] : fixed_codes) {
+    if (curses_code == code) return value;
+  }
+  return 0;
+}
+
+int kit_read_key(int wait) {
+  ensure_keypad();
+  int value = read_key(wait);
+  nodelay(stdscr, FALSE);
+  return value;
+}

@@ -1,0 +1,221 @@
+// Pick lists: the menu stack, the geometry check, drawing and the key loop.
+#include "toolkit/pick_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "toolkit/input.h"
+#include "toolkit/keys.h"
+#include "toolkit/kit.h"
+#include "toolkit/output.h"
+
+namespace {
+
+// The current list and the ones made current before it, last first.
+menu_spec* current = nullptr;
+std::array<menu_spec*, MENU_STACK> earlier{};
+int earlier_count = 0;
+
+int item_count(const menu_item* items) {
+  int n = 0;
+  if (items == nullptr) return 0;
+  while (items[n].text != nullptr && items[n].text[0] != '\0') ++n;
+  return n;
+}
+
+int text_length(const char* s) { return s == nullptr ? 0 : static_cast<int>(std::strlen(s)); }
+
+// Besides the width the items need, the item rows must lie inside the window:
+// rows outside it would be written over the window's other rows.
+bool geometry_fits(const menu_spec& m, const menu_item* items) {
+  const win_spec& w = m.spec;
+  if (w.rows < 1 || m.visible < 1 || m.visible > w.rows || m.first_row < 0) return false;
+  if (m.first_row + m.visible > w.rows) return false;
+  int needed = m.item_col + m.bar_width;
+  if (m.show_desc != 0) {
+    for (int i = 0, n = item_count(items); i < n; ++i) needed = std::max(needed, m.desc_col + text_length(items[i].desc));
+  }
+  return w.cols >= needed;
+}
+
+int exit_key_of(const menu_spec& m) { return m.exit_key == -1 ? key::escape : m.exit_key; }
+
+// One list row: blanked, the item text, its hot letter, its description.
+void draw_item_row(const menu_spec& m, int row, int index, int blank_width) {
+  int r = m.first_row + row;
+  win_repc_at(m.win, r, m.item_col, ' ', blank_width, 0);
+  const menu_item& item = m.items[index];
+  win_print_at(m.win, r, m.item_col, item.text, m.item_attr, 0);
+  if (m.letters != 0) win_paint_at(m.win, r, m.item_col, m.hot_attr, 1, 0);
+  if (m.show_desc != 0 && item.desc != nullptr) win_print_at(m.win, r, m.desc_col, item.desc, m.desc_attr, 0);
+}
+
+void draw_list(const menu_spec& m, int first, int count) {
+  for (int i = 0; i < m.visible; ++i) {
+    if (first + i < count) {
+      draw_item_row(m, i, first + i, m.clear_width);
+    } else {
+      win_repc_at(m.win, m.first_row + i, m.item_col, ' ', m.clear_width, 0);
+    }
+  }
+  win_move(m.win, m.first_row, m.item_col, 0);
+  win_show(m.win, m.show_mode);
+}
+
+// Only the two rows change, so a bar move costs two rows on the screen.
+void move_bar(const menu_spec& m, int first, int old_row, int new_row) {
+  int r = m.first_row;
+  win_repc_at(m.win, r + old_row, m.item_col, ' ', m.bar_width, 0);
+  win_print_at(m.win, r + old_row, m.item_col, m.items[first + old_row].text, m.item_attr, 0);
+  if (m.letters != 0) win_paint_at(m.win, r + old_row, m.item_col, m.hot_attr, 1, 0);
+  win_paint_at(m.win, r + new_row, m.item_col, m.bar_attr, m.bar_width, 0);
+  win_move(m.win, r + new_row, m.item_col, 0);
+  win_refresh(m.win);
+}
+
+int upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// The visible row whose item starts with the key's letter, or -1.
+int letter_row(const menu_spec& m, int first, int count, int k) {
+  if (k < 1 || k > 255) return -1;
+  for (int i = 0; i < m.visible && first + i < count; ++i) {
+    if (upper(static_cast<unsigned char>(m.items[first + i].text[0])) == upper(k)) return i;
+  }
+  return -1;
+}
+
+// The loop's state: the first item shown and the bar's row.
+struct ListView {
+  int first = 0;
+  int row = 0;
+  int count = 0;
+};
+
+enum class Step { go_on, chosen, left };
+
+Step apply_key(menu_spec& m, ListView& v, int k) {
+  switch (k) {
+    case key::space:
+    case key::tab:
+    case key::down:
+      if (v.first + v.row + 1 < v.count) {
+        if (v.row + 1 < m.visible) {
+          ++v.row;
+        } else if (v.first + m.visible < v.count) {
+          ++v.first;
+          draw_list(m, v.first, v.count);
+        }
+      }
+      return Step::go_on;
+    case key::backspace:
+    case key::up:
+      if (v.row > 0) {
+        --v.row;
+      } else if (v.first > 0) {
+        --v.first;
+        draw_list(m, v.first, v.count);
+      }
+      return Step::go_on;
+    case key::left:
+    case key::home:
+      v.first = v.row = 0;
+      draw_list(m, v.first, v.count);
+      return Step::go_on;
+    case key::right:
+    case key::end:
+      v.first = std::max(0, v.count - m.visible);
+      v.row = std::max(0, v.count - 1 - v.first);
+      draw_list(m, v.first, v.count);
+      return Step::go_on;
+    case key::line_feed:
+    case key::enter:
+      // An empty list has nothing to choose.
+      if (v.count > 0) return Step::chosen;
+      break;
+    default:
+      if (m.letters != 0) {
+        int row = letter_row(m, v.first, v.count, k);
+        if (row >= 0) {
+          v.row = row;
+          return m.letter_moves != 0 ? Step::go_on : Step::chosen;
+        }
+      }
+      break;
+  }
+  if (m.bell != 0) kit_beep();
+  return Step::go_on;
+}
+
+// Runs the key loop; the chosen index, or -1 for the exit key.
+int run_loop(menu_spec& m, int count) {
+  ListView v{0, 0, count};
+  int previous_row = 0;
+  for (;;) {
+    if (count > 0) move_bar(m, v.first, previous_row, v.row);
+    previous_row = v.row;
+    int k = win_getkey(m.win, 1, nullptr, 0);
+    if (k == exit_key_of(m)) return -1;
+    Step step = apply_key(m, v, k);
+    if (step == Step::chosen) {
+      int choice = v.first + v.row;
+      if (m.call_item != 0 && m.items[choice].action != nullptr) m.items[choice].action(&choice);
+      return choice;
+    }
+  }
+}
+
+}  // namespace
+
+int menu_open(menu_spec* m, menu_item* items) {
+  if (earlier_count == MENU_STACK) {
+    tk_error = TK_ERR_STACK_FULL;
+    return -1;
+  }
+  if (m == nullptr || !geometry_fits(*m, items)) {
+    tk_error = TK_ERR_GEOMETRY;
+    return -1;
+  }
+  if (m->win == -1) {
+    int win = win_create(-1, nullptr, &m->spec, 0);
+    if (win == -1) return -1;
+    m->win = static_cast<std::int16_t>(win);
+  }
+  m->items = items;
+  if (m->predraw != 0) {
+    int top = win_top();
+    draw_list(*m, 0, item_count(items));
+    if (top != -1) win_raise(top);
+  }
+  if (current != nullptr) earlier[static_cast<std::size_t>(earlier_count++)] = current;
+  current = m;
+  return 0;
+}
+
+int menu_run(int* choice) {
+  if (current == nullptr) {
+    tk_error = TK_ERR_NO_CURRENT;
+    return -1;
+  }
+  menu_spec& m = *current;
+  int top = win_top();
+  int count = item_count(m.items);
+  if (m.predraw == 0 || m.hide_after != 0) {
+    draw_list(m, 0, count);
+  } else {
+    win_raise(m.win);
+  }
+  int chosen = run_loop(m, count);
+  if (m.hide_after != 0) {
+    win_hide(m.win);
+  } else if (m.keep_after == 0) {
+    draw_list(m, 0, count);
+    if (top != -1) win_raise(top);
+  }
+  if (choice != nullptr) *choice = chosen;
+  if (chosen == -1) {
+    tk_error = TK_ERR_EXIT_KEY;
+    return -1;
+  }
+  return 0;
+}
