@@ -1,0 +1,109 @@
+// Forms: the form stack, form_open / form_run / form_close and the navigation
+// between fields with Tab and Shift-Tab.
+#include "toolkit/form.h"
+
+#include "toolkit/form_parts.h"
+
+using namespace form_parts;
+
+namespace {
+
+// The current form and the ones made current before it, last first.
+form_spec* current = nullptr;
+std::array<form_spec*, FORM_STACK> earlier{};
+int earlier_count = 0;
+
+// The next usable entry after i, a radio group counting as one field.
+int next_field(const form_spec& f, int i, int count) {
+  int j = is_radio(entry(f, i)) ? group_last(f, i, count) : i;
+  do {
+    j = (j + 1) % count;
+  } while (!usable(entry(f, j)));
+  return j;
+}
+
+// The previous usable entry, entered at the first member of its group.
+int previous_field(const form_spec& f, int i, int count) {
+  int j = i;
+  do {
+    j = (j + count - 1) % count;
+  } while (!usable(entry(f, j)));
+  return is_radio(entry(f, j)) ? group_first(f, j, count) : j;
+}
+
+int first_field(const form_spec& f, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (usable(entry(f, i))) return i;
+  }
+  return -1;
+}
+
+// 0 for a form ended by any key but the exit key, -1 for that.
+int navigate(form_spec& f, int first, int count) {
+  int i = first;
+  for (;;) {
+    int k = run_field(f, i);
+    if (k == exit_key_of(f)) return -1;
+    if (k == key::tab) {
+      i = next_field(f, i, count);
+    } else if (k == key::shift_tab) {
+      i = previous_field(f, i, count);
+    } else {
+      return 0;
+    }
+  }
+}
+
+}  // namespace
+
+int form_open(form_spec* f) {
+  if (earlier_count == FORM_STACK) {
+    tk_error = TK_ERR_STACK_FULL;
+    return -1;
+  }
+  if (f == nullptr) {
+    tk_error = TK_ERR_NO_CURRENT;
+    return -1;
+  }
+  if (f->win == -1) {
+    int win = win_create(-1, nullptr, &f->spec, 0);
+    if (win == -1) return -1;
+    f->win = static_cast<std::int16_t>(win);
+  }
+  if (current != nullptr) earlier[static_cast<std::size_t>(earlier_count++)] = current;
+  current = f;
+  return 0;
+}
+
+int form_run() {
+  if (current == nullptr) {
+    tk_error = TK_ERR_NO_CURRENT;
+    return -1;
+  }
+  form_spec& f = *current;
+  if (f.on_open != nullptr) f.on_open(&f);
+  draw_form(f);
+  win_show(f.win, f.show_mode);
+  int count = entry_count(f);
+  int first = first_field(f, count);
+  int result = 0;
+  // The exit key always cancels: on_check is asked only about a form that
+  // is being completed.
+  while (first != -1) {
+    result = navigate(f, first, count);
+    if (result == -1 || f.on_check == nullptr || f.on_check(&f) != 0) break;
+  }
+  win_hide(f.win);
+  if (result == -1) tk_error = TK_ERR_EXIT_KEY;
+  return result;
+}
+
+int form_close() {
+  if (current == nullptr) {
+    tk_error = TK_ERR_NO_CURRENT;
+    return -1;
+  }
+  if (current->delete_on_close != 0) win_delete(current->win, 0);
+  current = earlier_count > 0 ? earlier[static_cast<std::size_t>(--earlier_count)] : nullptr;
+  return 0;
+}

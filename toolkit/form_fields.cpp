@@ -1,0 +1,218 @@
+// The form's field handlers: each reads keys until one leaves the field and
+// hands that key back to the navigation.
+#include <algorithm>
+
+#include "toolkit/form_parts.h"
+#include "toolkit/input.h"
+#include "toolkit/input_field.h"
+#include "toolkit/kit.h"
+#include "toolkit/output.h"
+#include "toolkit/window.h"
+
+namespace form_parts {
+
+namespace {
+
+bool leaves_field(int k) { return k == key::tab || k == key::enter || k == key::shift_tab; }
+
+int read_key(const form_spec& f) { return win_getkey(f.win, 1, nullptr, 0); }
+
+void refuse(const form_spec& f) {
+  if (f.bell != 0) kit_beep();
+}
+
+void show(const form_spec& f) { win_show(f.win, 1); }
+
+void notify(const choice_field& c, int value, int index) {
+  if (c.on_change != nullptr) c.on_change(value, index);
+}
+
+int run_radio_group(form_spec& f, int first) {
+  int count = entry_count(f);
+  int last = group_last(f, first, count);
+  int chosen = -1;
+  for (int i = first; i <= last && chosen == -1; ++i) {
+    if (value_of(*choice_of(entry(f, i))) != 0) chosen = i;
+  }
+  int focus = chosen != -1 ? chosen : first;
+  for (;;) {
+    const choice_field& c = *choice_of(entry(f, focus));
+    win_move(f.win, c.row, c.col, 0);
+    show(f);
+    int k = read_key(f);
+    if (k == exit_key_of(f)) return k;
+    if (k == key::down || k == key::up) {
+      int next = k == key::down ? (focus == last ? first : focus + 1) : (focus == first ? last : focus - 1);
+      if (chosen != -1) {
+        set_value(*choice_of(entry(f, chosen)), 0);
+        draw_radio(f, chosen);
+      }
+      set_value(*choice_of(entry(f, next)), 1);
+      draw_radio(f, next);
+      chosen = focus = next;
+    } else if (leaves_field(k)) {
+      if (chosen != -1) notify(*choice_of(entry(f, chosen)), 1, chosen);
+      return k;
+    } else {
+      refuse(f);
+    }
+  }
+}
+
+int run_check(form_spec& f, int i) {
+  const choice_field& c = *choice_of(entry(f, i));
+  for (;;) {
+    win_move(f.win, c.row, c.col, 0);
+    show(f);
+    int k = read_key(f);
+    if (k == exit_key_of(f)) return k;
+    if (k == key::space) {
+      set_value(c, value_of(c) != 0 ? 0 : 1);
+      draw_check(f, i);
+    } else if (leaves_field(k)) {
+      notify(c, value_of(c), i);
+      return k;
+    } else {
+      refuse(f);
+    }
+  }
+}
+
+// Gives the mark to button `marked` and takes it from every other one.
+void mark_button(form_spec& f, int marked) {
+  for (int i = 0, n = entry_count(f); i < n; ++i) {
+    if (!is_button(entry(f, i))) continue;
+    const choice_field& c = *choice_of(entry(f, i));
+    std::uint8_t v = i == marked ? 1 : 0;
+    if (value_of(c) == v) continue;
+    set_value(c, v);
+    draw_button(f, i);
+  }
+}
+
+// Leaving the last button with Tab hands the mark back to the default one.
+void leave_button_forward(form_spec& f, int i) {
+  int count = entry_count(f);
+  set_value(*choice_of(entry(f, i)), 0);
+  draw_button(f, i);
+  for (int j = i + 1; j < count; ++j) {
+    if (is_button(entry(f, j))) return;
+  }
+  for (int j = 0; j < count; ++j) {
+    if (entry(f, j).kind == FORM_BUTTON_DEFAULT && is_button(entry(f, j))) {
+      set_value(*choice_of(entry(f, j)), 1);
+      draw_button(f, j);
+      return;
+    }
+  }
+}
+
+int run_button(form_spec& f, int i) {
+  const choice_field& c = *choice_of(entry(f, i));
+  mark_button(f, i);
+  for (;;) {
+    win_move(f.win, c.row, c.col, 0);
+    show(f);
+    int k = read_key(f);
+    if (k == exit_key_of(f)) return k;
+    if (k == key::enter || k == key::space) {
+      // The pressed look stays until the form is hidden.
+      draw_button(f, i, f.press_attr, f.press_attr);
+      show(f);
+      notify(c, value_of(c), i);
+      return key::enter;
+    }
+    if (k == key::tab) {
+      leave_button_forward(f, i);
+      return k;
+    }
+    if (k == key::shift_tab) return k;
+    refuse(f);
+  }
+}
+
+int run_text(form_spec& f, int i) {
+  text_field& t = *text_of(entry(f, i));
+  int exit_key = exit_key_of(f);
+  for (;;) {
+    int k = edit_form_field(f.win, t.edit_row, t.edit_col, std::max<int>(t.maxlen, 0), t.width, t.buf, t.edit_attr,
+                            exit_key);
+    if (k == exit_key || t.check == nullptr || t.check(t.buf, i) != 0) return k;
+    t.buf[0] = '\0';
+  }
+}
+
+// Moves the list's view by one key; false for a key that is no move.
+bool move_list(const list_field& l, ListView& v, int count, int k) {
+  int rows = std::max<int>(l.rows, 1);
+  switch (k) {
+    case key::up:
+    case key::backspace:
+      if (v.bar > 0) {
+        --v.bar;
+      } else if (v.first > 0) {
+        --v.first;
+      }
+      return true;
+    case key::down:
+    case key::space:
+      if (v.first + v.bar + 1 < count) {
+        if (v.bar + 1 < rows) {
+          ++v.bar;
+        } else {
+          ++v.first;
+          // A scrolled list keeps its view in the value until it is left.
+          if (l.value != nullptr) *l.value = static_cast<std::int16_t>(-v.first);
+        }
+      }
+      return true;
+    case key::home:
+    case key::left:
+      v = {};
+      return true;
+    case key::end:
+    case key::right:
+      v.bar = std::max(0, std::min(count, rows) - 1);
+      v.first = std::max(0, count - 1 - v.bar);
+      return true;
+    default:
+      return false;
+  }
+}
+
+int run_list(form_spec& f, int i) {
+  const list_field& l = *list_of(entry(f, i));
+  int count = list_item_count(l);
+  std::int16_t on_entry = l.value != nullptr ? *l.value : 0;
+  ListView v = list_view(l);
+  for (;;) {
+    draw_list_items(f, l, v);
+    show(f);
+    int k = read_key(f);
+    if (k == exit_key_of(f)) {
+      if (l.value != nullptr) *l.value = on_entry;
+      return k;
+    }
+    if (move_list(l, v, count, k)) {
+      if (l.on_move != nullptr && count > 0) l.on_move(l.items[v.first + v.bar], v.first + v.bar);
+    } else if (leaves_field(k)) {
+      if (l.value != nullptr && count > 0) *l.value = static_cast<std::int16_t>(v.first + v.bar);
+      return k;
+    } else {
+      refuse(f);
+    }
+  }
+}
+
+}  // namespace
+
+int run_field(form_spec& f, int i) {
+  const form_entry& e = entry(f, i);
+  if (is_radio(e)) return run_radio_group(f, group_first(f, i, entry_count(f)));
+  if (is_button(e)) return run_button(f, i);
+  if (choice_of(e) != nullptr) return run_check(f, i);
+  if (text_of(e) != nullptr) return run_text(f, i);
+  return run_list(f, i);
+}
+
+}  // namespace form_parts
