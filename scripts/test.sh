@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The one test command: installs what is missing (Debian 12, as root), then
+# builds and tests the package three ways:
+#   release   a normal build, every test
+#   sanitize  AddressSanitizer + UndefinedBehaviorSanitizer (gcc), every test
+#   fuzz      the libFuzzer targets under the sanitizers (clang), when there are any
+# Build trees live under build/ in the repository. Exits non-zero on any failure.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+jobs=$(nproc)
+test_timeout=300  # per test; the end-to-end tests set their own as well
+
+packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev libvterm-dev
+          libbenchmark-dev clang libclang-rt-14-dev ncurses-base ncurses-term)
+
+log() { printf '\n== %s\n' "$*"; }
+
+install_missing() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null | grep -q '^ii' || missing+=("$p")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "missing packages: ${missing[*]}" >&2
+    echo "run as root, or: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  log "installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+declare -A summary=()
+failed=0
+
+# Runs ctest in a build tree; records the outcome line for the summary.
+run_ctest() {
+  local name=$1 dir=$2
+  shift 2
+  local out="$dir/ctest.log" status=0
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$jobs" --timeout "$test_timeout" "$@" \
+    2>&1 | tee "$out" || status=$?
+  summary[$name]=$(grep -E 'tests passed|No tests were found' "$out" | tail -n 1 || true)
+  if [[ $status -ne 0 ]]; then
+    summary[$name]="FAILED: ${summary[$name]:-ctest exited with $status}"
+    failed=1
+  fi
+}
+
+release() {
+  local dir=build/release
+  log "release build"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$dir" -j"$jobs"
+  run_ctest release "$dir"
+}
+
+sanitize() {
+  local dir=build/sanitize
+  log "sanitizer build"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF
+  cmake --build "$dir" -j"$jobs"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    run_ctest sanitize "$dir"
+}
+
+have_fuzzers() {
+  [[ -f tests/fuzz/CMakeLists.txt ]] && compgen -G 'tests/fuzz/*.cpp' >/dev/null
+}
+
+# The executables of the tests labelled "fuzz", one path a line.
+fuzz_executables() {
+  ctest --test-dir "$1" -N -L fuzz --show-only=json-v1 |
+    awk '/"command" : *$/ { want = 1; next } want && /"/ { gsub(/[",[:space:]]/, ""); print; want = 0 }'
+}
+
+fuzz() {
+  local dir=build/fuzz
+  if ! have_fuzzers; then
+    summary[fuzz]="skipped: no fuzzers in tests/fuzz"
+    return
+  fi
+  log "fuzz build"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DQUILLO_FUZZ=ON -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF
+  local targets=()
+  mapfile -t targets < <(fuzz_executables "$dir" | xargs -r -n1 basename)
+  if [[ ${#targets[@]} -eq 0 ]]; then
+    summary[fuzz]="FAILED: tests/fuzz registers no test labelled fuzz"
+    failed=1
+    return
+  fi
+  cmake --build "$dir" -j"$jobs" --target "${targets[@]}"
+  ASAN_OPTIONS=detect_leaks=1 run_ctest fuzz "$dir" -L fuzz
+}
+
+start=$SECONDS
+install_missing
+release
+sanitize
+fuzz
+
+log "summary ($((SECONDS - start)) s)"
+for name in release sanitize fuzz; do
+  printf '%-9s %s\n' "$name" "${summary[$name]:-not run}"
+done
+exit "$failed"
