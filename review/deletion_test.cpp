@@ -1,0 +1,130 @@
+// Deleting a saved document: the table, the register file and the document
+// file, and the register lines whose file names must never be used as paths.
+#include "review/deletion.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// A package directory with a register and its documents; install_dir points at it.
+class DeletionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/deletion_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    dir_ = root_ / "package";
+    fs::create_directory(dir_);
+    install_dir = dir_.string() + "/";
+    reg_ = std::make_unique<Register>();
+  }
+  void TearDown() override {
+    install_dir.clear();
+    fs::remove_all(root_);
+  }
+  void write(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  void load(const std::string& register_text) {
+    write(dir_ / "rev_leg.sys", register_text);
+    ASSERT_TRUE(load_register((dir_ / "rev_leg.sys").string(), *reg_));
+  }
+  std::vector<std::string> descriptions() const {
+    std::vector<std::string> all;
+    for (int i = 0; i < reg_->count; ++i) all.emplace_back(reg_->entry[i].description.data());
+    return all;
+  }
+  fs::path root_;
+  fs::path dir_;
+  std::unique_ptr<Register> reg_;
+};
+
+TEST_F(DeletionTest, DocumentPathOnlyForPlainFileNames) {
+  struct Case {
+    const char* name;
+    bool plain;
+  };
+  for (const Case c : {Case{"12.doc", true}, Case{"", false}, Case{".", false}, Case{"..", false},
+                       Case{"../x.doc", false}, Case{"/etc/passwd", false}, Case{"a/b", false}}) {
+    RegisterEntry entry;
+    std::snprintf(entry.file_name.data(), entry.file_name.size(), "%s", c.name);
+    const auto path = document_path(entry);
+    EXPECT_EQ(path.has_value(), c.plain) << c.name;
+    if (c.plain) {
+      EXPECT_EQ(*path, install_dir + c.name);
+    }
+  }
+}
+
+TEST_F(DeletionTest, TakingOutAnEntryMovesTheLaterOnesAndTheirItemsUp) {
+  load("1.doc First\r\n2.doc Second\r\n3.doc Third\r\n");
+  const RegisterEntry removed = take_out_entry(*reg_, 1);
+  EXPECT_STREQ(removed.file_name.data(), "2.doc");
+  EXPECT_EQ(descriptions(), (std::vector<std::string>{"First", "Third"}));
+  EXPECT_STREQ(reg_->items[1].text, reg_->entry[1].description.data());
+  EXPECT_EQ(reg_->items[2].text, nullptr);
+}
+
+TEST_F(DeletionTest, DeletingTheLastOfThreeRewritesWithTwoBlanksAndRemovesItsFile) {
+  load("1.doc First\r\n2.doc Second\r\n3.doc Third one\r\n");
+  for (const char* name : {"1.doc", "2.doc", "3.doc"}) write(dir_ / name, "text\r\n");
+  ASSERT_TRUE(delete_saved_document(*reg_, 2));
+  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n2.doc  Second\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "3.doc"));
+  EXPECT_TRUE(fs::exists(dir_ / "2.doc"));
+}
+
+TEST_F(DeletionTest, EntryZeroIsNeverDeleted) {
+  load("1.doc First\r\n2.doc Second\r\n");
+  write(dir_ / "1.doc", "text\r\n");
+  EXPECT_TRUE(delete_saved_document(*reg_, 0));
+  EXPECT_EQ(reg_->count, 2);
+  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc First\r\n2.doc Second\r\n");
+  EXPECT_TRUE(fs::exists(dir_ / "1.doc"));
+}
+
+TEST_F(DeletionTest, UnsafeNameLosesOnlyItsRegisterLine) {
+  load("1.doc First\r\n../x.doc  evil\r\n");
+  write(root_ / "x.doc", "not ours\r\n");
+  ASSERT_TRUE(delete_saved_document(*reg_, 1));
+  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
+  EXPECT_EQ(slurp(root_ / "x.doc"), "not ours\r\n");
+}
+
+TEST_F(DeletionTest, LinesAppendedSinceTheLoadSurviveADeletion) {
+  load("1.doc First\r\n2.doc Second\r\n");
+  std::ofstream(dir_ / "rev_leg.sys", std::ios::binary | std::ios::app) << "3.doc Third\r\n";
+  ASSERT_TRUE(delete_saved_document(*reg_, 1));
+  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
+}
+
+TEST_F(DeletionTest, FailedRewriteKeepsTheDocumentFile) {
+  load("1.doc First\r\n2.doc Second\r\n");
+  write(dir_ / "2.doc", "kept\r\n");
+  // The register is gone and a directory stands in its place.
+  fs::remove(dir_ / "rev_leg.sys");
+  fs::create_directory(dir_ / "rev_leg.sys");
+  EXPECT_FALSE(delete_saved_document(*reg_, 1));
+  EXPECT_EQ(slurp(dir_ / "2.doc"), "kept\r\n");
+}
+
+}  // namespace

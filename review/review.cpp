@@ -1,0 +1,98 @@
+// The review program's start-up and its main loop over the saved-document
+// list.
+#include "review/review.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "frame/register.h"
+#include "frame/screen_frame.h"
+#include "frame/startup.h"
+#include "output/message_box.h"
+#include "output/note_pad.h"
+#include "review/deletion.h"
+#include "review/saved_viewer.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/title.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr int LIST_ROWS = 14;
+
+// The program's tables live for the whole run.
+Register reg;
+LineTable document;
+menu_spec list;
+
+int create_list_window() {
+  win_spec spec = list_window_spec(ListProgram::rev_qlo);
+  const int win = win_create(-1, nullptr, &spec, 0);
+  const title_spec title{"<< Work with Existing Document >>", 0x1B00, 0, 0, 1, 1};
+  win_title(win, &title, 2);
+  return win;
+}
+
+bool open_list(int win) {
+  list.spec = *win_get_spec(win);
+  list.exit_key = -1;
+  list.bar_attr = 0x4B00;
+  list.item_attr = 0x1E00;
+  list.win = static_cast<std::int16_t>(win);
+  list.show_mode = 2;
+  list.first_row = 1;
+  list.visible = static_cast<std::int16_t>(std::min<int>(reg.count, LIST_ROWS));
+  list.clear_width = 73;
+  list.bar_width = 73;
+  list.item_col = 1;
+  return menu_open(&list, reg.items.data()) != -1;
+}
+
+[[noreturn]] void fail_after_screen(const std::string& what) {
+  note_pad_write_back();
+  screen_close(1);
+  std::fprintf(stderr, "rev_qlo: %s\n", what.c_str());
+  std::exit(EXIT_PACKAGE);
+}
+
+[[noreturn]] void run_list(int list_win, int document_win) {
+  for (;;) {
+    show_legend(LEGEND_REGISTER_LIST);
+    int choice = -1;
+    if (menu_run(&choice) == -1 || choice < 0) leave_review(EXIT_TO_MENU);
+    win_hide(list_win);
+    const ViewEnd end = view_saved_document(document_win, reg.entry[choice], choice == 0, document);
+    if (end == ViewEnd::delete_entry && !delete_saved_document(reg, choice))
+      fail_after_screen("cannot rewrite " + file_path(PackageFile::register_file, REGISTER_NAME));
+  }
+}
+
+}  // namespace
+
+void leave_review(int code) {
+  note_pad_write_back();
+  screen_close(1);
+  std::exit(code);
+}
+
+int run_review() {
+  const std::string register_path = file_path(PackageFile::register_file, REGISTER_NAME);
+  if (!load_register(register_path, reg)) {
+    std::fprintf(stderr, "rev_qlo: cannot read %s\n", register_path.c_str());
+    return EXIT_PACKAGE;
+  }
+  open_title_band();
+  if (reg.count == 0) {
+    create_legend_bar();
+    show_message("No saved documents.");
+    leave_review(EXIT_TO_MENU);
+  }
+  const int list_win = create_list_window();
+  if (list_win == -1 || !open_list(list_win)) fail_after_screen("cannot open the document list");
+  win_spec document_spec = document_window_spec();
+  const int document_win = win_create(-1, nullptr, &document_spec, 0);
+  create_legend_bar();
+  run_list(list_win, document_win);
+}

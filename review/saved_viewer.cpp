@@ -1,0 +1,68 @@
+// Showing a saved document and taking the viewer's keys.
+#include "review/saved_viewer.h"
+
+#include "frame/screen_frame.h"
+#include "frame/startup.h"
+#include "output/message_box.h"
+#include "output/note_pad.h"
+#include "output/print.h"
+#include "output/viewer_moves.h"
+#include "review/deletion.h"
+#include "review/review.h"
+#include "toolkit/input.h"
+#include "toolkit/keys.h"
+#include "toolkit/title.h"
+
+namespace {
+
+constexpr std::uint16_t PRINT_FRAME_ATTR = 0x0700;
+
+// Loads the document, or leaves the table empty when its file cannot be
+// read (never the previous document's lines). false for an unreadable file.
+bool load_document(const RegisterEntry& entry, LineTable& document) {
+  document.count = 0;
+  const auto path = document_path(entry);
+  if (!path) return false;
+  return load_lines(*path, document) == 1 || document.count > 0;
+}
+
+void show_title(int win, const RegisterEntry& entry, bool first_entry) {
+  const char* text = first_entry ? "Press (ESC) for Document Menu" : entry.description.data();
+  const title_spec title{text, 0x1B00, 0, 0, 1, 1};
+  win_title(win, &title, 2);
+}
+
+bool is_letter(int k, char upper) { return k == upper || k == upper - 'A' + 'a'; }
+
+}  // namespace
+
+ViewEnd view_saved_document(int win, const RegisterEntry& entry, bool first_entry,
+                            LineTable& document) {
+  const Legend& legend = first_entry ? LEGEND_SAVED_VIEW_FIRST : LEGEND_SAVED_VIEW;
+  const bool readable = load_document(entry, document);
+  show_legend(legend);
+  show_title(win, entry, first_entry);
+  viewer_first_page(win, document);
+  if (!readable) show_message("This document could not be read:", entry.file_name.data());
+  last_key = key::space;
+
+  while (last_key != key::escape && last_key != key::alt_d) {
+    const int k = win_getkey(win, 1, nullptr, 0);
+    last_key = static_cast<std::int16_t>(k);
+    if (viewer_move(win, document, k)) continue;
+    if (is_letter(k, 'P')) {
+      print_document(document, PRINT_FRAME_ATTR);
+      show_legend(legend);
+    } else if (is_letter(k, 'N') || k == key::f2) {
+      show_legend(LEGEND_BLANK);
+      note_pad_show();
+      show_legend(legend);
+    } else if (is_letter(k, 'M')) {
+      leave_review(EXIT_TO_MENU);
+    } else if (is_letter(k, 'X')) {
+      leave_review(EXIT_PACKAGE);
+    }
+  }
+  win_hide(win);
+  return last_key == key::alt_d ? ViewEnd::delete_entry : ViewEnd::back_to_list;
+}
