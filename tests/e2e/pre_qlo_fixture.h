@@ -1,0 +1,98 @@
+// A small package for driving pre_qlo in the terminal: a catalogue of a guide
+// and two document kinds whose questionnaires use every question kind, laid
+// into a temporary QUILLO directory, and the screen places of the dialogs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tests/harness/terminal.h"
+
+namespace pre_qlo_test {
+
+// LF text as a DOS file: every line ends in CR LF.
+inline std::string dos(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+inline void write_dos(const harness::TempDir& dir, std::string_view name, std::string_view text) {
+  dir.write(name, dos(text));
+}
+
+// The guide (entry 0) of n lines "Line 01" ... for the scrolling cases.
+inline std::string numbered_lines(int n) {
+  std::string text;
+  for (int i = 1; i <= n; ++i) {
+    text += "Line ";
+    if (i < 10) text += '0';
+    text += std::to_string(i) + "\n";
+  }
+  return text;
+}
+
+// The bill of sale walks every question kind: a part switch, a text, an
+// amount, a choice with a continuation line and a typed last option, a
+// yes/no, a part choice with an empty last piece, and an "#if" follow-up.
+inline constexpr std::string_view sale_questionnaire =
+    "#100\n"
+    "@1 Name of the seller\n"
+    "!2 Price in dollars\n"
+    "@3/@/@ Colour of the goods\n"
+    "Red\n"
+    "Blue\n"
+    " a deep shade of it\n"
+    "Other colour (type it in)\n"
+    "#101 Include a warranty\n"
+    "#102/#103/ How are the goods delivered\n"
+    "Picked up\n"
+    "Shipped\n"
+    "Not at all\n"
+    "#if 103\n"
+    "@4 Shipping address\n"
+    "#endif\n";
+
+inline void write_package(const harness::TempDir& dir, int guide_lines = 5) {
+  write_dos(dir, "pre_leg.sys",
+            "guide.txt Guide to the test package\n"
+            "sale.qst Bill of Sale\n"
+            "note.qst Short Note\n");
+  write_dos(dir, "guide.txt", numbered_lines(guide_lines));
+  write_dos(dir, "sale.qst", sale_questionnaire);
+  write_dos(dir, "100.arm", "Seller: @1\n Price: @2\n In words:!2\n Colour: @3\n");
+  write_dos(dir, "101.arm", " Warranty: one year\n");
+  write_dos(dir, "102.arm", " Delivery: picked up\n");
+  write_dos(dir, "103.arm", " Ship to: @4\n");
+  write_dos(dir, "note.qst", "@1 Text of the note\n#200\n");
+  write_dos(dir, "200.arm", "Note: @1\n");
+  write_dos(dir, "rev_leg.sys", "0.doc How to work with saved documents\n");
+}
+
+inline harness::Options options(const harness::TempDir& dir) {
+  harness::Options o;
+  o.argv = {QUILLO_PRE_QLO};
+  o.env = {"QUILLO=" + dir.path() + "/"};
+  o.cwd = dir.path();
+  return o;
+}
+
+// Screen places: the question window's interior starts at row 4, column 1;
+// the document window's at row 5, column 2, its lines from column 4.
+inline constexpr int answer_prompt_row = 11;
+inline constexpr int answer_edit_row = 13;
+inline constexpr int answer_col = 17;
+inline constexpr int choice_prompt_row = 7;
+inline constexpr int yes_no_prompt_row = 8;
+inline constexpr int question_text_col = 7;
+inline constexpr int button_col_continue = 21;
+inline constexpr int document_row = 5;
+inline constexpr int document_col = 6;
+
+inline constexpr std::string_view list_title = "<< Create New Document >>";
+inline constexpr std::string_view already_saved = "This document has already been saved! ";
+
+}  // namespace pre_qlo_test

@@ -1,0 +1,350 @@
+// pre_qlo end to end: whole interviews by keys, the viewer's moves and
+// commands, saving with its register line, and the ways out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/e2e/pre_qlo_fixture.h"
+#include "tests/harness/terminal.h"
+
+namespace {
+
+using harness::Key;
+using harness::Terminal;
+using harness::TempDir;
+using namespace pre_qlo_test;
+
+constexpr std::string_view ctrl_2{"\0", 1};
+
+class PreQlo : public testing::Test {
+ protected:
+  void start(int guide_lines = 5) {
+    write_package(dir_, guide_lines);
+    term_ = std::make_unique<Terminal>(options(dir_));
+    ASSERT_TRUE(term_->wait_for_text("Bill of Sale")) << term_->screen_text();
+  }
+  Terminal& term() { return *term_; }
+
+  // The bar starts on the guide; Down moves it to the document kinds.
+  void choose(int entry) {
+    for (int i = 0; i < entry; ++i) term().send_key(Key::down);
+    term().send_key(Key::enter);
+  }
+  void expect_prompt(int row, std::string_view prompt) {
+    ASSERT_TRUE(term().wait_for_text_at(row, question_text_col, prompt)) << term().screen_text();
+  }
+  void answer(std::string_view prompt, std::string_view text) {
+    ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, prompt))
+        << term().screen_text();
+    term().send_text(text);
+    ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, text)) << term().screen_text();
+    term().send_key(Key::enter);
+  }
+  void pick(int row, std::string_view prompt, int downs) {
+    expect_prompt(row, prompt);
+    for (int i = 0; i < downs; ++i) term().send_key(Key::down);
+    term().send_key(Key::enter);
+  }
+  // Seller, price, colour (Blue), warranty (Yes), shipped, address.
+  void walk_sale() {
+    choose(1);
+    answer("Name of the seller", "Ann Lee");
+    answer("Price in dollars", "1,250.00");
+    pick(choice_prompt_row, "Colour of the goods", 1);
+    pick(yes_no_prompt_row, "Include a warranty", 0);
+    pick(choice_prompt_row, "How are the goods delivered", 1);
+    answer("Shipping address", "1 Main St");
+    ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"))
+        << term().screen_text();
+  }
+  void save_as(std::string_view description) {
+    term().send_text("s");
+    ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
+    term().send_text(description);
+    ASSERT_TRUE(term().wait_for_text(description));
+    term().send_key(Key::enter);
+    ASSERT_TRUE(term().wait_for_gone("Enter document description:")) << term().screen_text();
+  }
+  // Escape is sent alone: the next byte must not arrive while the kit still
+  // waits to see whether an Alt key is coming.
+  void send_escape() {
+    term().send_key(Key::escape);
+    term().wait_quiet(std::chrono::milliseconds(300));
+  }
+  void expect_exit(int code) {
+    ASSERT_TRUE(term().wait_exit());
+    EXPECT_EQ(term().exit_code(), code);
+    EXPECT_TRUE(term().terminal_restored());
+  }
+
+  TempDir dir_;
+  std::unique_ptr<Terminal> term_;
+};
+
+constexpr std::string_view sale_document =
+    "Seller: Ann Lee \r\n"
+    " Price: 1,250.00 \r\n"
+    " In words: one thousand two hundred fifty & no/100 \r\n"
+    " Colour: Blue \r\n"
+    " Warranty: one year \r\n"
+    " Ship to: 1 Main St \r\n";
+
+TEST_F(PreQlo, AWholeInterviewIsSavedAsTheNextDocumentWithItsRegisterLine) {
+  start();
+  walk_sale();
+  save_as("Sale to Bob, 3 items");
+  EXPECT_EQ(dir_.read("1.doc"), sale_document);
+  EXPECT_EQ(dir_.read("rev_leg.sys"),
+            "0.doc How to work with saved documents\r\n1.doc Sale to Bob, 3 items\r\n");
+
+  // A second save of the same document only shows the notice, which goes
+  // by itself; a saved document leaves on Escape without a dialog.
+  term().send_text("S");
+  ASSERT_TRUE(term().wait_for_text(already_saved)) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_gone(already_saved));
+  send_escape();
+  ASSERT_TRUE(term().wait_for_text(list_title));
+  EXPECT_FALSE(term().contains("Enter description:"));
+
+  // The next document is numbered after the last register line.
+  choose(2);
+  answer("Text of the note", "Pay Bob");
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Note: Pay Bob"));
+  save_as("Reminder");
+  EXPECT_EQ(dir_.read("2.doc"), "Note: Pay Bob \r\n");
+  EXPECT_EQ(dir_.read("rev_leg.sys"),
+            "0.doc How to work with saved documents\r\n1.doc Sale to Bob, 3 items\r\n"
+            "2.doc Reminder\r\n");
+  term().send_text("m");
+  expect_exit(0);
+}
+
+TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
+  start();
+  choose(1);
+  // Escape does nothing in a question; an amount with one decimal is refused
+  // silently and the field emptied, and the same dialog waits.
+  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Name of the seller"));
+  send_escape();
+  answer("Name of the seller", "Ann Lee");
+  answer("Price in dollars", "12.5");
+  ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, std::string(40, ' ')))
+      << term().screen_text();
+  EXPECT_TRUE(term().contains("Price in dollars"));
+  answer("Price in dollars", "12.50");
+
+  // The choice dialog: options at rows 5, 7 and 10 of the window (a
+  // continuation line under Blue), the buttons at row 13.
+  expect_prompt(choice_prompt_row, "Colour of the goods");
+  EXPECT_EQ(term().text_at(9, 7, 3), "Red");
+  EXPECT_EQ(term().text_at(11, 7, 4), "Blue");
+  EXPECT_EQ(term().text_at(12, 7, 18), "a deep shade of it");
+  EXPECT_EQ(term().text_at(14, 7, 12), "Other colour");
+  EXPECT_EQ(term().text_at(17, button_col_continue, 8), "Continue");
+  // The heading is centred on column 36 of the window.
+  EXPECT_EQ(term().text_at(5, 1 + 36 - 6, 12), "Bill of Sale");
+
+  // The last option opens an answer dialog with the same prompt.
+  term().send_key(Key::down);
+  term().send_key(Key::down);
+  term().send_key(Key::enter);
+  answer("Colour of the goods", "Forest green");
+  pick(yes_no_prompt_row, "Include a warranty", 1);
+  pick(choice_prompt_row, "How are the goods delivered", 2);
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"));
+  save_as("Green goods");
+  EXPECT_EQ(dir_.read("1.doc"),
+            "Seller: Ann Lee \r\n"
+            " Price: 12.50 \r\n"
+            " In words: twelve & 50/100 \r\n"
+            " Colour: Forest green \r\n");
+  term().send_text("X");
+  expect_exit(1);
+}
+
+TEST_F(PreQlo, Ctrl2OrCancelEndsTheInterviewAndNothingIsShown) {
+  start();
+  choose(1);
+  answer("Name of the seller", "Ann Lee");
+  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Price in dollars"));
+  term().send_bytes(ctrl_2);
+  ASSERT_TRUE(term().wait_for_gone("Price in dollars")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text(list_title));
+
+  // Cancel from the text field: Tab onto Continue, Tab onto Cancel, Enter.
+  choose(1);
+  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Name of the seller"));
+  term().send_key(Key::tab);
+  term().send_key(Key::tab);
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_gone("Name of the seller")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text(list_title));
+  send_escape();
+  expect_exit(0);
+  EXPECT_FALSE(dir_.exists("1.doc"));
+}
+
+TEST_F(PreQlo, EscapeOnAnUnsavedDocumentOffersTheSaveAndCancelLeavesWithout) {
+  start();
+  walk_sale();
+  send_escape();
+  ASSERT_TRUE(term().wait_for_text("Document has not been saved; Enter description:"))
+      << term().screen_text();
+  term().send_key(Key::tab);
+  term().send_key(Key::tab);
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
+  EXPECT_FALSE(dir_.exists("1.doc"));
+  EXPECT_EQ(dir_.read("rev_leg.sys"), "0.doc How to work with saved documents\r\n");
+
+  // 'M' on an unsaved document offers the save too; Escape in the dialog
+  // discards it and the program goes back to the menu.
+  walk_sale();
+  term().send_text("M");
+  ASSERT_TRUE(term().wait_for_text("Document has not been saved; Enter description:"));
+  send_escape();
+  expect_exit(0);
+  EXPECT_FALSE(dir_.exists("1.doc"));
+}
+
+TEST_F(PreQlo, ADescriptionWithoutLetterOrDigitIsNotTaken) {
+  start();
+  walk_sale();
+  term().send_text("s");
+  ASSERT_TRUE(term().wait_for_text("Enter document description:"));
+  term().send_text("-- !! --");
+  ASSERT_TRUE(term().wait_for_text("-- !! --"));
+  term().send_key(Key::enter);
+  term().send_text("x");
+  ASSERT_TRUE(term().wait_for_text("-- !! --x")) << term().screen_text();
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_gone("Enter document description:"));
+  EXPECT_EQ(dir_.read("rev_leg.sys"),
+            "0.doc How to work with saved documents\r\n1.doc -- !! --x\r\n");
+}
+
+// The register cannot be opened (a directory of that name: tests run as
+// root, so permissions would not stop the write): the save says so and the
+// document stays unsaved, so 'S' asks for a description again.
+TEST_F(PreQlo, AFailedSaveSaysWhyAndLeavesTheDocumentUnsaved) {
+  start();
+  std::filesystem::remove(dir_.path() + "/rev_leg.sys");
+  std::filesystem::create_directory(dir_.path() + "/rev_leg.sys");
+  walk_sale();
+  save_as("Lost");
+  ASSERT_TRUE(term().wait_for_text("The document was not saved.")) << term().screen_text();
+  EXPECT_TRUE(term().contains("rev_leg.sys could not be opened"));
+  term().send_text(" ");
+  ASSERT_TRUE(term().wait_for_gone("The document was not saved."));
+  EXPECT_FALSE(dir_.exists("1.doc"));
+
+  term().send_text("s");
+  ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
+  EXPECT_FALSE(term().contains(already_saved));
+  send_escape();
+  ASSERT_TRUE(term().wait_for_gone("Enter document description:"));
+  term().send_text("x");
+  ASSERT_TRUE(term().wait_for_text("Document has not been saved; Enter description:"));
+  send_escape();
+  expect_exit(1);
+}
+
+// "Line 01" ... as the guide of numbered_lines holds them.
+std::string line_text(int index) {
+  return numbered_lines(index + 1).substr(8 * static_cast<std::size_t>(index), 7);
+}
+
+struct ScrollStep {
+  Key key;
+  int top;  // the first line shown after the key, counted from 0
+};
+
+// The information view of 17 and of 40 lines, key after key; a short one
+// never moves.
+TEST(PreQloScrolling, PagesAndLinesShowTheLinesOfTheMoves) {
+  for (const auto& [lines, steps] : std::vector<std::pair<int, std::vector<ScrollStep>>>{
+           {17, {{Key::pgdn, 1}, {Key::pgup, 0}, {Key::down, 1}, {Key::down, 1},
+                 {Key::up, 0}, {Key::up, 0}, {Key::end, 1}, {Key::home, 0}}},
+           {40, {{Key::pgdn, 15}, {Key::pgdn, 24}, {Key::pgup, 9}, {Key::down, 10},
+                 {Key::end, 24}, {Key::down, 24}, {Key::up, 23}, {Key::left, 0},
+                 {Key::right, 24}}},
+           {5, {{Key::pgdn, 0}, {Key::down, 0}, {Key::end, 0}}}}) {
+    SCOPED_TRACE(lines);
+    TempDir dir;
+    write_package(dir, lines);
+    Terminal term(options(dir));
+    ASSERT_TRUE(term.wait_for_text("Bill of Sale"));
+    term.send_key(Key::enter);
+    ASSERT_TRUE(term.wait_for_text("Press (ESC) for Document Menu")) << term.screen_text();
+    for (const ScrollStep& step : steps) {
+      term.send_key(step.key);
+      // Wait on the first and the last row: a one-line move draws its new
+      // line after the scroll.
+      const int last = std::min(step.top + 15, lines - 1);
+      ASSERT_TRUE(term.wait_for_text_at(document_row, document_col, line_text(step.top)));
+      ASSERT_TRUE(term.wait_for_text_at(document_row + last - step.top, document_col,
+                                        line_text(last)));
+      for (int row = 0; row < 16; ++row) {
+        const std::string expected =
+            step.top + row < lines ? line_text(step.top + row) : std::string(7, ' ');
+        EXPECT_EQ(term.text_at(document_row + row, document_col, 7), expected) << "row " << row;
+      }
+    }
+    // 'P' does nothing in the information view and 'S' leaves it like Escape.
+    term.send_text("p");
+    term.send_text("s");
+    ASSERT_TRUE(term.wait_for_text(list_title)) << term.screen_text();
+    EXPECT_FALSE(term.contains("printer"));
+    term.send_key(Key::enter);
+    ASSERT_TRUE(term.wait_for_text("Press (ESC) for Document Menu"));
+    term.send_text("m");
+    ASSERT_TRUE(term.wait_exit());
+    EXPECT_EQ(term.exit_code(), 0);
+  }
+}
+
+TEST(PreQloStart, ACatalogueThatCannotBeReadEndsWithCode1BeforeTheScreenOpens) {
+  for (const bool empty_file : {false, true}) {
+    TempDir dir;
+    if (empty_file) dir.write("pre_leg.sys", "");
+    Terminal term(options(dir));
+    ASSERT_TRUE(term.wait_exit());
+    EXPECT_EQ(term.exit_code(), 1);
+    EXPECT_TRUE(term.contains("pre_qlo: cannot read " + dir.path() + "/pre_leg.sys"))
+        << term.screen_text();
+    EXPECT_TRUE(term.terminal_restored());
+  }
+}
+
+TEST_F(PreQlo, UnreadableFilesGiveAMessageAndNeverThePreviousTable) {
+  start(20);
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Line 01"));
+  send_escape();
+  ASSERT_TRUE(term().wait_for_text(list_title));
+
+  std::filesystem::remove(dir_.path() + "/guide.txt");
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text("guide.txt could not be read.")) << term().screen_text();
+  term().send_text(" ");
+  ASSERT_TRUE(term().wait_for_text("Press (ESC) for Document Menu"));
+  EXPECT_FALSE(term().contains("Line 01")) << term().screen_text();
+  send_escape();
+
+  std::filesystem::remove(dir_.path() + "/sale.qst");
+  ASSERT_TRUE(term().wait_for_text(list_title));
+  choose(1);
+  ASSERT_TRUE(term().wait_for_text("sale.qst could not be read.")) << term().screen_text();
+  term().send_text(" ");
+  ASSERT_TRUE(term().wait_for_text(list_title));
+  EXPECT_FALSE(term().contains("Name of the seller"));
+  send_escape();
+  expect_exit(0);
+}
+
+}  // namespace
