@@ -19,6 +19,7 @@ extern int tk_raw_ctrl;
 
 // tk_error codes.
 enum tk_error_code : int {
+  TK_ERR_HANDLE = 1,         // no window with that handle (unknown or deleted)
   TK_ERR_SLOTS = 2,          // all 128 window slots used, or 128 windows shown
   TK_ERR_KIT = 4,            // the curses kit failed to start
   TK_ERR_MEMORY = 5,         // out of memory

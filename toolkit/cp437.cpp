@@ -1,6 +1,7 @@
 #include "toolkit/cp437.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 const std::array<char32_t, 256> cp437_to_unicode = {
@@ -64,4 +65,29 @@ int unicode_to_cp437(char32_t c) {
   auto it = std::lower_bound(reverse.begin(), end, Pair{c, 0});
   if (it != end && it->first == c) return it->second;
   return -1;
+}
+
+namespace {
+
+// Stand-ins for terminals that show neither the Unicode glyph nor a
+// line-drawing character: letters lose their accents, symbols become a near
+// look-alike.
+constexpr std::string_view low_ascii = " @@vooo.ooomfdd*><|!PS_|^v><L-^v";
+constexpr std::string_view high_ascii =
+    "CueaaaaceeeiiiAA"  // 80
+    "EaAooouuyOUcLYPf"  // 90
+    "aiounNao?--24!<>"  // A0
+    "###||||++||+++++"  // B0
+    "++++-+||++++|=++"  // C0
+    "+++++++++++#####"  // D0
+    "aBGpSsutFTOd8pen"  // E0
+    "=+><()/~o..vn2# ";  // F0
+
+}  // namespace
+
+char cp437_ascii(int code) {
+  if (code >= 32 && code < 127) return static_cast<char>(code);
+  if (code >= 0 && code < 32) return low_ascii[static_cast<std::size_t>(code)];
+  if (code >= 128 && code < 256) return high_ascii[static_cast<std::size_t>(code - 128)];
+  return '^';  // 127, the house
 }

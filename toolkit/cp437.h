@@ -10,3 +10,8 @@ extern const std::array<char32_t, 256> cp437_to_unicode;
 // The PC code of a Unicode character, or -1 when code page 437 has none.
 // Printable ASCII maps to itself; control characters map to themselves too.
 int unicode_to_cp437(char32_t c);
+
+// An ASCII stand-in for a PC code, for terminals that can show neither the
+// Unicode glyph nor a line-drawing character: letters lose their accents,
+// other symbols become a near look-alike or '?'.
+char cp437_ascii(int code);

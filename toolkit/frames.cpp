@@ -1,0 +1,80 @@
+// Borders, titles and shadows, drawn into the composite image whenever a
+// window is drawn whole. The image clips: a frame that would reach past the
+// bottom or right edge of the screen loses the part outside.
+#include "toolkit/frames.h"
+
+#include <algorithm>
+
+#include "toolkit/composition.h"
+
+namespace {
+
+constexpr cell_t shadow_cell = 0x0720;
+
+void draw_border(const Window& w) {
+  ScreenImage& img = composite();
+  const win_spec& s = w.spec;
+  const int bottom = s.top + s.rows;
+  const int right = s.left + s.cols;
+  for (int c = s.left; c < right; ++c) {
+    img.put(s.top - 1, c, w.hline);
+    img.put(bottom, c, w.hline);
+  }
+  for (int r = s.top - 1; r <= bottom; ++r) {
+    img.put(r, s.left - 1, w.vline);
+    img.put(r, right, w.vline);
+  }
+  const Corners k = corners_for(w.vline, w.hline);
+  const auto attr = static_cast<cell_t>(s.frame_attr & 0xFF00);
+  img.put(s.top - 1, s.left - 1, k.top_left | attr);
+  img.put(s.top - 1, right, k.top_right | attr);
+  img.put(bottom, s.left - 1, k.bottom_left | attr);
+  img.put(bottom, right, k.bottom_right | attr);
+}
+
+void draw_title(const Window& w) {
+  const int length = static_cast<int>(w.title.size());
+  const int row = w.title_on_top ? w.spec.top - 1 : w.spec.top + w.spec.rows;
+  const int col = title_column(w, length);
+  const auto attr = static_cast<cell_t>(w.title_attr & 0xFF00);
+  for (int i = 0; i < length; ++i) {
+    composite().put(row, col + i, static_cast<cell_t>(static_cast<unsigned char>(w.title[static_cast<std::size_t>(i)]) | attr));
+  }
+}
+
+// Shadow cells lie over whatever is below, as blanks in 0x07.
+void draw_shadow(const Window& w) {
+  ScreenImage& img = composite();
+  const win_spec& s = w.spec;
+  const int bottom = s.top + s.rows;
+  const bool on_left = s.frame == 0x84;
+  const int side = on_left ? s.left - 2 : s.left + s.cols;
+  img.fill_rect(s.top + 1, side, s.rows, 2, shadow_cell);
+  if (on_left) {
+    img.fill_rect(bottom, s.left, 1, s.cols - 2, shadow_cell);
+  } else {
+    img.fill_rect(bottom, s.left + 2, 1, s.cols - 2, shadow_cell);
+  }
+}
+
+}  // namespace
+
+int title_column(const Window& w, int length) {
+  const win_spec& s = w.spec;
+  int col = s.left;
+  if (w.title_align == 1) {
+    col = std::max((s.cols + 2) / 2 - length / 2, 0) + s.left - 1;
+  } else if (w.title_align != 0) {
+    col = std::max(s.cols - length + 1, 0) + s.left - 1;
+  }
+  return std::max(col, 0);
+}
+
+void draw_frame(const Window& w) {
+  if (w.shadowed()) {
+    draw_shadow(w);
+    return;
+  }
+  draw_border(w);
+  if (!w.title.empty()) draw_title(w);
+}

@@ -1,0 +1,133 @@
+// The kit's screen as the toolkit drives it: showing the composite image,
+// handing the terminal to a child program and taking it back, the resize
+// with its too-small notice, and the small kit calls of the programs.
+#include "toolkit/kit_screen.h"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "toolkit/composition.h"
+#include "toolkit/kit.h"
+#include "toolkit/kit_keys.h"
+#include "toolkit/kit_state.h"
+
+namespace {
+
+KitState state;
+
+constexpr std::array<std::string_view, 2> notice = {
+    "Please make this window larger:",
+    "the screen needs 80 columns and 25 rows.",
+};
+
+void show_notice() {
+  wattrset(stdscr, A_NORMAL);
+  werase(stdscr);
+  const int top = std::max(LINES / 2 - 1, 0);
+  for (std::size_t i = 0; i < notice.size(); ++i) {
+    const auto length = static_cast<int>(std::min<std::size_t>(notice[i].size(), static_cast<std::size_t>(COLS)));
+    mvwaddnstr(stdscr, top + static_cast<int>(i), std::max((COLS - length) / 2, 0), notice[i].data(), length);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+// Keys typed meanwhile are dropped: nothing they would act on is visible.
+bool wait_for_resize() {
+  nodelay(stdscr, FALSE);
+  for (;;) {
+    const int ch = wgetch(stdscr);
+    if (ch == KEY_RESIZE) return true;
+    if (ch == ERR) return false;  // input gone: draw clipped rather than spin
+  }
+}
+
+void resume() {
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  state.suspended = false;
+  curs_set(state.visibility);
+  leaveok(stdscr, state.visibility == 0 ? TRUE : FALSE);
+  place_screen();
+  forget_shown();
+}
+
+}  // namespace
+
+KitState& kit_state() { return state; }
+
+bool kit_running() { return state.running; }
+bool kit_direct_video() { return state.running && state.direct_video; }
+bool kit_ega() { return state.running && state.ega; }
+
+void kit_pause(int ms) {
+  if (state.running && !state.suspended) napms(ms);
+}
+
+void wait_until_big_enough() {
+  place_screen();
+  if (terminal_big_enough()) return;
+  while (!terminal_big_enough()) {
+    show_notice();
+    if (!wait_for_resize()) break;
+  }
+  place_screen();
+  forget_shown();
+  clearok(curscr, TRUE);
+}
+
+void kit_show(ScreenImage& image, cell_t surround, int cursor_row, int cursor_col) {
+  if (!state.running) {
+    image.take_changes();
+    return;
+  }
+  if (state.suspended) resume();
+  if (!terminal_big_enough()) {
+    // The notice stays up; the resize that ends it repaints everything.
+    forget_shown();
+    image.take_changes();
+    return;
+  }
+  if (state.repaint) {
+    image.mark_all();
+    state.repaint = false;
+  }
+  paint_image_changes(image, surround, cursor_row, cursor_col);
+  image.take_changes();
+}
+
+void kit_suspend() {
+  if (!state.running || state.suspended) return;
+  def_prog_mode();
+  endwin();
+  state.suspended = true;
+}
+
+void kit_resized() {
+  if (!state.running || state.suspended) return;
+  wait_until_big_enough();
+  place_screen();
+  forget_shown();
+  clearok(curscr, TRUE);
+  kit_show(composite(), backdrop_cell(), screen_cursor_row(), screen_cursor_col());
+}
+
+void kit_curs_set(int visibility) {
+  state.visibility = visibility;
+  // While a child program has the terminal the wish waits for the resume.
+  if (!state.running || state.suspended) return;
+  curs_set(visibility);
+  // A hidden cursor need not be brought back after each update.
+  leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
+}
+
+int kit_colour() { return state.running ? (state.colour_flag ? 1 : 0) : 1; }
+int kit_lines() { return state.screen_rows; }
+int kit_cols() { return state.screen_cols; }
+
+void kit_beep() {
+  if (state.running && !state.suspended) beep();
+}

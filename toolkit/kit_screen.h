@@ -1,0 +1,30 @@
+// Inside the toolkit: the screen side of the curses kit. Until the kit is
+// started (screen_open(1)) the toolkit composes headless: the composite image
+// is kept as usual and nothing reaches a terminal, which is how the unit
+// tests see the screen.
+#pragma once
+
+#include "toolkit/cells.h"
+#include "toolkit/screen_image.h"
+
+// Starts curses for the terminal type of TERM. An unknown type ends the
+// program with exit code 2 after the kit's lines on standard error, with the
+// terminal untouched; false when curses fails to start otherwise.
+bool kit_start();
+// Blanks nothing: leaves curses, cursor visible, terminal in its normal mode.
+void kit_end();
+bool kit_running();
+
+// Copies the changed cells of the image into curses and sends the difference
+// (one doupdate); the terminal around the logical screen shows `surround`,
+// and the cursor goes to (row, col) of the logical screen. The changes are
+// taken in every case, headless included.
+void kit_show(ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);
+// Hands the terminal back in its normal mode until the next kit_show.
+void kit_suspend();
+
+// The opening animation plays only with direct video (not on the ANSI
+// terminal types); kit_pause paces its frames on a real terminal.
+bool kit_direct_video();
+bool kit_ega();
+void kit_pause(int ms);

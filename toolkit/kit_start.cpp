@@ -1,0 +1,116 @@
+// Starting curses: the terminal type, the locale, the input modes, the
+// colours and the size of the logical screen; and the restore that leaves
+// the terminal in its normal mode on every way out of the program.
+#include <curses.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "toolkit/kit_screen.h"
+#include "toolkit/kit_state.h"
+#include "toolkit/kit_terminfo.h"
+
+namespace {
+
+constexpr int escape_delay_ms = 25;
+constexpr int ega_lines = 43;
+constexpr std::array restore_signals = {SIGTERM, SIGINT, SIGHUP};
+
+SCREEN* kit_screen = nullptr;
+
+// A program ended by a signal or by exit() without screen_close still
+// hands back a sane terminal.
+void restore_on_signal(int sig) {
+  if (kit_state().running && !kit_state().suspended) endwin();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void restore_at_exit() {
+  if (kit_state().running && !kit_state().suspended) endwin();
+}
+
+void install_restore() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  std::atexit(restore_at_exit);
+  for (int sig : restore_signals) {
+    struct sigaction old {};
+    sigaction(sig, nullptr, &old);
+    if (old.sa_handler == SIG_DFL) std::signal(sig, restore_on_signal);  // an ignored signal stays ignored
+  }
+}
+
+bool has_capability(const char* name) {
+  const char* value = tigetstr(name);
+  return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+}
+
+[[noreturn]] void refuse_terminal() {
+  const std::string lines = refusal_lines(curses_version());
+  std::fputs(lines.c_str(), stderr);
+  std::exit(2);
+}
+
+void set_colours(const TermType& type) {
+  KitState& k = kit_state();
+  k.colour_flag = type.colour && has_colors() && COLORS >= 8 && std::getenv("NO_COLOR") == nullptr;
+  k.colour_mode = ColourMode::mono;
+  if (!k.colour_flag) return;
+  start_color();
+  k.colour_mode = COLORS >= 16 ? ColourMode::colour16 : ColourMode::colour8;
+  reset_colour_pairs();
+}
+
+}  // namespace
+
+bool kit_start() {
+  std::setlocale(LC_ALL, "");
+  const TermType type = resolve_term(std::getenv("TERM"));
+  if (!terminfo_knows(type.terminfo.c_str())) refuse_terminal();
+  install_restore();
+  kit_screen = newterm(type.terminfo.c_str(), stdout, stdin);
+  if (kit_screen == nullptr) return false;
+  set_term(kit_screen);
+  KitState& k = kit_state();
+  k.running = true;
+  k.suspended = false;
+  k.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  k.direct_video = type.direct_video;
+  k.ega = type.ega;
+  k.screen_rows = (type.ega && LINES >= ega_lines) ? ega_lines : 25;
+  k.screen_cols = 80;
+  k.visibility = 1;
+  raw();
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  keypad(stdscr, TRUE);
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(escape_delay_ms);
+  set_colours(type);
+  forget_shown();
+  wait_until_big_enough();
+  return true;
+}
+
+void kit_end() {
+  KitState& k = kit_state();
+  if (!k.running) return;
+  if (!k.suspended) endwin();
+  // Without an alternate screen the blank screen stays, and the shell's
+  // prompt belongs at its top-left corner.
+  if (!has_capability("smcup") && has_capability("cup")) putp(tiparm(tigetstr("cup"), 0, 0));
+  std::fflush(stdout);
+  delscreen(kit_screen);
+  kit_screen = nullptr;
+  k.running = false;
+  k.suspended = false;
+}

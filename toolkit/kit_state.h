@@ -1,0 +1,33 @@
+// Inside the toolkit: what the kit's curses side knows about the terminal it
+// started, shared by its start-up, painting and resize code.
+#pragma once
+
+#include "toolkit/cells.h"
+#include "toolkit/kit_term.h"
+
+struct KitState {
+  bool running = false;    // started and not ended
+  bool suspended = false;  // terminal handed back for a child program
+  bool utf8 = false;
+  ColourMode colour_mode = ColourMode::mono;
+  bool colour_flag = true;  // what kit_colour() reports
+  bool direct_video = false;
+  bool ega = false;
+  int screen_rows = 25;  // the logical screen
+  int screen_cols = 80;
+  int visibility = 1;  // cursor, as last asked for
+  bool repaint = true;  // what was drawn is unknown: every cell goes out
+};
+
+KitState& kit_state();
+
+// kit_paint.cpp: the logical screen in the terminal.
+void place_screen();          // offsets for the present terminal size
+bool terminal_big_enough();
+void forget_shown();          // the next show repaints every cell
+void paint_image_changes(const class ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);
+void reset_colour_pairs();
+
+// kit_screen.cpp: waits with the too-small notice until the terminal is large
+// enough (at start and after a resize).
+void wait_until_big_enough();

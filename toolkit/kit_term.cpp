@@ -1,0 +1,63 @@
+#include "toolkit/kit_term.h"
+
+#include <array>
+
+namespace {
+
+struct PackageType {
+  std::string_view name;
+  TermType type;
+};
+
+const std::array<PackageType, 5> package_types = {{
+    {"ibm-pc", {"linux", true, true, false}},
+    {"ega-pc", {"linux", true, true, true}},
+    {"bios-pc", {"linux", true, true, false}},
+    {"c_ansi-pc", {"ansi", true, false, false}},
+    {"ansi-pc", {"ansi", false, false, false}},
+}};
+
+// PC colour c is drawn with terminal colour ansi[c]: the PC puts blue in
+// bit 0, ANSI puts red there.
+constexpr std::array<short, 16> ansi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+// "ncurses 6.4.20221231" -> "ncurses 6.4": the patch date says nothing to a user.
+std::string_view short_version(std::string_view version) {
+  const auto first = version.find('.');
+  if (first == std::string_view::npos) return version;
+  const auto second = version.find('.', first + 1);
+  return second == std::string_view::npos ? version : version.substr(0, second);
+}
+
+}  // namespace
+
+TermType resolve_term(const char* term) {
+  if (term == nullptr) return package_types[0].type;
+  for (const PackageType& p : package_types) {
+    if (p.name == term) return p.type;
+  }
+  return {term, true, true, false};
+}
+
+std::string refusal_lines(std::string_view version) {
+  std::string out = "\n";
+  out += short_version(version);
+  out += "\nvalid TERMs are: ibm-pc|ega-pc|bios-pc|ansi-pc|c_ansi-pc (ansi color).\n";
+  out += "or any terminal type that the terminfo database knows.\n";
+  out += "\nbye!\n";
+  return out;
+}
+
+TermStyle style_for(std::uint8_t attr, ColourMode mode) {
+  const int fg = attr & 0x0F;
+  const int bg = attr >> 4;
+  switch (mode) {
+    case ColourMode::colour16:
+      return {ansi[static_cast<std::size_t>(fg)], ansi[static_cast<std::size_t>(bg)], false, false};
+    case ColourMode::colour8:
+      return {ansi[static_cast<std::size_t>(fg & 7)], ansi[static_cast<std::size_t>(bg & 7)], fg >= 8, false};
+    case ColourMode::mono:
+      break;
+  }
+  return {7, 0, fg >= 8, bg != 0};
+}

@@ -1,0 +1,34 @@
+// Inside the toolkit: what the kit makes of TERM and how it draws a PC
+// attribute, kept apart from curses so both can be checked alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct TermType {
+  std::string terminfo;  // the entry curses is started with
+  bool colour = true;    // colour allowed (still needs >= 8 colours, no NO_COLOR)
+  bool direct_video = true;
+  bool ega = false;      // 43 rows where the terminal has them
+};
+
+// TERM unset or one of the package's own names maps to a terminfo entry;
+// any other value is taken as a terminfo entry itself.
+TermType resolve_term(const char* term);
+
+// The lines on standard error when terminfo does not know the terminal type;
+// `version` is the curses library's version string ("ncurses 6.4.20221231").
+std::string refusal_lines(std::string_view version);
+
+enum class ColourMode { mono, colour8, colour16 };
+
+// Terminal colour indices and video attributes for a PC attribute byte.
+struct TermStyle {
+  short fg = 7;
+  short bg = 0;
+  bool bold = false;
+  bool reverse = false;
+  bool operator==(const TermStyle&) const = default;
+};
+TermStyle style_for(std::uint8_t attr, ColourMode mode);

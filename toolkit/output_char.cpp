@@ -1,0 +1,186 @@
+// Character output: win_addch with its control-character rules, and the
+// primitives built on it that write at and move the cursor.
+#include <string_view>
+
+#include "toolkit/output.h"
+#include "toolkit/output_cursor.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr cell_t blank = 0x20;
+
+// The second character of a control character's caret form.
+char caret_letter(int c) {
+  static constexpr std::string_view after_z = "[\\]~_";
+  if (c == 0) return '@';
+  if (c <= 26) return static_cast<char>('A' + c - 1);
+  return after_z[static_cast<std::size_t>(c - 27)];
+}
+
+void control(Window& w, int cell, std::uint16_t attr) {
+  WinBuffer& b = w.buf;
+  const int c = cell & 0xFF;
+  switch (c) {
+    case 8:
+      if (b.cur_col > 0) --b.cur_col;
+      break;
+    case 9:
+      do {
+        add_cell(w, blank | attr, attr);
+      } while (b.cur_col % 8 != 0);
+      break;
+    case 10:
+      for (int col = b.cur_col; col < b.cols; ++col) b.store(b.cur_row, col, blank | attr);
+      next_line(b);
+      break;
+    case 13:
+      b.cur_col = 0;
+      break;
+    default:
+      add_cell(w, (cell & 0xFF00) | '^', attr);
+      add_cell(w, (cell & 0xFF00) | caret_letter(c), attr);
+  }
+}
+
+bool move_cursor(Window& w, int row, int col) {
+  if (!w.buf.inside(row, col)) return false;
+  w.buf.cur_row = row;
+  w.buf.cur_col = col;
+  return true;
+}
+
+void put_string(Window& w, std::string_view s, std::uint16_t attr, std::uint16_t or_attr) {
+  for (char ch : s) add_cell(w, static_cast<unsigned char>(ch) | or_attr, attr);
+}
+
+}  // namespace
+
+void advance_cursor(WinBuffer& b) {
+  if (++b.cur_col < b.cols) return;
+  next_line(b);
+}
+
+void next_line(WinBuffer& b) {
+  b.cur_col = 0;
+  if (++b.cur_row >= b.rows) b.cur_row = 0;
+}
+
+void add_cell(Window& w, int cell, std::uint16_t attr) {
+  WinBuffer& b = w.buf;
+  const int c = cell & 0xFF;
+  if (c >= 32 || tk_raw_ctrl != 0) {
+    const auto value = static_cast<cell_t>((cell & 0xFF00) ? cell : (c | attr));
+    b.store(b.cur_row, b.cur_col, value);
+    advance_cursor(b);
+  } else {
+    control(w, cell, attr);
+  }
+  b.changed = true;
+}
+
+int finish(int win, int refresh) {
+  if (refresh != 0) win_refresh(win);
+  return 0;
+}
+
+void win_addch(int win, int cell) {
+  if (Window* w = find_window(win)) add_cell(*w, cell, w->attr());
+}
+
+int win_move(int win, int row, int col, int refresh) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  if (!move_cursor(*w, row, col)) return 0;  // ignored, refresh included
+  return finish(win, refresh);
+}
+
+int win_getyx(int win, int* row, int* col) {
+  const Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  if (row != nullptr) *row = w->buf.cur_row;
+  if (col != nullptr) *col = w->buf.cur_col;
+  return 0;
+}
+
+int win_putc(int win, int cell, int refresh) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  add_cell(*w, cell, w->attr());
+  return finish(win, refresh);
+}
+
+int win_puts(int win, std::string_view s, int refresh) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  put_string(*w, s, w->attr(), 0);
+  return finish(win, refresh);
+}
+
+int win_puts_attr(int win, std::string_view s, int attr, int refresh) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  put_string(*w, s, static_cast<std::uint16_t>(attr & 0xFF00), 0);
+  return finish(win, refresh);
+}
+
+int win_putc_at(int win, int row, int col, int cell, int refresh) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  move_cursor(*w, row, col);
+  add_cell(*w, cell, w->attr());
+  return finish(win, refresh);
+}
+
+int win_repc_at(int win, int row, int col, int cell, int count, int refresh) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  move_cursor(*w, row, col);
+  for (int i = 0; i < count; ++i) add_cell(*w, cell, w->attr());
+  return finish(win, refresh);
+}
+
+int win_puts_at(int win, int row, int col, std::string_view s, int refresh) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  move_cursor(*w, row, col);
+  put_string(*w, s, w->attr(), 0);
+  return finish(win, refresh);
+}
+
+int win_print_at(int win, int row, int col, std::string_view s, int attr, int refresh) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  move_cursor(*w, row, col);
+  put_string(*w, s, w->attr(), static_cast<std::uint16_t>(attr & 0xFF00));
+  return finish(win, refresh);
+}
+
+int win_paint_at(int win, int row, int col, int attr, int count, int refresh) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  move_cursor(*w, row, col);
+  WinBuffer& b = w->buf;
+  const std::uint16_t paint = attr < 256 ? w->attr() : static_cast<std::uint16_t>(attr & 0xFF00);
+  for (int i = 0; i < count; ++i) {
+    // The character stays as stored, a control glyph included.
+    b.store(b.cur_row, b.cur_col, static_cast<cell_t>((b.get(b.cur_row, b.cur_col) & 0xFF) | paint));
+    advance_cursor(b);
+  }
+  b.changed = true;
+  return finish(win, refresh);
+}
+
+int win_cursor_left(int win, int refresh) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  WinBuffer& b = w->buf;
+  b.cur_col = b.cur_col > 0 ? b.cur_col - 1 : b.cols - 1;
+  return finish(win, refresh);
+}
+
+cell_t win_cell(int win, int row, int col) {
+  const Window* w = find_window(win);
+  if (w == nullptr || !w->buf.inside(row, col)) return 0;
+  return w->buf.get(row, col);
+}

@@ -1,0 +1,64 @@
+// The screen as a whole: opening and closing it, the backdrop, the full
+// redraw, and blanking it while docmenu runs a child.
+#include <algorithm>
+
+#include "toolkit/composition.h"
+#include "toolkit/kit.h"
+#include "toolkit/kit_screen.h"
+#include "toolkit/window.h"
+
+int tk_error = 0;
+int tk_raw_ctrl = 0;
+
+namespace {
+
+constexpr cell_t blank_cell = 0x0720;
+cell_t backdrop = blank_cell;
+
+void blank_screen() {
+  composite().fill(blank_cell);
+  kit_show(composite(), blank_cell, 0, 0);
+}
+
+}  // namespace
+
+cell_t backdrop_cell() { return backdrop; }
+
+int screen_open(int start_kit) {
+  if (start_kit != 0 && !kit_running() && !kit_start()) {
+    tk_error = TK_ERR_KIT;
+    return -1;
+  }
+  backdrop = blank_cell;
+  composite().reset(kit_lines(), kit_cols(), backdrop);
+  update_screen();
+  return 0;
+}
+
+void screen_fill(int cell, int redraw) {
+  backdrop = static_cast<cell_t>(cell);
+  if (redraw != 0) screen_redraw();
+}
+
+void screen_redraw() { recompose_screen(); }
+
+void screen_close(int end_kit) {
+  // Taking every window off the stack first spares a redraw per window.
+  for (int win = 0; win < WIN_SLOTS; ++win) {
+    if (window_slot(win).used) {
+      stack_remove(win);
+      window_slot(win).shown = false;
+    }
+  }
+  for (int win = 0; win < WIN_SLOTS; ++win) {
+    if (window_slot(win).used) win_delete(win, 0);
+  }
+  backdrop = blank_cell;
+  blank_screen();
+  if (end_kit != 0) kit_end();
+}
+
+void screen_suspend() {
+  blank_screen();
+  kit_suspend();
+}

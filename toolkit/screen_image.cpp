@@ -1,0 +1,46 @@
+#include "toolkit/screen_image.h"
+
+#include <algorithm>
+
+void ScreenImage::reset(int rows, int cols, cell_t fill) {
+  rows_ = rows;
+  cols_ = cols;
+  cells_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), fill);
+  // A new image is all news to whoever shows it.
+  changed_.assign(static_cast<std::size_t>(rows), RowChange{0, cols - 1});
+}
+
+cell_t ScreenImage::at(int row, int col) const {
+  if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return 0;
+  return cells_[static_cast<std::size_t>(row * cols_ + col)];
+}
+
+void ScreenImage::put(int row, int col, cell_t value) {
+  if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return;
+  cell_t& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
+  if (cell == value) return;
+  cell = value;
+  RowChange& change = changed_[static_cast<std::size_t>(row)];
+  if (change.first < 0 || col < change.first) change.first = col;
+  if (col > change.last) change.last = col;
+}
+
+void ScreenImage::fill(cell_t value) { fill_rect(0, 0, rows_, cols_, value); }
+
+void ScreenImage::fill_rect(int row, int col, int height, int width, cell_t value) {
+  const int r0 = std::max(row, 0);
+  const int r1 = std::min(row + height, rows_);
+  const int c0 = std::max(col, 0);
+  const int c1 = std::min(col + width, cols_);
+  for (int r = r0; r < r1; ++r) {
+    for (int c = c0; c < c1; ++c) put(r, c, value);
+  }
+}
+
+bool ScreenImage::any_changed() const {
+  return std::any_of(changed_.begin(), changed_.end(), [](const RowChange& c) { return c.first >= 0; });
+}
+
+void ScreenImage::mark_all() { std::fill(changed_.begin(), changed_.end(), RowChange{0, cols_ - 1}); }
+
+void ScreenImage::take_changes() { std::fill(changed_.begin(), changed_.end(), RowChange{}); }

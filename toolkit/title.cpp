@@ -1,0 +1,49 @@
+// win_title: a title on a window's border, and a new border style or colour.
+#include "toolkit/title.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "toolkit/window.h"
+#include "toolkit/window_table.h"
+
+namespace {
+
+bool take_text(Window& w, const title_spec& t) {
+  const std::size_t length = std::min(std::strlen(t.text), static_cast<std::size_t>(w.spec.cols));
+  try {
+    // The copy is cut to the interior width for good.
+    w.title.assign(t.text, length);
+  } catch (const std::bad_alloc&) {
+    tk_error = TK_ERR_MEMORY;
+    return false;
+  }
+  w.title_attr = (t.attr & 0xFF00) ? t.attr : 0x0700;
+  w.title_on_top = t.on_top;
+  w.title_align = t.align;
+  return true;
+}
+
+}  // namespace
+
+int win_title(int win, const title_spec* t, int show) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  if (t == nullptr || !w->bordered() || (t->frame & 0x80) != 0) {
+    tk_error = TK_ERR_FRAME;
+    return -1;
+  }
+  if (t->frame_attr != 0) w->spec.frame_attr = t->frame_attr;
+  if (t->frame != 0) w->spec.frame = t->frame;
+  // A new colour alone recolours the lines as well, so that the sides never
+  // differ from the corners.
+  if (t->frame != 0 || t->frame_attr != 0) {
+    const auto attr = static_cast<cell_t>(w->spec.frame_attr & 0xFF00);
+    w->vline = vertical_line(w->spec.frame) | attr;
+    w->hline = horizontal_line(w->spec.frame) | attr;
+  }
+  if (t->text != nullptr && !take_text(*w, *t)) return -1;
+  if (show == 0) return 0;
+  return w->shown ? win_raise(win) : win_show(win, show);
+}

@@ -1,0 +1,66 @@
+#include "toolkit/window_table.h"
+
+#include <algorithm>
+
+namespace {
+
+std::array<Window, WIN_SLOTS> windows;
+std::array<Pad, PAD_SLOTS> pads;
+
+}  // namespace
+
+void WinBuffer::store(int row, int col, cell_t value) {
+  cell_t& cell = base[row * stride + col];
+  if (cell == value) return;
+  cell = value;
+  auto r = static_cast<std::size_t>(row);
+  if (first[r] < 0 || col < first[r]) first[r] = col;
+  if (col > last[r]) last[r] = col;
+}
+
+void WinBuffer::mark_all() {
+  std::fill(first.begin(), first.end(), 0);
+  std::fill(last.begin(), last.end(), cols - 1);
+}
+
+void WinBuffer::unmark_all() {
+  std::fill(first.begin(), first.end(), -1);
+  std::fill(last.begin(), last.end(), -1);
+}
+
+Window* find_window(int win) {
+  if (win < 0 || win >= WIN_SLOTS || !windows[static_cast<std::size_t>(win)].used) {
+    tk_error = TK_ERR_HANDLE;
+    return nullptr;
+  }
+  return &windows[static_cast<std::size_t>(win)];
+}
+
+Window& window_slot(int win) { return windows[static_cast<std::size_t>(win)]; }
+Pad& pad_slot(int pad) { return pads[static_cast<std::size_t>(pad)]; }
+
+int free_window_slot() {
+  for (int i = 0; i < WIN_SLOTS; ++i) {
+    if (!windows[static_cast<std::size_t>(i)].used) return i;
+  }
+  return -1;
+}
+
+int free_pad_slot() {
+  for (int i = 0; i < PAD_SLOTS; ++i) {
+    if (!pads[static_cast<std::size_t>(i)].used) return i;
+  }
+  return -1;
+}
+
+cell_t vertical_line(int style) { return (style & 0x20) ? LINE_V_DOUBLE : LINE_V_SINGLE; }
+cell_t horizontal_line(int style) { return (style & 0x02) ? LINE_H_DOUBLE : LINE_H_SINGLE; }
+
+Corners corners_for(cell_t vertical, cell_t horizontal) {
+  const bool dv = (vertical & 0xFF) == LINE_V_DOUBLE;
+  const bool dh = (horizontal & 0xFF) == LINE_H_DOUBLE;
+  if (dv && dh) return {201, 187, 200, 188};
+  if (dh) return {213, 184, 212, 190};
+  if (dv) return {214, 183, 211, 189};
+  return {218, 191, 192, 217};
+}
