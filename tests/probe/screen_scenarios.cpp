@@ -1,3 +1,303 @@
-#include "tests/probe/scenarios.h"
+// Screen scenarios: windows, frames, titles, shadows, the animation, output
+// primitives and bad calls, each stepping on a key so that the end-to-end
+// tests can look at the screen between steps. A scenario that reports values
+// writes them on row 0 of a report window as "name=value" pairs.
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
 
-std::span<const Scenario> screen_scenarios() { return {}; }
+#include "tests/probe/scenarios.h"
+#include "toolkit/kit.h"
+#include "toolkit/kit_keys.h"
+#include "toolkit/output.h"
+#include "toolkit/title.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr int backdrop = 0x07B2;
+
+void open_screen() {
+  screen_open(1);
+  kit_curs_set(0);
+  screen_fill(backdrop, 1);
+}
+
+int close_screen() {
+  screen_close(1);
+  return 0;
+}
+
+void step() { kit_read_key(1); }
+
+int window(int top, int left, int rows, int cols, std::uint16_t attr, std::uint8_t frame, int show = 1) {
+  win_spec s{};
+  s.top = static_cast<std::int16_t>(top);
+  s.left = static_cast<std::int16_t>(left);
+  s.rows = static_cast<std::int16_t>(rows);
+  s.cols = static_cast<std::int16_t>(cols);
+  s.attr = attr;
+  s.frame_attr = 0x0F00;
+  s.frame = frame;
+  return win_create(-1, nullptr, &s, show);
+}
+
+// Fills a window with its letter, so that every cell of it can be told apart.
+void fill_with(int win, char letter) {
+  const win_spec* s = win_get_spec(win);
+  for (int r = 0; r < s->rows; ++r) win_repc_at(win, r, 0, letter, s->cols, 0);
+}
+
+// A shadowed window, a bordered one across its shadow, and a third over
+// both; then the top ones leave again, one per key.
+int stack(std::span<char*>) {
+  open_screen();
+  const int a = window(4, 6, 8, 30, 0x1E00, 0x88);
+  fill_with(a, 'A');
+  win_refresh(a);
+  const int b = window(9, 30, 6, 24, 0x2F00, 0x22);
+  fill_with(b, 'B');
+  win_refresh(b);
+  step();
+  const int c = window(7, 20, 8, 30, 0x4F00, 0x80);
+  fill_with(c, 'C');
+  win_refresh(c);
+  step();
+  win_hide(c);
+  step();
+  win_hide(b);
+  step();
+  return close_screen();
+}
+
+// Writing into a hidden window with refresh shows it on top; refreshing a
+// covered window leaves the cover on top.
+int refresh(std::span<char*>) {
+  open_screen();
+  const int low = window(5, 10, 10, 40, 0x1E00, 0x11);
+  fill_with(low, 'L');
+  const int top = window(8, 30, 6, 30, 0x4F00, 0x11);
+  fill_with(top, 'T');
+  win_refresh(low);
+  win_refresh(top);
+  const int hidden = window(16, 5, 3, 20, 0x3000, 0x11, 0);
+  fill_with(hidden, 'H');
+  step();
+  win_puts_at(low, 0, 0, "covered write", 0);
+  win_puts_at(low, 4, 25, "under the top", 1);
+  step();
+  win_puts_at(hidden, 1, 1, "now shown", 1);
+  step();
+  return close_screen();
+}
+
+// Titles in every alignment on both borders, and one longer than its window.
+int titles(std::span<char*>) {
+  open_screen();
+  struct Case {
+    int top, left;
+    std::uint8_t on_top, align;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2, 2, 1, 0, "Left"},   {2, 30, 1, 1, "Centre"}, {2, 58, 1, 2, "Right"},
+      {9, 2, 0, 0, "Low L"},  {9, 30, 0, 1, "Low C"},  {9, 58, 0, 2, "Low R"},
+  };
+  for (const Case& c : cases) {
+    const int w = window(c.top, c.left, 4, 18, 0x1F00, 0x11);
+    title_spec t{};
+    t.text = c.text;
+    t.attr = 0x1E00;
+    t.on_top = c.on_top;
+    t.align = c.align;
+    win_title(w, &t, 1);
+  }
+  const int cut = window(16, 30, 3, 10, 0x1F00, 0x22);
+  title_spec t{};
+  t.text = "A title much longer than ten";
+  t.attr = 0x1E00;
+  win_title(cut, &t, 1);
+  step();
+  return close_screen();
+}
+
+// The growing box: a bordered window opened with mode 2.
+int animation(std::span<char*>) {
+  open_screen();
+  const int w = window(6, 15, 12, 50, 0x1E00, 0x22, 0);
+  win_puts_at(w, 5, 18, "Opened", 0);
+  win_show(w, 2);
+  step();
+  return close_screen();
+}
+
+// Control characters as win_puts expands them, then as glyphs with
+// tk_raw_ctrl set.
+int controls(std::span<char*>) {
+  open_screen();
+  const int w = window(3, 5, 8, 60, 0x0700, 0x11);
+  win_puts_at(w, 0, 5, "A\tB", 0);
+  win_puts_at(w, 1, 0, "x\x18y\x1ez\x01", 0);
+  win_puts_at(w, 2, 0, "0123456789", 0);
+  win_puts_at(w, 2, 4, "\b\bQ\rR", 0);
+  win_puts_at(w, 3, 0, "abcdefgh", 0);
+  win_puts_at(w, 3, 3, "\n", 0);
+  tk_raw_ctrl = 1;
+  win_puts_at(w, 5, 0, "x\x18y\x1ez\x01", 0);
+  tk_raw_ctrl = 0;
+  win_refresh(w);
+  step();
+  return close_screen();
+}
+
+// Rows numbered 00..15, scrolled one step per key: up, down, left, right.
+int scroll(std::span<char*>) {
+  open_screen();
+  const int w = window(3, 10, 16, 40, 0x1F00, 0x11);
+  for (int r = 0; r < 16; ++r) {
+    char line[48];
+    std::snprintf(line, sizeof line, "%02d row of the scrolling window", r);
+    win_puts_at(w, r, 0, line, 0);
+  }
+  win_refresh(w);
+  for (int dir : {0, 1, 2, 3}) {
+    step();
+    win_scroll(w, 1, dir, 1);
+  }
+  step();
+  return close_screen();
+}
+
+// A window of 16 rows over the framed screen; each key changes one cell, then
+// scrolls, then a half-screen window covers and leaves (for the byte counts).
+int costs(std::span<char*>) {
+  open_screen();
+  const int frame = window(1, 1, 21, 78, 0x1B00, 0x22);
+  fill_with(frame, '.');
+  win_refresh(frame);
+  const int w = window(4, 10, 16, 40, 0x1F00, 0x11);
+  for (int r = 0; r < 16; ++r) win_puts_at(w, r, 0, "scrolling text in a window of sixteen rows", 0);
+  win_puts_at(w, 0, 0, "ready", 1);
+  step();
+  win_putc_at(w, 2, 2, 'X', 1);
+  step();
+  win_scroll(w, 1, 0, 1);
+  step();
+  const int half = window(0, 0, 12, 80, 0x4F00, 0);
+  fill_with(half, 'H');
+  win_refresh(half);
+  step();
+  win_hide(half);
+  step();
+  return close_screen();
+}
+
+std::string report_pair(std::string_view name, int value) {
+  return std::string(name) + "=" + std::to_string(value) + "/" + std::to_string(tk_error) + " ";
+}
+
+// Bad calls, each reported as name=result/tk_error; then a bordered window
+// whose bottom border would lie below the screen.
+int bad_calls(std::span<char*>) {
+  open_screen();
+  tk_error = 0;
+  std::string out;
+  out += report_pair("show", win_show(77, 1));
+  const int gone = window(2, 2, 2, 2, 0x0700, 0);
+  win_delete(gone, 0);
+  out += report_pair("deleted", win_puts(gone, "x", 1));
+  out += report_pair("big", window(0, 0, 26, 10, 0x0700, 0));
+  out += report_pair("frame", window(0, 5, 3, 10, 0x0700, 0x11));
+  const int plain = window(20, 60, 2, 10, 0x0700, 0);
+  title_spec t{};
+  t.text = "no border";
+  out += report_pair("title", win_title(plain, &t, 1));
+  const int shadow = window(20, 40, 2, 10, 0x0700, 0x88);
+  out += report_pair("shadowtitle", win_title(shadow, &t, 1));
+  const int low = window(22, 2, 3, 30, 0x1F00, 0x11);
+  out += report_pair("low", low);
+  out += report_pair("fill", win_fill(low, -5, -5, 99, 99, 'F', 1));
+  const int report = window(5, 0, 3, 80, 0x0700, 0);
+  win_puts_at(report, 0, 0, out, 1);
+  step();
+  return close_screen();
+}
+
+// Blanks the screen for a child program, which here is the probe itself
+// writing a line in the terminal's normal mode; then the screen comes back.
+int suspend(std::span<char*>) {
+  open_screen();
+  const int w = window(5, 10, 6, 40, 0x1E00, 0x11);
+  win_puts_at(w, 2, 5, "before the child", 1);
+  step();
+  screen_suspend();
+  kit_curs_set(1);
+  std::fputs("child runs in normal mode\n", stdout);
+  std::fflush(stdout);
+  int c = 0;
+  while ((c = std::getchar()) != EOF && c != '\n' && c != '\r') {
+  }
+  kit_curs_set(0);
+  screen_redraw();
+  win_puts_at(w, 3, 5, "after the child", 1);
+  const int k = kit_read_key(1);
+  win_puts_at(w, 4, 5, "key " + std::to_string(k), 1);
+  step();
+  return close_screen();
+}
+
+// Every PC attribute: row r, column c holds 'a'+c in attribute r << 4 | c.
+int palette(std::span<char*>) {
+  open_screen();
+  const int w = window(2, 2, 16, 16, 0x0700, 0);
+  for (int r = 0; r < 16; ++r) {
+    for (int c = 0; c < 16; ++c) win_putc_at(w, r, c, ((r << 4 | c) << 8) | ('a' + c), 0);
+  }
+  win_refresh(w);
+  step();
+  return close_screen();
+}
+
+// The glyphs of all 256 codes, 32 to a row, with tk_raw_ctrl set.
+int glyphs(std::span<char*>) {
+  open_screen();
+  const int w = window(2, 2, 8, 32, 0x0700, 0);
+  tk_raw_ctrl = 1;
+  for (int code = 0; code < 256; ++code) win_putc_at(w, code / 32, code % 32, code, 0);
+  tk_raw_ctrl = 0;
+  win_refresh(w);
+  step();
+  return close_screen();
+}
+
+// The kit alone: the screen opened and a key awaited, nothing else.
+int plain(std::span<char*>) {
+  open_screen();
+  const int w = window(10, 20, 3, 40, 0x1E00, 0x11);
+  win_puts_at(w, 1, 2, "plain screen", 1);
+  step();
+  return close_screen();
+}
+
+// Ends without screen_close, as a program that calls exit() would.
+int no_close(std::span<char*>) {
+  open_screen();
+  const int w = window(10, 20, 3, 40, 0x1E00, 0x11);
+  win_puts_at(w, 1, 2, "exit without close", 1);
+  step();
+  std::exit(3);
+}
+
+constexpr Scenario scenarios[] = {
+    {"stack", stack},         {"refresh", refresh},     {"titles", titles},
+    {"animation", animation}, {"controls", controls},   {"scroll", scroll},
+    {"costs", costs},         {"bad_calls", bad_calls}, {"suspend", suspend},
+    {"palette", palette},     {"glyphs", glyphs},       {"plain", plain},
+    {"no_close", no_close},
+};
+
+}  // namespace
+
+std::span<const Scenario> screen_scenarios() { return scenarios; }
