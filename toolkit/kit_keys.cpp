@@ -4,11 +4,14 @@
 #include <curses.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <utility>
 
 #include "toolkit/keys.h"
 #include "toolkit/kit_keys_map.h"
+#include "toolkit/kit_screen.h"
 
 namespace {
 
@@ -117,7 +120,22 @@ int read_key(int wait) {
   }
 }
 
+std::deque<int> queued_keys;
+
+int queued_key(int wait) {
+  if (queued_keys.empty()) {
+    if (!wait) return key::none;
+    std::fputs("kit_read_key: waiting for a key with none queued\n", stderr);
+    std::abort();
+  }
+  int k = queued_keys.front();
+  queued_keys.pop_front();
+  return k;
+}
+
 }  // namespace
+
+void kit_queue_keys(std::initializer_list<int> keys) { queued_keys.insert(queued_keys.end(), keys); }
 
 int kit_map_keycode(int code) {
   if (code >= KEY_F0 && code <= KEY_F(63)) return function_key_value(code - KEY_F0);
@@ -128,6 +146,7 @@ int kit_map_keycode(int code) {
 }
 
 int kit_read_key(int wait) {
+  if (!kit_running()) return queued_key(wait);
   ensure_keypad();
   int value = read_key(wait);
   nodelay(stdscr, FALSE);

@@ -1,6 +1,8 @@
 // Inside the toolkit: the keyboard side of the curses kit.
 #pragma once
 
+#include <initializer_list>
+
 // Reads one key from the terminal as a key value (keys.h); -1 when wait is 0
 // and no key is waiting. Escape sequences of the terminal become the extended
 // key values, ESC + character the Alt keys, typed Unicode the PC code. A
@@ -15,3 +17,9 @@ void kit_resized();
 // The key value of a curses key code (KEY_UP, KEY_F(n), ...) that has a fixed
 // code; 0 for one the PC keyboard has no value for.
 int kit_map_keycode(int code);
+
+// Before the kit is started the toolkit runs headless, and the key reader
+// takes its keys from this queue, so that dialogs can be driven without a
+// terminal. A waiting read on an empty queue is a fault of the caller and
+// aborts; a polling one gives -1.
+void kit_queue_keys(std::initializer_list<int> keys);

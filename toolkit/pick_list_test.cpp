@@ -1,0 +1,247 @@
+// Pick lists driven headless by queued keys, read back from the list
+// window's cells.
+#include "toolkit/pick_list.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "toolkit/keys.h"
+#include "toolkit/kit_keys.h"
+#include "toolkit/output.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr std::uint16_t bar_attr = 0x4F00;
+constexpr std::uint16_t item_attr = 0x1E00;
+
+const std::array<const char*, 20> names = {
+    "Alfa",  "Bravo", "Charlie", "Delta", "Echo",  "Foxtrot", "Golf",   "Hotel",  "India", "Juliett",
+    "Kilo",  "Lima",  "Mike",    "November", "Oscar", "Papa", "Quebec", "Romeo", "Sierra", "Tango"};
+
+// Twenty items in fourteen rows from window row 1; the list stays as the
+// run left it (keep_after) so that the view and the bar can be read.
+class PickListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen_open(0);
+    for (std::size_t i = 0; i < names.size(); ++i) items[i] = {names[i], nullptr, nullptr};
+    m.spec = {.rows = 16, .cols = 30, .top = 3, .left = 20, .attr = 0x1E00};
+    m.bar_attr = bar_attr;
+    m.item_attr = item_attr;
+    m.first_row = 1;
+    m.visible = 14;
+    m.clear_width = 28;
+    m.bar_width = 20;
+    m.item_col = 1;
+    m.letters = 1;
+    m.keep_after = 1;
+  }
+  void TearDown() override { screen_close(0); }
+
+  std::string row_text(int visible_row) const {
+    std::string s;
+    for (int c = 0; c < 8; ++c) s += static_cast<char>(win_cell(m.win, 1 + visible_row, 1 + c) & 0xFF);
+    return s.substr(0, s.find(' '));
+  }
+  // The rows painted in the bar's attribute.
+  std::vector<int> bar_rows() const {
+    std::vector<int> rows;
+    for (int r = 0; r < m.visible; ++r) {
+      if ((win_cell(m.win, 1 + r, 1 + m.bar_width - 1) & 0xFF00) == bar_attr) rows.push_back(r);
+    }
+    return rows;
+  }
+
+  std::array<menu_item, 21> items{};
+  menu_spec m{};
+};
+
+TEST_F(PickListTest, KeysScrollTheListAndChooseTheItemUnderTheBar) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // Enter follows
+    int choice;
+    const char* top_item;
+    int bar_row;
+  };
+  std::vector<int> down13(13, key::down), down14(14, key::down);
+  std::vector<int> to_eight = down13;
+  to_eight.insert(to_eight.end(), 5, key::down);
+  to_eight.insert(to_eight.end(), 10, key::up);
+  std::vector<int> up_past_top{key::end};
+  up_past_top.insert(up_past_top.end(), 14, key::up);
+  const Case cases[] = {
+      {"Enter at once", {}, 0, "Alfa", 0},
+      {"Down on the 14th row scrolls", down14, 14, "Bravo", 13},
+      {"End shows the last 14", {key::end}, 19, "Golf", 13},
+      {"Right is End", {key::right}, 19, "Golf", 13},
+      {"Home after End", {key::end, key::home}, 0, "Alfa", 0},
+      {"Left after End", {key::end, key::left}, 0, "Alfa", 0},
+      {"Up on the first row does nothing", {key::up}, 0, "Alfa", 0},
+      {"Row 3 with item 5 first", to_eight, 8, "Foxtrot", 3},
+      {"Space, Tab and Down go down", {key::space, key::tab, key::down}, 3, "Alfa", 3},
+      {"Backspace goes up", {key::down, key::down, key::backspace}, 1, "Alfa", 1},
+      {"Up on row 0 scrolls back", up_past_top, 5, "Foxtrot", 0},
+      {"Down at the last item stays", {key::end, key::down}, 19, "Golf", 13},
+  };
+  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  for (const Case& c : cases) {
+    for (int k : c.keys) kit_queue_keys({k});
+    kit_queue_keys({key::enter});
+    int choice = -2;
+    EXPECT_EQ(menu_run(&choice), 0) << c.what;
+    EXPECT_EQ(choice, c.choice) << c.what;
+    EXPECT_EQ(row_text(0), c.top_item) << c.what;
+    EXPECT_EQ(bar_rows(), std::vector<int>{c.bar_row}) << c.what;
+  }
+}
+
+TEST_F(PickListTest, LettersChooseOrMoveOnlyAmongTheVisibleRows) {
+  struct Case {
+    const char* what;
+    std::int16_t moves;
+    std::vector<int> keys;
+    int choice;
+  };
+  const Case cases[] = {
+      {"a letter chooses at once", 0, {'d'}, 3},
+      {"upper case alike", 0, {'D'}, 3},
+      {"with letter_moves it only moves", 1, {'d', key::down, key::enter}, 4},
+      {"Papa is not shown: nothing", 0, {'p', key::enter}, 0},
+      {"Alfa scrolled away: nothing", 0, {key::end, 'a', key::enter}, 19},
+      {"a letter among the scrolled rows", 1, {key::end, 'g', key::enter}, 6},
+  };
+  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  for (const Case& c : cases) {
+    m.letter_moves = c.moves;
+    for (int k : c.keys) kit_queue_keys({k});
+    int choice = -2;
+    EXPECT_EQ(menu_run(&choice), 0) << c.what;
+    EXPECT_EQ(choice, c.choice) << c.what;
+  }
+}
+
+TEST_F(PickListTest, TheExitKeyGivesMinusOneAndError16) {
+  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  kit_queue_keys({key::down, key::escape});
+  int choice = 5;
+  tk_error = 0;
+  EXPECT_EQ(menu_run(&choice), -1);
+  EXPECT_EQ(choice, -1);
+  EXPECT_EQ(tk_error, TK_ERR_EXIT_KEY);
+
+  m.exit_key = key::f10;  // Escape is then a key like any other
+  kit_queue_keys({key::escape, key::f10});
+  EXPECT_EQ(menu_run(&choice), -1);
+}
+
+int called_with = -1;
+void remember(int* choice) { called_with = *choice; }
+
+TEST_F(PickListTest, AfterTheChoiceTheListIsRedrawnHiddenOrKept) {
+  items[2].action = remember;
+  m.call_item = 1;
+  m.keep_after = 0;
+  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  win_spec other_spec{.rows = 2, .cols = 10, .top = 0, .left = 0};
+  int other = win_create(-1, nullptr, &other_spec, 1);
+
+  kit_queue_keys({key::end});
+  for (int i = 0; i < 17; ++i) kit_queue_keys({key::up});  // bar to row 0, then back to item 2
+  kit_queue_keys({key::enter});
+  int choice = -1;
+  ASSERT_EQ(menu_run(&choice), 0);
+  EXPECT_EQ(choice, 2);
+  EXPECT_EQ(called_with, 2);
+  // Drawn again from the first item without a bar, the window that was on
+  // top raised over it again.
+  EXPECT_EQ(row_text(0), "Alfa");
+  EXPECT_TRUE(bar_rows().empty());
+  EXPECT_EQ(win_top(), other);
+
+  m.hide_after = 1;
+  kit_queue_keys({key::enter});
+  ASSERT_EQ(menu_run(&choice), 0);
+  EXPECT_EQ(win_shown(m.win), 0);
+}
+
+TEST_F(PickListTest, PredrawLaysTheListReadyUnderTheTopWindow) {
+  win_spec other_spec{.rows = 2, .cols = 10, .top = 0, .left = 0};
+  int other = win_create(-1, nullptr, &other_spec, 1);
+  m.predraw = 1;
+  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  EXPECT_EQ(win_shown(m.win), 1);
+  EXPECT_EQ(win_top(), other);
+  EXPECT_EQ(row_text(13), "November");
+}
+
+TEST_F(PickListTest, AnEmptyListHasNothingToChoose) {
+  items[0].text = "";
+  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  kit_queue_keys({key::enter, key::end, key::down, 'a', key::enter, key::escape});
+  int choice = 0;
+  EXPECT_EQ(menu_run(&choice), -1);
+  EXPECT_EQ(choice, -1);
+}
+
+TEST_F(PickListTest, WrongGeometryIsRefusedWithError15) {
+  struct Case {
+    const char* what;
+    void (*change)(menu_spec&);
+  };
+  const Case cases[] = {
+      {"no rows", [](menu_spec& s) { s.spec.rows = 0; }},
+      {"visible 0", [](menu_spec& s) { s.visible = 0; }},
+      {"more visible than rows", [](menu_spec& s) { s.visible = 17; }},
+      {"negative first row", [](menu_spec& s) { s.first_row = -1; }},
+      {"rows beyond the window", [](menu_spec& s) { s.first_row = 3; }},
+      {"bar wider than the window", [](menu_spec& s) { s.bar_width = 30; }},
+      {"description past the edge", [](menu_spec& s) { s.show_desc = 1; s.desc_col = 25; }},
+  };
+  items[4].desc = "six ch";
+  for (const Case& c : cases) {
+    menu_spec bad = m;
+    c.change(bad);
+    tk_error = 0;
+    EXPECT_EQ(menu_open(&bad, items.data()), -1) << c.what;
+    EXPECT_EQ(tk_error, TK_ERR_GEOMETRY) << c.what;
+    EXPECT_EQ(bad.win, -1) << c.what << ": no window for a refused list";
+  }
+  menu_spec fits = m;
+  fits.show_desc = 1;
+  fits.desc_col = 24;  // 24 + 6 = 30 columns
+  EXPECT_EQ(menu_open(&fits, items.data()), 0);
+}
+
+// Run in a fresh process: the menu stack lives as long as the process.
+bool menu_stack_errors() {
+  screen_open(0);
+  int choice = 0;
+  bool no_current = menu_run(&choice) == -1 && tk_error == TK_ERR_NO_CURRENT;
+  std::array<menu_item, 2> one = {{{"One", nullptr, nullptr}, {}}};
+  std::array<menu_spec, 18> lists{};
+  int opened = 0;
+  for (menu_spec& s : lists) {
+    s.spec = {.rows = 3, .cols = 10};
+    s.visible = 1;
+    s.bar_width = 5;
+    if (menu_open(&s, one.data()) == 0) ++opened;
+  }
+  bool full = tk_error == TK_ERR_STACK_FULL;
+  // The refused list did not become current: the 17th runs.
+  kit_queue_keys({key::enter});
+  bool ran = menu_run(&choice) == 0 && choice == 0;
+  return no_current && opened == 17 && full && ran;
+}
+
+TEST(PickListStack, NoCurrentListIsError13AndThe18thOpenError17) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(menu_stack_errors() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
