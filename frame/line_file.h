@@ -37,6 +37,7 @@ std::int16_t load_lines(const std::string& path, LineTable& table);
 class DosTextReader {
  public:
   explicit DosTextReader(const std::string& path);
+  explicit DosTextReader(std::FILE* file) : file_(file) {}  // takes the file over
   bool is_open() const { return file_ != nullptr; }
   // The number of characters stored (embedded NULs included); 0 at the end.
   int read_line(char* buf, int size);

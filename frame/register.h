@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/register_lock.h"
 #include "toolkit/pick_list.h"
 
 inline constexpr int REGISTER_ENTRIES = 100;
@@ -25,8 +26,9 @@ struct Register {
   std::array<menu_item, REGISTER_ENTRIES + 1> items{};
 };
 
-// Reads the register at path. false when it cannot be opened (the caller
-// ends with exit code 1). Keeps the first 100 entries.
+// Reads the register at path in pieces of 81 characters, each piece one
+// entry. false when it cannot be opened (the caller ends with exit code 1).
+// Keeps the first 100 entries; the file keeps the rest.
 bool load_register(const std::string& path, Register& reg);
 // Points items 0..count-1 at the descriptions again and ends the list.
 void refresh_register_items(Register& reg);
@@ -35,28 +37,40 @@ void refresh_register_items(Register& reg);
 // document file is written and the line appended (or the save abandoned).
 class RegisterAddition {
  public:
-  // Opens (creating) and locks the register at path and chooses the number.
-  // nullopt when the register cannot be opened.
+  // Opens (creating) and locks the register at path and chooses the number:
+  // one more than the largest number a line starts with (before its first
+  // '.'), so an edited or shortened register never hands out a number that
+  // a listed document still has. nullopt when the register cannot be opened.
   static std::optional<RegisterAddition> begin(const std::string& path);
-  RegisterAddition(RegisterAddition&&) noexcept;
+  RegisterAddition(RegisterAddition&&) noexcept = default;
   RegisterAddition& operator=(RegisterAddition&&) = delete;
-  ~RegisterAddition();  // unlocks and closes without a line unless appended
+  ~RegisterAddition() = default;  // the lock's end unlocks and closes without a line
 
   long number() const { return number_; }
   // "n.doc": the document's file name on disk.
   std::string file_name() const;
-  // Appends "n.doc <description>" and closes; false when the write failed.
+  // Appends "n.doc <description>" with CR LF and closes; false when the
+  // write failed, or when the description holds a line end or a NUL (it
+  // would split the line).
   bool append(std::string_view description);
 
  private:
-  RegisterAddition(int fd, long number) : fd_(fd), number_(number) {}
-  int fd_ = -1;
+  RegisterAddition(RegisterLock lock, long number, bool ends_open)
+      : lock_(std::move(lock)), number_(number), ends_open_(ends_open) {}
+  RegisterLock lock_;
   long number_ = 0;
+  bool ends_open_ = false;  // the file's last line has no line end yet
 };
 
-// rev_qlo after a deletion: under the register lock, re-reads the register at
-// path, takes out the one line of the removed entry, and replaces the
-// file atomically (temporary file renamed over it); every other line is
-// written as "%s  %s". false when the register could not be rewritten (it then
-// keeps its old contents).
+// rev_qlo after a deletion: under the register lock, re-reads the whole
+// register at path (lines appended since it was loaded included), takes out
+// the first line that reads as `removed` (name and description), and
+// replaces the file by a temporary one renamed over it; every other line is
+// written as "%s  %s". false when the register could not be rewritten or no
+// line reads as `removed`: the file then keeps its old contents, and the
+// caller must not delete the document.
 bool rewrite_register(const std::string& path, const RegisterEntry& removed);
+
+// A name the register may give for a document file: not empty, not "." or
+// "..", no '/' (nor a NUL). Anything else must never be opened or deleted.
+bool plain_file_name(std::string_view name);

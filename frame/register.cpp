@@ -1,0 +1,153 @@
+// Reading, extending and rewriting the register of saved documents.
+#include "frame/register.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "frame/line_file.h"
+
+namespace {
+
+// A reader over a second handle of the locked file, from its start.
+DosTextReader reader_of(int fd) {
+  const int copy = ::dup(fd);
+  std::FILE* f = copy >= 0 ? ::fdopen(copy, "rb") : nullptr;
+  if (f == nullptr && copy >= 0) ::close(copy);
+  if (f != nullptr) std::rewind(f);
+  return DosTextReader(f);
+}
+
+// The number at the start of a line: blanks skipped, a sign, digits; 0 when
+// none. Saturates so that one more still fits in a long.
+long leading_number(const char* p) {
+  while (*p != '\n' && std::isspace(static_cast<unsigned char>(*p))) ++p;
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  long value = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    const int digit = *p - '0';
+    value = value > (LONG_MAX - 1 - digit) / 10 ? LONG_MAX - 1 : value * 10 + digit;
+  }
+  return negative ? -value : value;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::vector<RegisterEntry> read_entries(DosTextReader& in, std::size_t limit) {
+  std::vector<RegisterEntry> entries;
+  std::array<char, LIST_READ_BUFFER> piece{};
+  while (entries.size() < limit && in.read_line(piece.data(), LIST_READ_BUFFER) > 0) {
+    RegisterEntry& e = entries.emplace_back();
+    split_list_line(piece.data(), e.file_name, e.description);
+  }
+  return entries;
+}
+
+bool same_entry(const RegisterEntry& a, const RegisterEntry& b) {
+  return std::strcmp(a.file_name.data(), b.file_name.data()) == 0 &&
+         std::strcmp(a.description.data(), b.description.data()) == 0;
+}
+
+// Writes the new register beside the old one and renames it over it, so a
+// failure at any point leaves the old register whole.
+bool replace_file(const std::string& path, int old_fd, std::string_view contents) {
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat old {};
+  bool ok = ::fstat(old_fd, &old) == 0 && ::fchmod(fd, old.st_mode & 07777) == 0;
+  ok = ok && write_all(fd, contents) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+bool load_register(const std::string& path, Register& reg) {
+  DosTextReader in(path);
+  if (!in.is_open()) return false;
+  const std::vector<RegisterEntry> entries = read_entries(in, REGISTER_ENTRIES);
+  std::copy(entries.begin(), entries.end(), reg.entry.begin());
+  reg.count = static_cast<std::int16_t>(entries.size());
+  refresh_register_items(reg);
+  return true;
+}
+
+void refresh_register_items(Register& reg) {
+  for (int i = 0; i < reg.count; ++i) reg.items[i] = {reg.entry[i].description.data(), nullptr, nullptr};
+  reg.items[reg.count] = {};
+}
+
+std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path) {
+  RegisterLock lock(path, O_RDWR | O_CREAT | O_APPEND);
+  if (lock.fd() < 0) return std::nullopt;
+  DosTextReader in = reader_of(lock.fd());
+  if (!in.is_open()) return std::nullopt;
+  long largest = 0;
+  bool at_line_start = true;
+  std::array<char, LINE_READ_LIMIT + 1> piece{};
+  for (int n; (n = in.read_line(piece.data(), static_cast<int>(piece.size()))) > 0;) {
+    // Only the start of a line names a file; the rest of a long line does not.
+    if (at_line_start) largest = std::max(largest, leading_number(piece.data()));
+    at_line_start = piece[n - 1] == '\n';
+  }
+  return RegisterAddition(std::move(lock), largest + 1, !at_line_start);
+}
+
+std::string RegisterAddition::file_name() const { return std::to_string(number_) + ".doc"; }
+
+bool RegisterAddition::append(std::string_view description) {
+  if (lock_.fd() < 0) return false;
+  if (description.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    lock_.release();
+    return false;
+  }
+  // A hand-edited register may end without a line end: the new line must not
+  // run on from its last line.
+  std::string line = ends_open_ ? "\r\n" : "";
+  ((line += file_name()) += ' ') += description;
+  line += "\r\n";
+  const bool written = write_all(lock_.fd(), line);
+  return lock_.release() && written;
+}
+
+bool rewrite_register(const std::string& path, const RegisterEntry& removed) {
+  RegisterLock lock(path, O_RDONLY);
+  if (lock.fd() < 0) return false;
+  DosTextReader in = reader_of(lock.fd());
+  if (!in.is_open()) return false;
+  const std::vector<RegisterEntry> entries = read_entries(in, SIZE_MAX);
+  std::string contents;
+  bool found = false;
+  for (const RegisterEntry& e : entries) {
+    if (!found && same_entry(e, removed)) {
+      found = true;
+      continue;
+    }
+    (((contents += e.file_name.data()) += "  ") += e.description.data()) += "\r\n";
+  }
+  return found && replace_file(path, lock.fd(), contents);
+}
+
+bool plain_file_name(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
