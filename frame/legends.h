@@ -24,3 +24,7 @@ extern const Legend LEGEND_REGISTER_LIST;
 extern const Legend LEGEND_SAVED_VIEW;
 extern const Legend LEGEND_SAVED_VIEW_FIRST;
 extern const Legend LEGEND_BLANK;
+
+// The characters of a keys row that the legend bar highlights: ASCII letters
+// and digits and the two arrows.
+bool legend_key_glyph(char c);
