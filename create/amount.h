@@ -3,15 +3,20 @@
 
 #include <string_view>
 
+inline constexpr int AMOUNT_WORDS_BUFFER = 256;  // the longest result has 134 characters
+inline constexpr double AMOUNT_MAX = 999999999999.99;
+
 // Digits, commas and periods only; no '.' or exactly one followed by exactly
 // two characters. The empty text is acceptable.
 bool amount_acceptable(std::string_view text);
 
 // The number of a typed amount: everything but digits and '.' dropped, then
-// the longest leading decimal number (nothing gives 0).
+// the longest leading decimal number (nothing gives 0). Read the same in any
+// locale; a number too large for a double gives infinity, which
+// amount_in_words refuses.
 double amount_value(std::string_view text);
 
 // Writes the words (each with a leading blank) into out, which holds 256
-// bytes. 1 on success; 0 and an empty string when the amount is below 0 or
-// above 999999999999.99.
+// bytes. 1 on success; 0 and an empty string when the amount is below 0,
+// above 999999999999.99 or not a number.
 int amount_in_words(double amount, char* out);

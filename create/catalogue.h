@@ -9,6 +9,7 @@
 #include "toolkit/pick_list.h"
 
 inline constexpr int CATALOGUE_ENTRIES = 100;
+inline constexpr std::string_view CATALOGUE_NAME = "pre_leg.sys";
 
 struct CatalogueEntry {
   std::array<char, 16> file_name{};  // at most 15 characters
@@ -21,6 +22,8 @@ struct Catalogue {
   std::array<menu_item, CATALOGUE_ENTRIES + 1> items{};  // item i: entry i's title
 };
 
-// Reads the catalogue at path. false when it cannot be opened or holds no
-// line (pre_qlo then ends with exit code 1 before the screen opens).
+// Reads the catalogue at path in pieces of 81 characters, each piece one
+// entry; lines after the 100th entry are ignored. false when it cannot be
+// opened or holds no line (pre_qlo then ends with exit code 1 before the
+// screen opens).
 bool load_catalogue(const std::string& path, Catalogue& catalogue);

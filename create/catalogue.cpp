@@ -1,0 +1,19 @@
+// Loading the catalogue and building the pick-list items over its titles.
+#include "create/catalogue.h"
+
+#include "frame/line_file.h"
+
+bool load_catalogue(const std::string& path, Catalogue& catalogue) {
+  DosTextReader in(path);
+  if (!in.is_open()) return false;
+  std::array<char, LIST_READ_BUFFER> piece{};
+  int count = 0;
+  while (count < CATALOGUE_ENTRIES && in.read_line(piece.data(), LIST_READ_BUFFER) > 0) {
+    CatalogueEntry& e = catalogue.entry[count++];
+    split_list_line(piece.data(), e.file_name, e.title);
+  }
+  catalogue.count = static_cast<std::int16_t>(count);
+  for (int i = 0; i < count; ++i) catalogue.items[i] = {catalogue.entry[i].title.data(), nullptr, nullptr};
+  catalogue.items[count] = {};
+  return count > 0;
+}
