@@ -54,6 +54,10 @@ class InterviewDialogs {
 };
 
 // Walks the questionnaire; tables.interview_active is 1 when it was completed
-// and 0 when a question was cancelled.
+// and 0 when a question was cancelled. No questionnaire can overrun a table:
+// a question whose answer or part no longer fits is passed over without a
+// dialog (its option lines still consumed), a choice shows at most 8
+// options and 16 continuation lines under each, and maxlen shrinks to the
+// room left in the answer store.
 void run_interview(const LineTable& questionnaire, InterviewTables& tables,
                    InterviewDialogs& dialogs);
