@@ -94,7 +94,7 @@ struct Terminal::Impl {
     if (n > 0) {
       bytes += static_cast<std::size_t>(n);
       vterm_input_write(vt.get(), buffer.data(), static_cast<size_t>(n));
-      flush();  // the emulator's answers to the program's queries
+      if (!flushing) flush();  // the emulator's answers to the program's queries
       return true;
     }
     if (n == 0 || (errno != EAGAIN && errno != EINTR)) eof = true;  // EIO: every slave side closed
@@ -120,9 +120,12 @@ struct Terminal::Impl {
 
   // Sends what the emulator produced (keys, answers). The program may be
   // writing at the same time, so its output is taken in while the pty's input
-  // queue is full, or neither side could go on.
+  // queue is full, or neither side could go on. Input the program does not
+  // take within the timeout is dropped, for the test's waits to report.
   void flush() {
-    while (!outbox.empty() && open()) {
+    flushing = true;  // answers that arrive meanwhile join the outbox, sent by this loop
+    const auto deadline = Clock::now() + default_timeout;
+    while (!outbox.empty() && open() && Clock::now() < deadline) {
       const ssize_t n = ::write(process.master(), outbox.data(), outbox.size());
       if (n > 0) {
         outbox.erase(0, static_cast<std::size_t>(n));
@@ -135,7 +138,8 @@ struct Terminal::Impl {
       process.reap();
       if (process.exit_code()) break;
     }
-    if (!open() || process.exit_code()) outbox.clear();
+    outbox.clear();  // sent, or there is no one left to send it to
+    flushing = false;
   }
 
   bool wait_until(const std::function<bool()>& condition, Millis timeout) {
@@ -188,6 +192,7 @@ struct Terminal::Impl {
   VTermScreenCallbacks callbacks{};
   detail::Palette palette{};
   std::string outbox;
+  bool flushing = false;
   bool capturing = false;
   std::string captured;
   bool cursor_visible = true;

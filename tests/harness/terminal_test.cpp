@@ -120,6 +120,18 @@ TEST(Terminal, AnswersTheProgramsQueries) {
   EXPECT_TRUE(t.wait_for_text("[1b5b313b3152]")) << t.row_text(0);
 }
 
+TEST(Terminal, TypesMuchWhileTheProgramIsStillWriting) {
+  // The program writes 300 kB before it reads anything: the harness has to
+  // take that output in while the typed input waits, or both sides block.
+  Terminal t(shell(
+      "stty raw -echo; printf ready; dd if=/dev/zero bs=1000 count=300 2>/dev/null | tr '\\0' x;"
+      "head -c 20000 | wc -c | sed 's/^/[/; s/$/]/'"));
+  ASSERT_TRUE(t.wait_for_text("ready"));
+  t.send_text(std::string(20000, 'a'));
+  EXPECT_TRUE(t.wait_for_text("[20000]"));
+  EXPECT_GE(t.bytes_written(), 300000u);
+}
+
 struct ColourCase {
   const char* sgr;
   std::uint8_t attr;
