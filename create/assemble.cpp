@@ -1,0 +1,108 @@
+// The merge pass: template lines copied into the document's text area, with
+// answer references replaced by the answers or by amounts in words.
+#include "create/assemble.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "create/amount.h"
+#include "frame/startup.h"
+
+namespace {
+
+// Writes into the text area and stops at the limit, so that no template can
+// overrun it; the final NUL always has its byte.
+class TextWriter {
+ public:
+  explicit TextWriter(char* text) : text_(text) {}
+  void put(char c) {
+    if (pos_ < LINE_TEXT_LIMIT) {
+      text_[pos_++] = c;
+    } else {
+      full_ = true;
+    }
+  }
+  void put(std::string_view s) {
+    for (char c : s) put(c);
+  }
+  bool full() const { return full_; }
+  std::size_t end() {
+    text_[pos_] = '\0';
+    return pos_;
+  }
+
+ private:
+  char* text_;
+  std::size_t pos_ = 0;
+  bool full_ = false;
+};
+
+const char* find_answer(const InterviewTables& tables, std::int16_t number) {
+  for (int i = 0; i < tables.answer_count; ++i) {
+    if (tables.answer[i].number == number) return tables.answer[i].text;
+  }
+  return nullptr;
+}
+
+// Copies one template line; returns past the reference digits for '@'/'!'.
+void copy_line(const InterviewTables& tables, const char* p, TextWriter& out) {
+  while (*p != '\0') {
+    const char c = *p++;
+    if (c != '@' && c != '!') {
+      out.put(c);
+      continue;
+    }
+    // The reference number is taken as a 16-bit value, as the answer
+    // numbers are compared.
+    std::uint16_t number = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) number = static_cast<std::uint16_t>(number * 10 + (*p - '0'));
+    const char* answer = find_answer(tables, static_cast<std::int16_t>(number));
+    if (answer == nullptr) continue;
+    if (c == '@') {
+      out.put(answer);
+      continue;
+    }
+    std::array<char, AMOUNT_WORDS_BUFFER> words{};
+    if (amount_in_words(amount_value(answer), words.data()) != 0) {
+      out.put(words.data());
+    } else {
+      out.put(AMOUNT_ERROR);
+    }
+  }
+  out.put(' ');
+}
+
+void merge_line(const InterviewTables& tables, char* line, TextWriter& out) {
+  if (char* newline = std::strchr(line, '\n')) *newline = '\0';
+  if (line[0] == '/' && line[1] == '*') return;
+  if (line[std::strspn(line, " ")] == '\0') {
+    out.put('\0');
+    return;
+  }
+  if (line[0] == ' ') out.put('\0');
+  copy_line(tables, line, out);
+}
+
+void merge_part(const InterviewTables& tables, std::int32_t part, TextWriter& out) {
+  const std::string name = std::to_string(static_cast<std::int16_t>(part)) + ".arm";
+  DosTextReader in(file_path(PackageFile::template_part, name));
+  std::array<char, LINE_READ_LIMIT + 1> line{};
+  while (!out.full() && in.read_line(line.data(), static_cast<int>(line.size())) > 0) {
+    merge_line(tables, line.data(), out);
+  }
+}
+
+}  // namespace
+
+std::size_t merge_document(const InterviewTables& tables, LineTable& document) {
+  TextWriter out(document.text.data());
+  for (int i = 0; i < tables.part_count && !out.full(); ++i) merge_part(tables, tables.part[i], out);
+  return out.end();
+}
+
+void assemble_document(const InterviewTables& tables, LineTable& document) {
+  document.count = 0;
+  wrap_document(document, merge_document(tables, document));
+}
