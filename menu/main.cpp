@@ -1,1 +1,4 @@
-int main() { return 1; }
+// docmenu, the package's main menu.
+#include "menu/main_menu.h"
+
+int main() { return run_docmenu(); }
