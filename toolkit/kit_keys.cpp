@@ -71,6 +71,26 @@ int read_now(wint_t* ch) {
   return wget_wch(stdscr, ch);
 }
 
+// A sequence the terminal description does not name (ESC [ ... or ESC O x)
+// reaches us as ESC and its characters; taken whole it is one key without a
+// value rather than stray characters typed into a field.
+int unnamed_sequence(wint_t introducer) {
+  wint_t ch = 0;
+  for (;;) {
+    int rc = read_now(&ch);
+    if (rc == ERR) return introducer == 'O' ? alt_key_value('O') : 0;  // Alt-O, Alt-[
+    if (rc == KEY_CODE_YES) {
+      ungetch(static_cast<int>(ch));
+      return 0;
+    }
+    if (introducer == 'O' || (ch >= 0x40 && ch <= 0x7E)) return 0;  // the final character
+    if (ch < 0x20 || ch > 0x3F) {
+      unget_wch(ch);  // not part of a sequence: a key of its own
+      return 0;
+    }
+  }
+}
+
 // curses hands over a lone ESC only once the escape delay has passed without
 // a known sequence, keeping whatever followed it: so what follows an Alt key
 // is already there when ESC arrives.
@@ -90,6 +110,7 @@ int after_escape() {
     unget_wch(ch);
     return key::escape;
   }
+  if (ch == '[' || ch == 'O') return unnamed_sequence(ch);
   return alt_key_value(ch);
 }
 

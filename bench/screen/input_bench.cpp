@@ -1,0 +1,42 @@
+// What the pick list and the form's text field cost on the terminal: a bar
+// move repaints its two rows only, a typed character a few cells.
+#include "bench/screen/bench.h"
+#include "tests/harness/terminal.h"
+
+namespace {
+
+using harness::Key;
+using harness::Terminal;
+
+// The probe's pick list: bar_width 20, items from screen row 4, column 21.
+constexpr int bar_width = 20;
+harness::Options probe(const char* scenario) {
+  harness::Options o;
+  o.argv = {QUILLO_PROBE, scenario};
+  return o;
+}
+
+constexpr std::size_t row_bytes = bar_width + 32;  // the cells, one colour change, one cursor move
+
+const bench::Case bar_move("pick_list_bar", [] {
+  Terminal t(probe("pick_list"));
+  if (!t.wait_for_text_at(4, 21, "Alfa") || !t.wait_quiet()) return bench::fail("bar moved one item", "no list");
+  t.reset_byte_count();
+  t.send_key(Key::down);
+  if (!t.wait_quiet()) return bench::fail("bar moved one item", "no quiet");
+  bench::report("bar moved one item", t.bytes_written(), {}, 2 * row_bytes);
+});
+
+// Typing on at the end of the text, the usual case: one cell and the cursor.
+const bench::Case typed_in_field("form_text_char", [] {
+  Terminal t(probe("check_form"));
+  // The empty text field "Code:" at screen row 8 from column 21.
+  t.send_text("a");
+  if (!t.wait_for_text_at(8, 21, "a ") || !t.wait_quiet()) return bench::fail("character typed in a field", "no form");
+  t.reset_byte_count();
+  t.send_text("b");
+  if (!t.wait_for_text_at(8, 21, "ab ") || !t.wait_quiet()) return bench::fail("character typed in a field", "not shown");
+  bench::report("character typed in a field", t.bytes_written(), {}, 16);
+});
+
+}  // namespace

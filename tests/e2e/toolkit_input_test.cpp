@@ -1,0 +1,454 @@
+// Keys, the line editor, pick lists and forms end to end: the probe's input
+// scenarios in a real terminal, keys sent as the terminal sends them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/harness/terminal.h"
+
+namespace {
+
+using harness::Key;
+using harness::Terminal;
+using namespace std::chrono_literals;
+
+constexpr int status_row = 24;
+
+harness::Options probe(std::vector<std::string> args, std::string term = "xterm-256color") {
+  harness::Options o;
+  o.argv = {QUILLO_PROBE};
+  o.argv.insert(o.argv.end(), args.begin(), args.end());
+  o.term = std::move(term);
+  return o;
+}
+
+// The cursor is not a screen text: poll it while the program's output goes on.
+bool wait_cursor(Terminal& t, int row, int col) {
+  for (int i = 0; i < 200; ++i) {
+    if (t.cursor_row() == row && t.cursor_col() == col) return true;
+    t.wait_quiet(20ms, 200ms);
+  }
+  return false;
+}
+
+bool wait_attr(Terminal& t, int row, int col, std::uint8_t attr) {
+  for (int i = 0; i < 200; ++i) {
+    if (t.cell(row, col).attr == attr) return true;
+    t.wait_quiet(20ms, 200ms);
+  }
+  return false;
+}
+
+// Waits for the scenario's result row, then ends the scenario with a key.
+void expect_result(Terminal& t, const std::string& result) {
+  EXPECT_TRUE(t.wait_for_text_at(status_row, 0, result)) << t.row_text(status_row);
+  t.send_text("q");
+  EXPECT_TRUE(t.wait_exit());
+  EXPECT_EQ(t.exit_code(), 0);
+  EXPECT_TRUE(t.terminal_restored());
+}
+
+// ---- keys -----------------------------------------------------------------
+
+struct KeyCase {
+  const char* name;
+  void (*send)(Terminal&);
+  int value;
+};
+
+const KeyCase xterm_keys[] = {
+    {"Alt-D", [](Terminal& t) { t.send_alt('d'); }, 344},
+    {"Escape alone", [](Terminal& t) { t.send_key(Key::escape); }, 27},
+    {"Alt-Shift-D", [](Terminal& t) { t.send_alt('D'); }, 344},
+    {"Alt-Q", [](Terminal& t) { t.send_alt('q'); }, 332},
+    {"Alt-M", [](Terminal& t) { t.send_alt('m'); }, 357},
+    {"Alt-1", [](Terminal& t) { t.send_alt('1'); }, 320},
+    {"Alt-=", [](Terminal& t) { t.send_alt('='); }, 331},
+    {"Alt-; has no value", [](Terminal& t) { t.send_alt(';'); }, 0},
+    {"Alt-O", [](Terminal& t) { t.send_alt('O'); }, 340},
+    {"Alt-[ has no value", [](Terminal& t) { t.send_alt('['); }, 0},
+    {"an unnamed sequence is one key", [](Terminal& t) { t.send_bytes("\x1b[99;9~"); }, 0},
+    {"and leaves nothing behind", [](Terminal& t) { t.send_text("x"); }, 'x'},
+    {"F1", [](Terminal& t) { t.send_key(Key::f1); }, 261},
+    {"F2", [](Terminal& t) { t.send_key(Key::f2); }, 262},
+    {"F10", [](Terminal& t) { t.send_key(Key::f10); }, 270},
+    {"Shift-F1", [](Terminal& t) { t.send_key(Key::f1, harness::shift); }, 271},
+    {"Ctrl-F2", [](Terminal& t) { t.send_key(Key::f2, harness::ctrl); }, 282},
+    {"Alt-F10", [](Terminal& t) { t.send_key(Key::f10, harness::alt); }, 300},
+    {"Shift-Tab", [](Terminal& t) { t.send_key(Key::shift_tab); }, 301},
+    {"Del", [](Terminal& t) { t.send_key(Key::del); }, 317},
+    {"Ins", [](Terminal& t) { t.send_key(Key::ins); }, 318},
+    {"PgDn", [](Terminal& t) { t.send_key(Key::pgdn); }, 315},
+    {"PgUp", [](Terminal& t) { t.send_key(Key::pgup); }, 316},
+    {"Home", [](Terminal& t) { t.send_key(Key::home); }, 313},
+    {"End", [](Terminal& t) { t.send_key(Key::end); }, 314},
+    {"Up", [](Terminal& t) { t.send_key(Key::up); }, 310},
+    {"Down", [](Terminal& t) { t.send_key(Key::down); }, 309},
+    {"Left", [](Terminal& t) { t.send_key(Key::left); }, 311},
+    {"Right", [](Terminal& t) { t.send_key(Key::right); }, 312},
+    {"Ctrl-Left", [](Terminal& t) { t.send_key(Key::left, harness::ctrl); }, 303},
+    {"Ctrl-Right", [](Terminal& t) { t.send_key(Key::right, harness::ctrl); }, 304},
+    {"Ctrl-Up", [](Terminal& t) { t.send_key(Key::up, harness::ctrl); }, 358},
+    {"Ctrl-Down", [](Terminal& t) { t.send_key(Key::down, harness::ctrl); }, 359},
+    {"Ctrl-Home", [](Terminal& t) { t.send_key(Key::home, harness::ctrl); }, 307},
+    {"Ctrl-End", [](Terminal& t) { t.send_key(Key::end, harness::ctrl); }, 305},
+    {"Ctrl-PgUp", [](Terminal& t) { t.send_key(Key::pgup, harness::ctrl); }, 308},
+    {"Ctrl-PgDn", [](Terminal& t) { t.send_key(Key::pgdn, harness::ctrl); }, 306},
+    {"Shift-Left has no value", [](Terminal& t) { t.send_key(Key::left, harness::shift); }, 0},
+    {"Backspace (DEL)", [](Terminal& t) { t.send_key(Key::backspace); }, 8},
+    {"Backspace (BS)", [](Terminal& t) { t.send_bytes("\x08"); }, 8},
+    {"Enter", [](Terminal& t) { t.send_key(Key::enter); }, 13},
+    {"line feed", [](Terminal& t) { t.send_bytes("\n"); }, 10},
+    {"Tab", [](Terminal& t) { t.send_key(Key::tab); }, 9},
+    {"Ctrl-2", [](Terminal& t) { t.send_ctrl('2'); }, 0},
+    {"Ctrl-A", [](Terminal& t) { t.send_ctrl('a'); }, 1},
+    {"typed e acute", [](Terminal& t) { t.send_text("é"); }, 130},
+    {"a euro sign is dropped", [](Terminal& t) { t.send_text("€x"); }, 'x'},
+};
+
+// Every key's value appears as "kN=VALUE" on the status row, N counting the
+// keys read, so one program reads the whole table.
+void expect_key_values(const std::string& term, const std::vector<KeyCase>& cases) {
+  Terminal t(probe({"key_echo"}, term));
+  ASSERT_TRUE(t.wait_for_text("poll=-1")) << "a read without waiting finds no key";
+  int n = 0;
+  for (const KeyCase& c : cases) {
+    c.send(t);
+    std::string expected = "k" + std::to_string(++n) + "=" + std::to_string(c.value) + " ";
+    EXPECT_TRUE(t.wait_for_text_at(status_row, 0, expected)) << term << ": " << c.name << " gave "
+                                                             << t.row_text(status_row).substr(0, 12);
+  }
+  t.send_text("q");
+  EXPECT_TRUE(t.wait_exit());
+  EXPECT_EQ(t.exit_code(), 0);
+}
+
+TEST(KeyValues, XtermKeysArriveAsThePcKeyValues) {
+  expect_key_values("xterm-256color", std::vector<KeyCase>(std::begin(xterm_keys), std::end(xterm_keys)));
+}
+
+TEST(KeyValues, TheLinuxConsoleKeysArriveAlike) {
+  const std::vector<KeyCase> cases = {
+      {"F1", [](Terminal& t) { t.send_key(Key::f1); }, 261},
+      {"F5", [](Terminal& t) { t.send_key(Key::f5); }, 265},
+      {"Home", [](Terminal& t) { t.send_key(Key::home); }, 313},
+      {"End", [](Terminal& t) { t.send_key(Key::end); }, 314},
+      {"Shift-Tab", [](Terminal& t) { t.send_key(Key::shift_tab); }, 301},
+      {"Alt-D", [](Terminal& t) { t.send_alt('d'); }, 344},
+      {"Escape alone", [](Terminal& t) { t.send_key(Key::escape); }, 27},
+  };
+  expect_key_values("ibm-pc", cases);
+}
+
+// ---- the line editor ----------------------------------------------------------
+
+// The probe's field: window row 1 of a window at (5, 10), so screen row 6
+// from column 10.
+constexpr int field_row = 6;
+constexpr int field_col = 10;
+
+std::string letters(int from, int to) {
+  std::string s;
+  for (int i = from; i <= to; ++i) s += static_cast<char>('A' + (i - 1) % 26);
+  return s;
+}
+
+TEST(LineEditor, FortyCharactersInWidthFortyShowCharacters21To40) {
+  Terminal t(probe({"line_edit", "60", "40"}));
+  ASSERT_TRUE(wait_cursor(t, field_row, field_col));
+  t.send_text(letters(1, 40));
+  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, letters(21, 40) + std::string(20, ' ')))
+      << t.row_text(field_row);
+  EXPECT_TRUE(wait_cursor(t, field_row, field_col + 20));
+  EXPECT_TRUE(wait_attr(t, field_row, field_col, 0x70));
+  t.send_key(Key::enter);
+  expect_result(t, "rc=40 buf=[" + letters(1, 40) + "]");
+}
+
+TEST(LineEditor, EndOnATenCharacterTextPutsTheCursorAfterIt) {
+  Terminal t(probe({"line_edit", "60", "40", "abcdefghij"}));
+  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcdefghij"));
+  EXPECT_TRUE(wait_cursor(t, field_row, field_col));
+  t.send_key(Key::end);
+  EXPECT_TRUE(wait_cursor(t, field_row, field_col + 10));
+  t.send_text("X");
+  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcdefghijX "));
+  t.send_key(Key::enter);
+  expect_result(t, "rc=11 buf=[abcdefghijX]");
+}
+
+TEST(LineEditor, AFullTextIgnoresPrintableKeysButTakesBackspace) {
+  Terminal t(probe({"line_edit", "5", "10", "abcde"}));
+  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcde"));
+  t.send_key(Key::end);
+  t.send_text("x");
+  t.send_key(Key::backspace);
+  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcd  "));
+  t.send_text("y");
+  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcdy "));
+  t.send_key(Key::enter);
+  expect_result(t, "rc=5 buf=[abcdy]");
+}
+
+TEST(LineEditor, CursorKeysAndDeleteEditInsideTheText) {
+  Terminal t(probe({"line_edit", "20", "20", "hello"}));
+  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "hello"));
+  t.send_key(Key::end);
+  t.send_key(Key::left);
+  t.send_key(Key::left);
+  t.send_key(Key::del);  // "helo"
+  t.send_key(Key::home);
+  t.send_key(Key::del);  // "elo"
+  t.send_key(Key::right);
+  t.send_text("X");
+  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "eXlo "));
+  t.send_key(Key::enter);
+  expect_result(t, "rc=4 buf=[eXlo]");
+}
+
+TEST(LineEditor, EscapeEmptiesTheTextAndEndsWithZeroOutsideFormMode) {
+  Terminal t(probe({"line_edit", "20", "20", "abc"}));
+  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abc"));
+  t.send_key(Key::escape);
+  expect_result(t, "rc=0 buf=[]");
+}
+
+TEST(LineEditor, InFormModeTheExitKeyAndTabAreReturned) {
+  {
+    Terminal t(probe({"line_edit", "-20", "20", "abc"}));
+    ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abc"));
+    t.send_key(Key::escape);
+    expect_result(t, "rc=27 buf=[]");
+  }
+  {
+    Terminal t(probe({"line_edit", "-20", "20", "abc"}));
+    ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abc"));
+    t.send_key(Key::tab);
+    expect_result(t, "rc=9 buf=[abc]");
+  }
+}
+
+// ---- the pick list ---------------------------------------------------------------
+
+// Twenty items in fourteen rows: window interior from (3, 20), items from
+// window row 1 and column 1, so item row r is screen row 4 + r from column 21.
+constexpr int list_row = 4;
+constexpr int list_col = 21;
+constexpr std::uint8_t bar = 0x4F;
+
+std::vector<int> bar_rows(const Terminal& t) {
+  std::vector<int> rows;
+  for (int r = 0; r < 14; ++r) {
+    if (t.cell(list_row + r, list_col + 19).attr == bar) rows.push_back(r);
+  }
+  return rows;
+}
+
+class PickList : public ::testing::Test {
+ protected:
+  void start(std::vector<std::string> flags = {}) {
+    flags.insert(flags.begin(), "pick_list");
+    term = std::make_unique<Terminal>(probe(flags));
+    ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Alfa"));
+    ASSERT_TRUE(poll_bar(0));
+  }
+  bool poll_bar(int row) {
+    for (int i = 0; i < 200; ++i) {
+      if (bar_rows(*term) == std::vector<int>{row}) return true;
+      term->wait_quiet(20ms, 200ms);
+    }
+    return false;
+  }
+  void keys(Key k, int times) {
+    for (int i = 0; i < times; ++i) term->send_key(k);
+  }
+  std::unique_ptr<Terminal> term;
+};
+
+TEST_F(PickList, DownEndAndHomeScrollTheTwentyItems) {
+  start();
+  keys(Key::down, 14);
+  ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Bravo"));
+  EXPECT_TRUE(poll_bar(13));
+  EXPECT_TRUE(term->wait_for_text_at(list_row + 13, list_col, "Oscar"));
+  term->send_key(Key::end);
+  ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Golf"));
+  EXPECT_TRUE(term->wait_for_text_at(list_row + 13, list_col, "Tango"));
+  EXPECT_TRUE(poll_bar(13));
+  term->send_key(Key::home);
+  ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Alfa"));
+  EXPECT_TRUE(poll_bar(0));
+  term->send_key(Key::up);  // on the first row with the first item shown: nothing
+  term->send_key(Key::enter);
+  expect_result(*term, "rc=0 choice=0 err=0");
+}
+
+TEST_F(PickList, EnterOnRowThreeWithItemFiveFirstGivesEight) {
+  start();
+  keys(Key::down, 18);
+  ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Foxtrot"));
+  keys(Key::up, 10);
+  ASSERT_TRUE(poll_bar(3));
+  term->send_key(Key::enter);
+  expect_result(*term, "rc=0 choice=8 err=0");
+}
+
+TEST_F(PickList, ALetterOutsideTheVisibleRowsDoesNothing) {
+  start();
+  term->send_text("p");  // Papa is item 16, below the fourteen rows
+  term->send_text("d");  // Delta is shown: chosen at once
+  expect_result(*term, "rc=0 choice=3 err=0");
+}
+
+TEST_F(PickList, WithLetterMovesALetterOnlyMovesTheBar) {
+  start({"moves"});
+  term->send_text("D");
+  ASSERT_TRUE(poll_bar(3));
+  term->send_key(Key::down);
+  ASSERT_TRUE(poll_bar(4));
+  term->send_key(Key::enter);
+  expect_result(*term, "rc=0 choice=4 err=0");
+}
+
+TEST_F(PickList, EscapeLeavesWithMinusOneAndError16) {
+  start();
+  term->send_key(Key::down);
+  ASSERT_TRUE(poll_bar(1));
+  term->send_key(Key::escape);
+  expect_result(*term, "rc=-1 choice=-1 err=16");
+}
+
+TEST_F(PickList, CallItemRunsTheChosenItemsAction) {
+  start({"call", "hide"});
+  keys(Key::down, 2);
+  ASSERT_TRUE(poll_bar(2));
+  term->send_key(Key::enter);
+  expect_result(*term, "rc=0 choice=2 err=0 action=2 shown=0");
+}
+
+// ---- forms ---------------------------------------------------------------------
+
+// Form windows have their interior at (6, 10): window (row, col) is screen
+// (6 + row, 10 + col).
+constexpr int form_top = 6;
+constexpr int form_left = 10;
+constexpr char double_corner = '\xC9';
+constexpr char single_corner = '\xDA';
+
+bool wait_at(Terminal& t, int row, int col, char ch) {
+  return t.wait_for_text_at(form_top + row, form_left + col, std::string(1, ch));
+}
+
+// Continue's box starts at window (6, 10), Cancel's at (6, 34).
+TEST(ButtonForm, EnterInTheTextFieldEndsWithContinue) {
+  Terminal t(probe({"button_form"}));
+  ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
+  EXPECT_TRUE(wait_at(t, 6, 34, single_corner));
+  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "Ann"));
+  t.send_key(Key::enter);
+  expect_result(t, "rc=0 continue=1 cancel=0 text=[Ann] err=0 shown=0");
+}
+
+TEST(ButtonForm, TabTabMovesTheMarkToCancelAndEnterPressesIt) {
+  Terminal t(probe({"button_form"}));
+  ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
+  t.send_key(Key::tab);
+  t.send_key(Key::tab);
+  ASSERT_TRUE(wait_at(t, 6, 34, double_corner));
+  EXPECT_TRUE(wait_at(t, 6, 10, single_corner));
+  t.send_key(Key::enter);
+  expect_result(t, "rc=0 continue=0 cancel=1 text=[Ann] err=0");
+}
+
+TEST(ButtonForm, TabFromCancelRestoresContinueAndGoesToTheFirstField) {
+  Terminal t(probe({"button_form"}));
+  ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
+  t.send_key(Key::tab);
+  t.send_key(Key::tab);
+  ASSERT_TRUE(wait_at(t, 6, 34, double_corner));
+  t.send_key(Key::tab);
+  ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
+  EXPECT_TRUE(wait_at(t, 6, 34, single_corner));
+  t.send_text("Jo");  // back in the text field, at its start
+  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "JoAnn"));
+  t.send_key(Key::enter);
+  expect_result(t, "rc=0 continue=1 cancel=0 text=[JoAnn] err=0");
+}
+
+TEST(ButtonForm, EscapeInTheTextFieldCancelsAndEmptiesIt) {
+  Terminal t(probe({"button_form"}));
+  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "Ann"));
+  t.send_key(Key::escape);
+  expect_result(t, "rc=-1 continue=1 cancel=0 text=[] err=16");
+}
+
+TEST(ButtonForm, WithExitKeyZeroEscapeChangesNothingAndCtrl2Cancels) {
+  Terminal t(probe({"button_form", "exit0", "bell"}));
+  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "Ann"));
+  t.send_text("J");
+  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "JAnn"));
+  // Nothing follows the Escape on screen, so the time it is given to act is
+  // the wait for quiet: the form must still be there, its text unchanged.
+  t.send_key(Key::escape);
+  t.wait_quiet();
+  EXPECT_EQ(t.text_at(form_top + 2, form_left + 11, 5), "JAnn ");
+  EXPECT_EQ(t.text_at(status_row, 0, 3), "   ") << "the form has not ended";
+  t.send_ctrl('2');
+  expect_result(t, "rc=-1 continue=1 cancel=0 text=[] err=16");
+}
+
+// Group 10's marks in window column 4, group 20's in column 30, rows 1-3.
+TEST(RadioForm, TabAndShiftTabEnterEachGroupAtItsChosenMember) {
+  Terminal t(probe({"radio_form"}));
+  constexpr char mark = '\xFE';
+  ASSERT_TRUE(wait_at(t, 2, 4, mark));  // Green, by FORM_RADIO_ON
+  EXPECT_TRUE(wait_at(t, 1, 30, mark));  // Small, by its value
+  EXPECT_TRUE(wait_at(t, 2, 30, ' ')) << "a FORM_RADIO_ON after a set member is drawn unchosen";
+  EXPECT_TRUE(wait_cursor(t, form_top + 2, form_left + 4));
+  t.send_key(Key::tab);
+  EXPECT_TRUE(wait_cursor(t, form_top + 1, form_left + 30));
+  t.send_key(Key::down);
+  t.send_key(Key::down);
+  ASSERT_TRUE(wait_at(t, 3, 30, mark));  // Large
+  t.send_key(Key::down);                 // wraps to Small
+  ASSERT_TRUE(wait_at(t, 1, 30, mark));
+  EXPECT_TRUE(wait_at(t, 3, 30, ' '));
+  t.send_key(Key::shift_tab);
+  EXPECT_TRUE(wait_cursor(t, form_top + 2, form_left + 4));
+  t.send_key(Key::enter);
+  expect_result(t, "rc=0 g10=010 g20=100 kinds=010000 changes=1:1;3:1;1:1;");
+}
+
+TEST(CheckForm, OnCheckRefusingKeepsTheFormAndFocusesTheFirstField) {
+  Terminal t(probe({"check_form"}));
+  ASSERT_TRUE(t.wait_for_text("Urgent"));
+  t.send_key(Key::tab);
+  t.send_text(" ");
+  ASSERT_TRUE(wait_at(t, 4, 5, '\xFB'));
+  t.send_key(Key::enter);  // refused once
+  t.send_text("z");        // lands in the text field again
+  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "z"));
+  EXPECT_TRUE(t.contains("Urgent")) << "the form stays on screen";
+  t.send_key(Key::enter);
+  expect_result(t, "rc=0 opens=1 checks=2 urgent=1 text=[z] changes=1:1;");
+}
+
+TEST(ListForm, DownScrollsTheListAndEnterKeepsTheIndex) {
+  Terminal t(probe({"list_form"}));
+  // The list's rows from window (3, 5).
+  ASSERT_TRUE(t.wait_for_text_at(form_top + 3, form_left + 5, "January"));
+  for (int i = 0; i < 5; ++i) t.send_key(Key::down);
+  ASSERT_TRUE(t.wait_for_text_at(form_top + 3, form_left + 5, "March"));
+  EXPECT_TRUE(wait_attr(t, form_top + 6, form_left + 5, 0x4F)) << "the bar on the bottom row";
+  t.send_key(Key::enter);
+  expect_result(t, "rc=0 value=5 moved=5:June");
+}
+
+TEST(EmptyForm, AFormWhoseFirstEntryIsTheEndReturnsZeroAtOnce) {
+  Terminal t(probe({"empty_form"}));
+  expect_result(t, "rc=0 opens=1 shown=0");
+}
+
+}  // namespace
