@@ -1,5 +1,7 @@
 #include "tests/harness/terminal.h"
 
+#include "toolkit/cp437.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -172,6 +174,37 @@ TEST(Terminal, ReadsCharactersAsCodePage437) {
   EXPECT_EQ(t.cell(99, 0).ch, ' ');  // outside the screen: a blank, never a fault
   EXPECT_EQ(t.cursor_row(), 0);
   EXPECT_EQ(t.cursor_col(), 7);
+}
+
+std::string utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+TEST(Terminal, ReadsEveryPcGlyphBackAsItsCode) {
+  // Each glyph one column wide in the emulator as in the C library, or the
+  // codes after it would read from the wrong cells.
+  TempDir dir;
+  std::string glyphs = " ";  // where code 0 would be
+  for (int code = 1; code < 256; ++code) {
+    glyphs += utf8(cp437_to_unicode[code]);
+    if (code % 64 == 63) glyphs += "\r\n";
+  }
+  dir.write("glyphs", glyphs);
+  Terminal t(shell("cat \"$1\"; printf end; read x", {dir.path() + "/glyphs"}));
+  ASSERT_TRUE(t.wait_for_text("end"));
+  for (int code = 1; code < 256; ++code)
+    EXPECT_EQ(t.cell(code / 64, code % 64).ch, code) << "code " << code;
 }
 
 TEST(Terminal, CollectsExitCodes) {
