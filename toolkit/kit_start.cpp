@@ -62,10 +62,18 @@ bool has_capability(const char* name) {
 
 void set_colours(const TermType& type) {
   KitState& k = kit_state();
-  k.colour_flag = type.colour && has_colors() && COLORS >= 8 && std::getenv("NO_COLOR") == nullptr;
+  // COLORS is known only after start_color: ask terminfo first.
+  const int colours = tigetnum("colors");
+  k.colour_flag = type.colour && has_colors() && colours >= 8 && std::getenv("NO_COLOR") == nullptr;
   k.colour_mode = ColourMode::mono;
-  if (!k.colour_flag) return;
-  start_color();
+  if (!k.colour_flag || start_color() != OK) {
+    k.colour_flag = false;
+    return;
+  }
+  // Every cell is drawn in an explicit pair; pair 0 is left as the
+  // terminal's own colours so that the reset curses sends after each update
+  // is a plain attribute reset and not a second colour change.
+  use_default_colors();
   k.colour_mode = COLORS >= 16 ? ColourMode::colour16 : ColourMode::colour8;
   reset_colour_pairs();
 }

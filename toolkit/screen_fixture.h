@@ -1,0 +1,92 @@
+// For the toolkit's unit tests: a headless screen (the kit not started) whose
+// composite image is read back as UTF-8 rows of the PC glyphs, so that
+// expected screens can be written as literals.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/composition.h"
+#include "toolkit/cp437.h"
+#include "toolkit/output.h"
+#include "toolkit/window.h"
+
+namespace screen_test {
+
+inline std::string utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// Screen row `row` from column `col`, `width` cells, as glyphs.
+inline std::string row_text(int row, int col, int width) {
+  std::string out;
+  for (int c = col; c < col + width; ++c) out += utf8(cp437_to_unicode[screen_cell(row, c) & 0xFF]);
+  return out;
+}
+
+inline std::uint8_t attr_at(int row, int col) { return static_cast<std::uint8_t>(screen_cell(row, col) >> 8); }
+
+// A window buffer row as glyphs.
+inline std::string win_row(int win, int row) {
+  std::string out;
+  const win_spec* s = win_get_spec(win);
+  for (int c = 0; c < s->cols; ++c) out += utf8(cp437_to_unicode[win_cell(win, row, c) & 0xFF]);
+  return out;
+}
+
+inline win_spec spec(int top, int left, int rows, int cols, std::uint16_t attr = 0x1E00, std::uint8_t frame = 0) {
+  win_spec s{};
+  s.top = static_cast<std::int16_t>(top);
+  s.left = static_cast<std::int16_t>(left);
+  s.rows = static_cast<std::int16_t>(rows);
+  s.cols = static_cast<std::int16_t>(cols);
+  s.attr = attr;
+  s.frame_attr = 0x0F00;
+  s.frame = frame;
+  return s;
+}
+
+inline int make(int top, int left, int rows, int cols, std::uint16_t attr = 0x1E00, std::uint8_t frame = 0,
+                int show = 1) {
+  win_spec s = spec(top, left, rows, cols, attr, frame);
+  return win_create(-1, nullptr, &s, show);
+}
+
+// Every cell of the screen, for before/after comparisons.
+inline std::basic_string<cell_t> snapshot() {
+  std::basic_string<cell_t> out;
+  for (int r = 0; r < 25; ++r) {
+    for (int c = 0; c < 80; ++c) out += screen_cell(r, c);
+  }
+  return out;
+}
+
+// The backdrop is '.' in 0x07 so that uncovered cells read plainly.
+class Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen_open(0);
+    screen_fill(0x0700 | '.', 1);
+    tk_error = 0;
+    tk_raw_ctrl = 0;
+  }
+  void TearDown() override {
+    tk_raw_ctrl = 0;
+    screen_close(0);
+  }
+};
+
+}  // namespace screen_test
