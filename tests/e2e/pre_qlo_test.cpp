@@ -141,6 +141,8 @@ TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
   // The choice dialog: options at rows 5, 7 and 10 of the window (a
   // continuation line under Blue), the buttons at row 13.
   expect_prompt(choice_prompt_row, "Colour of the goods");
+  // The prompt may show before the form has drawn its fields.
+  ASSERT_TRUE(term().wait_for_text_at(14, 7, "Other colour")) << term().screen_text();
   EXPECT_EQ(term().text_at(9, 7, 3), "Red");
   EXPECT_EQ(term().text_at(11, 7, 4), "Blue");
   EXPECT_EQ(term().text_at(12, 7, 18), "a deep shade of it");
@@ -220,12 +222,14 @@ TEST_F(PreQlo, ADescriptionWithoutLetterOrDigitIsNotTaken) {
   term().send_text("-- !! --");
   ASSERT_TRUE(term().wait_for_text("-- !! --"));
   term().send_key(Key::enter);
+  // The dialog stays with the text as typed; the editor starts again at its
+  // first character.
   term().send_text("x");
-  ASSERT_TRUE(term().wait_for_text("-- !! --x")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text("x-- !! --")) << term().screen_text();
   term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_gone("Enter document description:"));
   EXPECT_EQ(dir_.read("rev_leg.sys"),
-            "0.doc How to work with saved documents\r\n1.doc -- !! --x\r\n");
+            "0.doc How to work with saved documents\r\n1.doc x-- !! --\r\n");
 }
 
 // The register cannot be opened (a directory of that name: tests run as
