@@ -325,6 +325,16 @@ TEST(PreQloStart, ACatalogueThatCannotBeReadEndsWithCode1BeforeTheScreenOpens) {
   }
 }
 
+TEST(PreQloStart, OneArgumentIsTheSubtitleWithBlanksForAtSigns) {
+  TempDir dir;
+  write_package(dir);
+  harness::Options o = options(dir);
+  o.argv.push_back("Sales@Contract");
+  Terminal term(o);
+  ASSERT_TRUE(term.wait_for_text("Bill of Sale")) << term.screen_text();
+  EXPECT_TRUE(term.wait_for_text_at(2, 40 - 7, "Sales Contract")) << term.screen_text();
+}
+
 TEST_F(PreQlo, UnreadableFilesGiveAMessageAndNeverThePreviousTable) {
   start(20);
   term().send_key(Key::enter);
