@@ -35,7 +35,7 @@ install_missing() {
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-declare -A summary=()
+declare -A summary=() failures=()
 failed=0
 
 # Runs ctest in a build tree; records the outcome line for the summary.
@@ -48,6 +48,7 @@ run_ctest() {
   summary[$name]=$(grep -E 'tests passed|No tests were found' "$out" | tail -n 1 || true)
   if [[ $status -ne 0 ]]; then
     summary[$name]="FAILED: ${summary[$name]:-ctest exited with $status}"
+    failures[$name]=$(sed -n '/The following tests FAILED/,$p' "$out" | grep -E '^[[:space:]]+[0-9]+ - ' || true)
     failed=1
   fi
 }
@@ -73,12 +74,6 @@ have_fuzzers() {
   [[ -f tests/fuzz/CMakeLists.txt ]] && compgen -G 'tests/fuzz/*.cpp' >/dev/null
 }
 
-# The executables of the tests labelled "fuzz", one path a line.
-fuzz_executables() {
-  ctest --test-dir "$1" -N -L fuzz --show-only=json-v1 |
-    awk '/"command" : *$/ { want = 1; next } want && /"/ { gsub(/[",[:space:]]/, ""); print; want = 0 }'
-}
-
 fuzz() {
   local dir=build/fuzz
   if ! have_fuzzers; then
@@ -88,14 +83,7 @@ fuzz() {
   log "fuzz build"
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DQUILLO_FUZZ=ON -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF
-  local targets=()
-  mapfile -t targets < <(fuzz_executables "$dir" | xargs -r -n1 basename)
-  if [[ ${#targets[@]} -eq 0 ]]; then
-    summary[fuzz]="FAILED: tests/fuzz registers no test labelled fuzz"
-    failed=1
-    return
-  fi
-  cmake --build "$dir" -j"$jobs" --target "${targets[@]}"
+  cmake --build "$dir" -j"$jobs" --target fuzzers
   ASAN_OPTIONS=detect_leaks=1 run_ctest fuzz "$dir" -L fuzz
 }
 
@@ -108,5 +96,6 @@ fuzz
 log "summary ($((SECONDS - start)) s)"
 for name in release sanitize fuzz; do
   printf '%-9s %s\n' "$name" "${summary[$name]:-not run}"
+  if [[ -n ${failures[$name]:-} ]]; then printf '%s\n' "${failures[$name]}"; fi
 done
 exit "$failed"
