@@ -90,9 +90,14 @@ TEST(PackageFiles, DosTextCheckFindsEachFault) {
     bool sound;
   };
   const Case cases[] = {
-      {"one\r\ntwo\r\n", true}, {"one\ntwo\r\n", false},    {"one\r\ntwo", false},
-      {"one\rtwo\r\n", false},  {"caf\xe9\r\n", false},     {"tab\there\r\n", false},
-      {"", false},              {"\r\n\r\n", true},
+      {"one\r\ntwo\r\n", true},
+      {"one\ntwo\r\n", false},
+      {"one\r\ntwo", false},
+      {"one\rtwo\r\n", false},
+      {"caf\xe9\r\n", false},
+      {"tab\there\r\n", false},
+      {"", false},
+      {"\r\n\r\n", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dos_text_fault(c.bytes).empty(), c.sound) << '"' << c.bytes << '"';
@@ -128,7 +133,8 @@ TEST(PackageCatalogue, EveryLineIsOneEntryWithinTheLimits) {
     if (name.empty() || name.size() > 15) faults.push_back(at + "file name of 1 to 15 characters");
     if (title.empty() || title.size() > 71) faults.push_back(at + "title of 1 to 71 characters");
     if (!names.insert(name).second) faults.push_back(at + name + " named twice");
-    if (!fs::is_regular_file(kPackage + name)) faults.push_back(at + name + " is not in the package");
+    if (!fs::is_regular_file(kPackage + name))
+      faults.push_back(at + name + " is not in the package");
     if (i > 0 && !name.ends_with(".qst")) faults.push_back(at + name + " is not a questionnaire");
   }
   EXPECT_TRUE(faults.empty()) << join(faults);
@@ -138,7 +144,8 @@ TEST(PackageCatalogue, EveryLineIsOneEntryWithinTheLimits) {
   ASSERT_TRUE(load_catalogue(kPackage + std::string(CATALOGUE_NAME), *catalogue));
   ASSERT_EQ(catalogue->count, static_cast<int>(lines.size()));
   for (int i = 0; i < catalogue->count; ++i) {
-    EXPECT_TRUE(lines[static_cast<std::size_t>(i)].starts_with(catalogue->entry[i].file_name.data()));
+    EXPECT_TRUE(
+        lines[static_cast<std::size_t>(i)].starts_with(catalogue->entry[i].file_name.data()));
     EXPECT_TRUE(lines[static_cast<std::size_t>(i)].ends_with(catalogue->entry[i].title.data()));
   }
 }
