@@ -64,7 +64,8 @@ class Terminal {
   // program's terminal type is the Linux console (TERM linux, ibm-pc, ega-pc,
   // bios-pc or unset) or ansi (ansi, ansi-pc, c_ansi-pc), the keys that
   // console sends differently (Linux: Home, End, F1-F5, Shift-Tab; ansi: Ins)
-  // go out as that console sends them.
+  // go out as that console sends them. Escape followed at once by a
+  // character reads as an Alt key: wait for the screen between the two.
   void send_key(Key k);
   void send_key(Key k, unsigned mods);     // mods: Mod values
   void send_text(std::string_view utf8);   // plain typed text
