@@ -1,0 +1,41 @@
+// docmenu on the terminal: its start to the first complete screen (the title
+// band with the notice box), and the key that leads on to the complete main
+// menu (its window opens with the animation).
+#include <string>
+
+#include "bench/screen/bench.h"
+#include "tests/harness/terminal.h"
+
+namespace {
+
+const bench::Case start("docmenu_start", [] {
+  harness::TempDir dir;
+  harness::Options o;
+  o.argv = {QUILLO_DOCMENU};
+  o.env = {"QUILLO=" + dir.path() + "/"};
+  o.cwd = dir.path();
+
+  bench::Stopwatch clock;
+  harness::Terminal t(o);
+  if (!t.wait_for_text("PRESS ANY KEY TO CONTINUE")) {
+    return bench::fail("start to the notice", "no notice");
+  }
+  // The time when the screen is complete; the bytes once output has stopped.
+  const double notice_ms = clock.ms();
+  if (!t.wait_quiet()) return bench::fail("start to the notice", "no quiet");
+  bench::report("start to the notice", t.bytes_written(), notice_ms);
+
+  t.reset_byte_count();
+  bench::Stopwatch menu_clock;
+  t.send_text(" ");
+  if (!t.wait_for_text("Exit to DOS") || !t.wait_for_text("X -> ")) {
+    return bench::fail("notice to the main menu", "no menu");
+  }
+  const double menu_ms = menu_clock.ms();
+  if (!t.wait_quiet()) return bench::fail("notice to the main menu", "no quiet");
+  bench::report("notice to the main menu", t.bytes_written(), menu_ms);
+  t.send_text("x\r");
+  t.wait_exit();
+});
+
+}  // namespace
