@@ -1,0 +1,210 @@
+// The note pad end to end, reached through rev_qlo's viewer: typing and the
+// wrap, Enter and Backspace, the view keys, F10, help, and note.pad written
+// back whole when the program ends.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tests/e2e/rev_qlo_fixture.h"
+
+namespace rev_qlo_test {
+namespace {
+
+using harness::crlf;
+
+class NotePad : public RevQlo {
+ protected:
+  void SetUp() override { write_documents(dir, 2); }
+  // rev_qlo on entry 1, with the note pad open.
+  void open_pad() {
+    start();
+    open_entry(1, "Document 2");
+    term->send_key(Key::f2);
+    ASSERT_TRUE(term->wait_for_text(pad_title)) << term->screen_text();
+  }
+  // Leaves the note pad and the program with 'M', which writes note.pad back.
+  void leave() {
+    term->send_key(Key::f2);
+    ASSERT_TRUE(term->wait_for_gone(pad_title));
+    term->send_text("m");
+    ASSERT_TRUE(term->wait_exit());
+    EXPECT_EQ(term->exit_code(), 0);
+  }
+  void expect_cursor(int row, int col) {
+    EXPECT_TRUE(term->wait_quiet());
+    EXPECT_EQ(term->cursor_row(), pad_row + row);
+    EXPECT_EQ(term->cursor_col(), pad_col + col);
+  }
+};
+
+TEST_F(NotePad, SeventyFirstCharacterWrapsTheLastWord) {
+  open_pad();
+  const std::string words = std::string(60, 'a') + " " + std::string(9, 'b');
+  term->send_text(words);
+  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col + 61, std::string(9, 'b')));
+  term->send_text("c");
+  ASSERT_TRUE(term->wait_for_text_at(pad_row + 1, pad_col, "bbbbbbbbbc"));
+  expect_pad_line(0, std::string(60, 'a'));
+  expect_cursor(1, 10);
+  leave();
+  EXPECT_EQ(dir.read("note.pad"), crlf(std::string(60, 'a') + "\nbbbbbbbbbc\n"));
+}
+
+TEST_F(NotePad, BlankAsSeventyFirstCharacterStartsAnEmptyLine) {
+  open_pad();
+  const std::string line = "x " + std::string(68, 'y');
+  term->send_text(line + " ");
+  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, line));
+  expect_cursor(1, 0);
+  term->send_text("z");
+  ASSERT_TRUE(term->wait_for_text_at(pad_row + 1, pad_col, "z"));
+  leave();
+  EXPECT_EQ(dir.read("note.pad"), crlf(line + "\nz\n"));
+}
+
+TEST_F(NotePad, EnterAndBackspace) {
+  dir.write("note.pad", crlf("kept\n"));
+  open_pad();
+  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "kept"));
+  term->send_text("!");
+  term->send_key(Key::enter);
+  term->send_text("two");
+  ASSERT_TRUE(term->wait_for_text_at(pad_row + 1, pad_col, "two"));
+  term->send_key(Key::backspace);
+  ASSERT_TRUE(term->wait_for_text_at(pad_row + 1, pad_col, "tw "));
+  term->send_key(Key::backspace);
+  term->send_key(Key::backspace);
+  // Backspace on the empty last line removes it: the cursor goes after "kept!".
+  term->send_key(Key::backspace);
+  expect_cursor(0, 5);
+  term->send_text("?");
+  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "kept!?"));
+  leave();
+  EXPECT_EQ(dir.read("note.pad"), crlf("kept!?\n"));
+}
+
+TEST_F(NotePad, EscapeStaysAndBringsTheViewBackToTheEnd) {
+  dir.write("note.pad", crlf(numbered("n", 12, 0)));
+  open_pad();
+  term->send_key(Key::home);
+  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "n00"));
+  term->send_key(Key::escape);
+  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "n02"));
+  EXPECT_TRUE(term->contains(pad_title));
+  term->send_text("?");
+  ASSERT_TRUE(term->wait_for_text_at(pad_row + 9, pad_col, "n11?"));
+}
+
+TEST_F(NotePad, BackspaceOnTheOnlyEmptyLineDoesNothing) {
+  open_pad();
+  term->send_key(Key::backspace);
+  term->send_text("a");
+  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "a"));
+  leave();
+  EXPECT_EQ(dir.read("note.pad"), crlf("a\n"));
+}
+
+TEST_F(NotePad, ClearThenLeaveWritesOneEmptyLine) {
+  dir.write("note.pad", crlf("old notes\nmore\n"));
+  open_pad();
+  ASSERT_TRUE(term->wait_for_text("old notes"));
+  term->send_key(Key::f10);
+  ASSERT_TRUE(term->wait_for_gone("old notes"));
+  leave();
+  EXPECT_EQ(dir.read("note.pad"), "\r\n");
+}
+
+TEST_F(NotePad, TwentyFiveLinesEndPgUpPgUp) {
+  dir.write("note.pad", crlf(numbered("n", 25, 0)));
+  open_pad();
+  struct Step {
+    Key key;
+    int top;
+  };
+  for (const Step s : {Step{Key::end, 15}, Step{Key::pgup, 6}, Step{Key::pgup, 0},
+                       Step{Key::pgdn, 9}, Step{Key::down, 10}, Step{Key::up, 9},
+                       Step{Key::home, 0}}) {
+    term->send_key(s.key);
+    const auto name = [](int i) { return "n" + std::string(i < 10 ? "0" : "") + std::to_string(i); };
+    ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, name(s.top))) << term->screen_text();
+    EXPECT_TRUE(term->wait_for_text_at(pad_row + 9, pad_col, name(s.top + 9) + "   "));
+  }
+  // Typing while scrolled back first shows the end, then adds there.
+  term->send_text("+");
+  ASSERT_TRUE(term->wait_for_text_at(pad_row + 9, pad_col, "n24+"));
+  EXPECT_TRUE(term->wait_for_text_at(pad_row, pad_col, "n15 "));
+}
+
+TEST_F(NotePad, HelpShowsUntilAKey) {
+  open_pad();
+  term->send_key(Key::f1);
+  ASSERT_TRUE(term->wait_for_text("HELP FOR THE NOTE PAD UTILITY:"));
+  term->send_text("q");
+  ASSERT_TRUE(term->wait_for_gone("HELP FOR THE NOTE PAD UTILITY:"));
+  ASSERT_TRUE(term->wait_for_text(pad_title));
+  term->send_text("after");
+  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "after"));  // the 'q' was not typed
+}
+
+TEST_F(NotePad, KeepsItsTextForTheWholeRun) {
+  open_pad();
+  term->send_text("from the first visit");
+  term->send_key(Key::f2);
+  term->send_key(Key::escape);
+  expect_list();
+  dir.write("note.pad", crlf("changed on disk\n"));
+  open_entry(0, first_title);
+  term->send_key(Key::f2);
+  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "from the first visit"));
+  EXPECT_FALSE(term->contains("changed on disk"));
+}
+
+TEST_F(NotePad, WriteBackReplacesNotePadWhole) {
+  dir.write("note.pad", crlf("before\n"));
+  // A second name for the old file: replacing note.pad must leave it as it was.
+  namespace fs = std::filesystem;
+  fs::create_hard_link(dir.path() + "/note.pad", dir.path() + "/old.pad");
+  ::chmod((dir.path() + "/note.pad").c_str(), 0640);
+  open_pad();
+  term->send_text(" after");
+  ASSERT_TRUE(term->wait_for_text("before after"));
+  leave();
+  EXPECT_EQ(dir.read("note.pad"), crlf("before after\n"));
+  EXPECT_EQ(dir.read("old.pad"), crlf("before\n"));
+  struct stat st {};
+  ASSERT_EQ(::stat((dir.path() + "/note.pad").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"1.doc", "2.doc", "note.pad", "old.pad",
+                                             "rev_leg.sys"}));  // nothing left behind
+}
+
+TEST_F(NotePad, ExitWithXWritesBackToo) {
+  open_pad();
+  term->send_text("bye");
+  term->send_key(Key::f2);
+  ASSERT_TRUE(term->wait_for_gone(pad_title));
+  term->send_text("x");
+  ASSERT_TRUE(term->wait_exit());
+  EXPECT_EQ(term->exit_code(), 1);
+  EXPECT_EQ(dir.read("note.pad"), crlf("bye\n"));
+}
+
+TEST_F(NotePad, EscapeOnTheListWritesBack) {
+  open_pad();
+  term->send_text("listed");
+  term->send_key(Key::f2);
+  term->send_key(Key::escape);
+  expect_list();
+  term->send_key(Key::escape);
+  ASSERT_TRUE(term->wait_exit());
+  EXPECT_EQ(term->exit_code(), 0);
+  EXPECT_EQ(dir.read("note.pad"), crlf("listed\n"));
+}
+
+}  // namespace
+}  // namespace rev_qlo_test

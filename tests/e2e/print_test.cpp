@@ -1,0 +1,126 @@
+// Printing end to end through rev_qlo: the printer question, and the bytes
+// that reach the printer destination (QUILLO_PRN, a file here), for a
+// document and for the note pad.
+#include <string>
+
+#include "tests/e2e/rev_qlo_fixture.h"
+
+namespace rev_qlo_test {
+namespace {
+
+using harness::crlf;
+
+const std::string kTop = "\r\n\r\n\r\n";
+
+std::string sent(int from, int to) {
+  std::string bytes;
+  for (int i = from; i < to; ++i) bytes += "\tLine " + std::to_string(i) + "\r\n";
+  return bytes;
+}
+
+// Document 2 has the given number of lines "Line 0" ...
+class Printing : public RevQlo {
+ protected:
+  void open_document(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += "Line " + std::to_string(i) + "\n";
+    dir.write("rev_leg.sys", crlf("1.doc Guide\n2.doc To print\n"));
+    dir.write("1.doc", crlf("guide\n"));
+    dir.write("2.doc", crlf(text));
+    start();
+    open_entry(1, "To print");
+  }
+  // Asks to print, answers with keys, and waits for the viewer's legend again,
+  // which comes back only once the bytes have been sent.
+  void print_with(void (*answer)(harness::Terminal&)) {
+    term->send_text("P");
+    ASSERT_TRUE(term->wait_for_text(printer_question));
+    answer(*term);
+    ASSERT_TRUE(term->wait_for_gone(printer_question));
+    ASSERT_TRUE(wait_legend(false));
+  }
+};
+
+TEST_F(Printing, PagesReachThePrinterByteForByte) {
+  struct Case {
+    int lines;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {1, kTop + sent(0, 1)},
+      {55, kTop + sent(0, 55)},
+      {56, kTop + sent(0, 55) + "\f" + kTop + sent(55, 56)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    open_document(c.lines);
+    print_with([](harness::Terminal& t) { t.send_key(Key::enter); });  // Yes is chosen
+    EXPECT_EQ(dir.read("printed"), c.bytes);
+    term->send_text("x");
+    ASSERT_TRUE(term->wait_exit());
+    std::remove((dir.path() + "/printed").c_str());
+  }
+}
+
+TEST_F(Printing, NoAndEscapePrintNothing) {
+  open_document(3);
+  print_with([](harness::Terminal& t) {
+    t.send_key(Key::down);  // No
+    t.send_key(Key::enter);
+  });
+  print_with([](harness::Terminal& t) { t.send_key(Key::escape); });
+  EXPECT_FALSE(dir.exists("printed"));
+  // The question starts on Yes again after a No.
+  print_with([](harness::Terminal& t) { t.send_key(Key::enter); });
+  EXPECT_EQ(dir.read("printed"), kTop + sent(0, 3));
+}
+
+TEST_F(Printing, PipedDestinationGetsTheSameBytes) {
+  dir.write("rev_leg.sys", crlf("1.doc Guide\n2.doc To print\n"));
+  dir.write("1.doc", crlf("guide\n"));
+  dir.write("2.doc", crlf("Line 0\nLine 1\n"));
+  harness::Options o = options();
+  o.env[1] = "QUILLO_PRN=|cat > '" + dir.path() + "/piped'";
+  term = std::make_unique<harness::Terminal>(o);
+  ASSERT_TRUE(term->wait_for_text(list_title));
+  open_entry(1, "To print");
+  print_with([](harness::Terminal& t) { t.send_key(Key::enter); });
+  EXPECT_EQ(dir.read("piped"), kTop + sent(0, 2));
+}
+
+TEST_F(Printing, NotePadPrintsWithAFormFeedBeforeTheFirstPage) {
+  std::string notes;
+  for (int i = 0; i < 56; ++i) notes += "Line " + std::to_string(i) + "\n";
+  dir.write("note.pad", crlf(notes));
+  open_document(1);
+  term->send_key(Key::f2);
+  ASSERT_TRUE(term->wait_for_text(pad_title));
+  term->send_key(Key::f3);
+  ASSERT_TRUE(term->wait_for_text(printer_question));
+  term->send_key(Key::enter);
+  ASSERT_TRUE(term->wait_for_gone(printer_question));
+  term->send_text("!");  // answered only once printing is done
+  ASSERT_TRUE(term->wait_for_text("Line 55!"));
+  EXPECT_EQ(dir.read("printed"), "\f" + kTop + sent(0, 55) + "\f" + kTop + sent(55, 56));
+}
+
+TEST_F(Printing, NotePadPrintQuestionAnsweredNoPrintsNothing) {
+  open_document(1);
+  term->send_key(Key::f2);
+  ASSERT_TRUE(term->wait_for_text(pad_title));
+  term->send_key(Key::f3);
+  ASSERT_TRUE(term->wait_for_text(printer_question));
+  term->send_key(Key::down);
+  term->send_key(Key::enter);
+  ASSERT_TRUE(term->wait_for_gone(printer_question));
+  term->send_key(Key::f3);
+  ASSERT_TRUE(term->wait_for_text(printer_question));
+  term->send_key(Key::escape);
+  ASSERT_TRUE(term->wait_for_gone(printer_question));
+  term->send_text("?");
+  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "?"));
+  EXPECT_FALSE(dir.exists("printed"));
+}
+
+}  // namespace
+}  // namespace rev_qlo_test

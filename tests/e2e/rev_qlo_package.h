@@ -1,0 +1,77 @@
+// A small package for rev_qlo in a temporary QUILLO directory (a register
+// and its documents) and the screen places of the list, the document window
+// and the note pad.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/harness/terminal.h"
+
+namespace rev_qlo_test {
+
+using harness::Key;
+
+// Screen places. The list and document windows have their interior at row
+// 5, column 2; list items start on interior row 1 at column 1, document
+// lines on row 0 at column 4. The note pad's interior is rows 14 to 23 from
+// column 3.
+inline constexpr int list_row = 6;
+inline constexpr int list_col = 3;
+inline constexpr int document_row = 5;
+inline constexpr int document_col = 6;
+inline constexpr int pad_row = 14;
+inline constexpr int pad_col = 3;
+inline constexpr int legend_row = 23;
+
+inline constexpr std::string_view list_title = "<< Work with Existing Document >>";
+inline constexpr std::string_view first_title = "Press (ESC) for Document Menu";
+inline constexpr std::string_view pad_title = "<<< NOTE PAD         F1 -> HELP >>>";
+inline constexpr std::string_view printer_question = "Is printer ready on device PRN: ? ";
+
+// The action rows of the two viewer legends.
+inline std::string saved_view_legend() {
+  return harness::to_cp437(
+      "│Scroll up/down│Page up/down│Top/bottom│Print│Delete│Note pad│Document menu│");
+}
+inline std::string saved_view_first_legend() {
+  return harness::to_cp437("│Scroll up/down│Page up/down│Top/bottom│Print│Note pad│Document menu│");
+}
+
+// The QUILLO value for a package in dir. A temporary directory's random name
+// may end in the digit 2, which QUILLO takes for the two-diskette marker; the
+// "." after it keeps the value a plain directory.
+inline std::string quillo_for(const std::string& dir) { return "QUILLO=" + dir + "/./"; }
+
+// "<prefix>01" ... "<prefix>NN", one per line, LF ends.
+inline std::string numbered(std::string_view prefix, int n, int from = 1) {
+  std::string text;
+  for (int i = from; i < from + n; ++i) {
+    text += prefix;
+    if (i < 10) text += '0';
+    text += std::to_string(i) + "\n";
+  }
+  return text;
+}
+
+// Writes a register of documents "1.doc" ... named "Document 1" ... with
+// `lines` lines each ("Doc k line 01" ...).
+inline void write_documents(const harness::TempDir& dir, int count, int lines = 3) {
+  std::string reg;
+  for (int k = 1; k <= count; ++k) {
+    reg += std::to_string(k) + ".doc Document " + std::to_string(k) + "\n";
+    dir.write(std::to_string(k) + ".doc",
+              harness::crlf(numbered("Doc " + std::to_string(k) + " line ", lines)));
+  }
+  dir.write("rev_leg.sys", harness::crlf(reg));
+}
+
+// Text padded with blanks to width, for comparing with a screen row.
+inline std::string padded(std::string_view text, std::size_t width) {
+  std::string out(text);
+  out.resize(width, ' ');
+  return out;
+}
+
+}  // namespace rev_qlo_test

@@ -1,0 +1,265 @@
+// rev_qlo end to end: the saved-document list, the viewer, deletion, the
+// ways out, and the register lines that must never become paths.
+#include <cstdio>
+#include <fstream>
+
+#include "tests/e2e/rev_qlo_fixture.h"
+
+namespace rev_qlo_test {
+namespace {
+
+using harness::crlf;
+
+TEST_F(RevQlo, ListShowsOneRowPerEntryUpToFourteen) {
+  struct Case {
+    int entries;
+    int rows;
+  };
+  for (const Case c : {Case{5, 5}, Case{30, 14}}) {
+    SCOPED_TRACE(c.entries);
+    write_documents(dir, c.entries);
+    start();
+    for (int row = 0; row < c.rows; ++row)
+      expect_item(row, "Document " + std::to_string(row + 1));
+    expect_item(c.rows, "");
+    term->send_key(Key::escape);
+    ASSERT_TRUE(term->wait_exit());
+    EXPECT_EQ(term->exit_code(), 0);
+  }
+}
+
+TEST_F(RevQlo, LongListScrollsUnderTheBar) {
+  write_documents(dir, 30);
+  start();
+  term->send_key(Key::end);
+  expect_item(13, "Document 30");
+  expect_item(0, "Document 17");
+  term->send_key(Key::enter);
+  ASSERT_TRUE(term->wait_for_text("Doc 30 line 01"));
+}
+
+TEST_F(RevQlo, DocumentShowsExactlyItsLinesUnderItsDescription) {
+  dir.write("rev_leg.sys", crlf("1.doc Guide\n2.doc Lease of the flat\n"));
+  dir.write("1.doc", crlf("guide\n"));
+  dir.write("2.doc", crlf("First line\n\n  indented third\n"));
+  start();
+  open_entry(1, "Lease of the flat");
+  EXPECT_TRUE(wait_legend(false));
+  expect_line(0, "First line");
+  expect_line(1, "");
+  expect_line(2, "  indented third");
+  expect_line(3, "");
+}
+
+TEST_F(RevQlo, FortyLinesScrollAndPageAsTheDocumentViewer) {
+  dir.write("rev_leg.sys", crlf("1.doc Guide\n2.doc Long one\n"));
+  dir.write("1.doc", crlf("guide\n"));
+  dir.write("2.doc", crlf(numbered("Line ", 40, 0)));
+  start();
+  open_entry(1, "Long one");
+  struct Step {
+    Key key;
+    int top;  // first line shown, then 16 lines or up to the last
+  };
+  const Step steps[] = {{Key::pgdn, 15}, {Key::pgdn, 24}, {Key::pgup, 9},  {Key::down, 10},
+                        {Key::up, 9},    {Key::home, 0},  {Key::up, 0},    {Key::end, 24},
+                        {Key::down, 24}, {Key::left, 0},  {Key::right, 24}};
+  for (const Step& s : steps) {
+    term->send_key(s.key);
+    const std::string top = "Line " + std::string(s.top < 10 ? "0" : "") + std::to_string(s.top);
+    expect_line(0, top);
+    expect_line(15, "Line " + std::to_string(s.top + 15));
+  }
+}
+
+TEST_F(RevQlo, DeletingOneOfFiveLeavesFourAndABlankRow) {
+  write_documents(dir, 5);
+  start();
+  open_entry(2, "Document 3");
+  term->send_alt('d');
+  expect_list();
+  expect_item(2, "Document 4");
+  expect_item(3, "Document 5");
+  expect_item(4, "");
+  EXPECT_EQ(dir.read("rev_leg.sys"),
+            crlf("1.doc  Document 1\n2.doc  Document 2\n4.doc  Document 4\n5.doc  Document 5\n"));
+  EXPECT_FALSE(dir.exists("3.doc"));
+  // The bar starts on the first entry again, over the shortened list.
+  term->send_key(Key::down);
+  term->send_key(Key::down);
+  term->send_key(Key::enter);
+  EXPECT_TRUE(term->wait_for_text("Doc 4 line 01"));
+}
+
+TEST_F(RevQlo, AltDOnTheFirstEntryChangesNothing) {
+  write_documents(dir, 3);
+  const std::string before = dir.read("rev_leg.sys");
+  start();
+  open_entry(0, first_title);
+  EXPECT_TRUE(wait_legend(true));
+  term->send_alt('d');
+  expect_list();
+  ASSERT_TRUE(term->wait_for_gone(first_title));
+  expect_item(0, "Document 1");
+  EXPECT_EQ(dir.read("rev_leg.sys"), before);
+  EXPECT_TRUE(dir.exists("1.doc"));
+}
+
+TEST_F(RevQlo, AltDOnTheLastOfThreeRewritesTwoLinesAndRemovesItsFile) {
+  write_documents(dir, 3);
+  start();
+  open_entry(2, "Document 3");
+  term->send_alt('d');
+  expect_list();
+  ASSERT_TRUE(term->wait_for_gone("Document 3"));
+  EXPECT_EQ(dir.read("rev_leg.sys"), crlf("1.doc  Document 1\n2.doc  Document 2\n"));
+  EXPECT_FALSE(dir.exists("3.doc"));
+  EXPECT_TRUE(dir.exists("2.doc"));
+}
+
+TEST_F(RevQlo, LegendOfTheFirstEntryComesBackAfterPrintingAndTheNotePad) {
+  write_documents(dir, 2);
+  start();
+  open_entry(0, first_title);
+  ASSERT_TRUE(wait_legend(true));
+  term->send_text("p");
+  ASSERT_TRUE(term->wait_for_text(printer_question));
+  term->send_key(Key::escape);
+  ASSERT_TRUE(term->wait_for_gone(printer_question));
+  EXPECT_TRUE(wait_legend(true)) << term->row_text(legend_row);
+  term->send_key(Key::f2);
+  ASSERT_TRUE(term->wait_for_text(pad_title));
+  term->send_key(Key::f2);
+  ASSERT_TRUE(term->wait_for_gone(pad_title));
+  EXPECT_TRUE(wait_legend(true)) << term->row_text(legend_row);
+  EXPECT_FALSE(dir.exists("printed"));
+}
+
+TEST_F(RevQlo, WaysOutAndTheirExitCodes) {
+  struct Case {
+    const char* keys;  // typed in the viewer; empty: Escape on the list
+    int code;
+  };
+  write_documents(dir, 2);
+  for (const Case c : {Case{"x", 1}, Case{"X", 1}, Case{"m", 0}, Case{"M", 0}, Case{"", 0}}) {
+    SCOPED_TRACE(c.keys);
+    start();
+    if (*c.keys != '\0') {
+      open_entry(1, "Document 2");
+      term->send_text(c.keys);
+    } else {
+      term->send_key(Key::escape);
+    }
+    ASSERT_TRUE(term->wait_exit());
+    EXPECT_EQ(term->exit_code(), c.code);
+    EXPECT_TRUE(term->terminal_restored());
+  }
+  EXPECT_FALSE(dir.exists("note.pad"));  // never opened, never written
+}
+
+TEST_F(RevQlo, EscapeInTheViewerGoesBackToTheList) {
+  write_documents(dir, 2);
+  start();
+  open_entry(1, "Document 2");
+  term->send_text("q");  // ignored
+  term->send_key(Key::escape);
+  expect_item(0, "Document 1");
+  ASSERT_TRUE(term->wait_for_gone("Doc 2 line 01"));
+  EXPECT_TRUE(term->running());
+}
+
+TEST_F(RevQlo, MissingRegisterEndsWithCodeOneAndNamesTheFile) {
+  term = std::make_unique<harness::Terminal>(options());
+  ASSERT_TRUE(term->wait_exit());
+  EXPECT_EQ(term->exit_code(), 1);
+  EXPECT_TRUE(term->contains("rev_qlo: cannot read " + dir.path() + "/./rev_leg.sys"))
+      << term->screen_text();
+  EXPECT_FALSE(term->contains(list_title));
+}
+
+TEST_F(RevQlo, EmptyRegisterSaysSoAndGoesBackToTheMenu) {
+  dir.write("rev_leg.sys", "");
+  term = std::make_unique<harness::Terminal>(options());
+  ASSERT_TRUE(term->wait_for_text("No saved documents."));
+  term->send_key(Key::enter);
+  ASSERT_TRUE(term->wait_exit());
+  EXPECT_EQ(term->exit_code(), 0);
+}
+
+TEST_F(RevQlo, UnreadableDocumentShowsAMessageAndAnEmptyView) {
+  dir.write("rev_leg.sys", crlf("1.doc Guide\n2.doc Readable\n7.doc Gone missing\n"));
+  dir.write("1.doc", crlf("guide\n"));
+  dir.write("2.doc", crlf("Readable text\n"));
+  start();
+  open_entry(1, "Readable");
+  ASSERT_TRUE(term->wait_for_text("Readable text"));
+  term->send_key(Key::escape);
+  expect_list();
+  open_entry(2, "Gone missing");
+  ASSERT_TRUE(term->wait_for_text("This document could not be read:"));
+  term->send_key(Key::enter);
+  ASSERT_TRUE(term->wait_for_gone("This document could not be read:"));
+  EXPECT_TRUE(term->contains("Gone missing"));
+  EXPECT_FALSE(term->contains("Readable text"));  // never the previous document
+  for (int row = 0; row < 16; ++row) expect_line(row, "");
+  // Alt-D still takes the entry out.
+  term->send_alt('d');
+  expect_list();
+  ASSERT_TRUE(term->wait_for_gone("Gone missing"));
+  EXPECT_EQ(dir.read("rev_leg.sys"), crlf("1.doc  Guide\n2.doc  Readable\n"));
+}
+
+TEST_F(RevQlo, RegisterNamingAPathOutsideNeverDeletesIt) {
+  // The package lies in dir/inner, so the register's "../x.doc" is dir/x.doc.
+  dir.write("inner/rev_leg.sys", crlf("1.doc Guide\n../x.doc  evil\n"));
+  dir.write("inner/1.doc", crlf("guide\n"));
+  dir.write("x.doc", crlf("not to be touched\n"));
+  harness::Options o = options();
+  o.env[0] = quillo_for(dir.path() + "/inner");
+  term = std::make_unique<harness::Terminal>(o);
+  ASSERT_TRUE(term->wait_for_text(list_title));
+  open_entry(1, "evil");
+  ASSERT_TRUE(term->wait_for_text("This document could not be read:"));
+  EXPECT_FALSE(term->contains("not to be touched"));
+  term->send_key(Key::enter);
+  ASSERT_TRUE(term->wait_for_gone("This document could not be read:"));
+  term->send_alt('d');
+  expect_list();
+  ASSERT_TRUE(term->wait_for_gone("evil"));
+  EXPECT_EQ(dir.read("inner/rev_leg.sys"), crlf("1.doc  Guide\n"));
+  EXPECT_EQ(dir.read("x.doc"), crlf("not to be touched\n"));
+}
+
+TEST_F(RevQlo, DocumentSavedMeanwhileSurvivesADeletion) {
+  write_documents(dir, 3);
+  start();
+  // A second program saves a document while the list is open.
+  std::ofstream(dir.path() + "/rev_leg.sys", std::ios::binary | std::ios::app)
+      << "4.doc Saved meanwhile\r\n";
+  dir.write("4.doc", crlf("new\n"));
+  open_entry(1, "Document 2");
+  term->send_alt('d');
+  expect_list();
+  ASSERT_TRUE(term->wait_for_gone("Document 2"));
+  EXPECT_EQ(dir.read("rev_leg.sys"),
+            crlf("1.doc  Document 1\n3.doc  Document 3\n4.doc  Saved meanwhile\n"));
+  EXPECT_TRUE(dir.exists("4.doc"));
+  EXPECT_FALSE(dir.exists("2.doc"));
+}
+
+TEST_F(RevQlo, FailedRewriteEndsWithCodeOneAndKeepsTheDocument) {
+  write_documents(dir, 2);
+  start();
+  // The register cannot be replaced: a directory has taken its place.
+  std::remove((dir.path() + "/rev_leg.sys").c_str());
+  dir.write("rev_leg.sys/blocker", "x");
+  open_entry(1, "Document 2");
+  term->send_alt('d');
+  ASSERT_TRUE(term->wait_exit());
+  EXPECT_EQ(term->exit_code(), 1);
+  EXPECT_TRUE(dir.exists("2.doc"));
+  EXPECT_TRUE(term->terminal_restored());
+}
+
+}  // namespace
+}  // namespace rev_qlo_test
