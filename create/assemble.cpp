@@ -2,6 +2,7 @@
 // answer references replaced by the answers or by amounts in words.
 #include "create/assemble.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -18,14 +19,17 @@ class TextWriter {
  public:
   explicit TextWriter(char* text) : text_(text) {}
   void put(char c) {
-    if (pos_ < LINE_TEXT_LIMIT) {
+    if (pos_ < static_cast<std::size_t>(LINE_TEXT_LIMIT)) {
       text_[pos_++] = c;
     } else {
       full_ = true;
     }
   }
   void put(std::string_view s) {
-    for (char c : s) put(c);
+    const std::size_t n = std::min(s.size(), static_cast<std::size_t>(LINE_TEXT_LIMIT) - pos_);
+    std::memcpy(text_ + pos_, s.data(), n);
+    pos_ += n;
+    if (n < s.size()) full_ = true;
   }
   bool full() const { return full_; }
   std::size_t end() {
@@ -46,14 +50,14 @@ const char* find_answer(const InterviewTables& tables, std::int16_t number) {
   return nullptr;
 }
 
-// Copies one template line; returns past the reference digits for '@'/'!'.
+// Copies one template line, its answer references replaced, and its blank.
 void copy_line(const InterviewTables& tables, const char* p, TextWriter& out) {
-  while (*p != '\0') {
+  for (;;) {
+    const std::size_t plain = std::strcspn(p, "@!");
+    out.put(std::string_view(p, plain));
+    p += plain;
+    if (*p == '\0') break;
     const char c = *p++;
-    if (c != '@' && c != '!') {
-      out.put(c);
-      continue;
-    }
     // The reference number is taken as a 16-bit value, as the answer
     // numbers are compared.
     std::uint16_t number = 0;

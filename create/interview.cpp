@@ -115,8 +115,7 @@ class Walk {
       t_.interview_active = 0;
     } else if (chosen < shown - 1) {
       const std::string_view text = options_[chosen].text.substr(0, static_cast<std::size_t>(maxlen_));
-      std::memcpy(slot(), text.data(), text.size());
-      slot()[text.size()] = '\0';
+      slot()[text.copy(slot(), text.size())] = '\0';
       ++t_.answer_count;
     } else {
       // The last option is the one to type another answer.

@@ -218,6 +218,11 @@ TEST_F(Interview, ChoiceShorterThanAnnouncedTakesWhatRemains) {
   EXPECT_TRUE(run("#1/#2 Term?\n").asked.empty());
 }
 
+TEST_F(Interview, BlankOptionLineGivesAnEmptyAnswer) {
+  const Outcome o = run("@2/@/@ Which?\n   \nB\nC\n", {{true, "", 0}});
+  EXPECT_EQ(o.answers, (Answers{{2, ""}}));
+}
+
 TEST_F(Interview, OptionTextsAreCutAt79) {
   const std::string q = "#1/#2 Term?\n" + std::string(100, 'o') + "\nTwo\n";
   const Outcome o = run(q);

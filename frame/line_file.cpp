@@ -1,6 +1,7 @@
 // The line-file loader and the DOS text-mode reader under it.
 #include "frame/line_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 DosTextReader::DosTextReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
@@ -25,17 +26,33 @@ int DosTextReader::next() {
   return c;
 }
 
+std::size_t DosTextReader::copy_plain(char* out, std::size_t room) {
+  if (pending_ != -2) return 0;
+  const char* from = buffer_.data() + at_;
+  const std::size_t n = std::min(have_ - at_, room);
+  std::size_t k = 0;
+  while (k < n && from[k] != '\n' && from[k] != '\r') ++k;
+  std::memcpy(out, from, k);
+  at_ += k;
+  return k;
+}
+
 int DosTextReader::read_line(char* buf, int size) {
-  int n = 0;
   if (!file_ || size < 1) return 0;
-  while (n < size - 1) {
+  const auto limit = static_cast<std::size_t>(size - 1);
+  std::size_t n = 0;
+  while (n < limit) {
+    // Runs of ordinary bytes straight from the buffer; line ends, CRs and
+    // refills one character at a time.
+    n += copy_plain(buf + n, limit - n);
+    if (n == limit) break;
     const int c = next();
     if (c == EOF) break;
     buf[n++] = static_cast<char>(c);
     if (c == '\n') break;
   }
   buf[n] = '\0';
-  return n;
+  return static_cast<int>(n);
 }
 
 std::int16_t load_lines(const std::string& path, LineTable& table) {

@@ -44,6 +44,8 @@ class DosTextReader {
 
  private:
   int next();  // one translated character, EOF at the end
+  // Copies buffered bytes up to a CR, a LF or room; the number copied.
+  std::size_t copy_plain(char* out, std::size_t room);
   int raw();   // one byte of the file, EOF at the end
 
   struct Closer {

@@ -1,0 +1,144 @@
+// Time per operation of the document engine: loading a line file, an
+// interview, the merge and wrap of a full document, and amounts in words.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "create/amount.h"
+#include "create/assemble.h"
+#include "create/interview.h"
+#include "frame/line_file.h"
+#include "frame/startup.h"
+
+namespace {
+
+// The path lives in a plain array: the clean-up at exit runs after the
+// static strings are gone.
+std::string bench_dir() {
+  static std::array<char, 4096> dir{};
+  if (dir[0] == '\0') {
+    const std::string pattern = (std::filesystem::temp_directory_path() / "quillo-bench-XXXXXX").string();
+    if (pattern.size() + 2 > dir.size()) std::abort();
+    pattern.copy(dir.data(), pattern.size());
+    if (::mkdtemp(dir.data()) == nullptr) std::abort();
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(dir.data(), ignored);
+    });
+    dir[pattern.size()] = '/';
+  }
+  return dir.data();
+}
+
+std::string write_file(const std::string& name, const std::string& bytes) {
+  const std::string path = bench_dir() + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+// Answers every question the same way, without recording anything.
+class FixedDialogs : public InterviewDialogs {
+ public:
+  bool ask_text(std::string_view, char* buf, int maxlen, bool amount) override {
+    const std::string_view text = amount ? "1,250.00" : "Ann Smith of Kings County";
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(maxlen));
+    std::memcpy(buf, text.data(), n);
+    buf[n] = '\0';
+    return true;
+  }
+  bool ask_choice(std::string_view, std::span<const ChoiceOption> options, int& chosen) override {
+    chosen = static_cast<int>(options.size()) / 2;
+    return true;
+  }
+  bool ask_yes_no(std::string_view, bool& yes) override {
+    yes = true;
+    return true;
+  }
+};
+
+void BM_LoadLines4000(benchmark::State& state) {
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += "clause line " + std::to_string(1000 + i).substr(0, 2) + "\r\n";
+  const std::string path = write_file("lines.txt", text);
+  auto table = std::make_unique<LineTable>();
+  for (auto _ : state) {
+    load_lines(path, *table);
+    benchmark::DoNotOptimize(table->count);
+  }
+  if (table->count != 4000) state.SkipWithError("the file did not give 4000 lines");
+}
+BENCHMARK(BM_LoadLines4000);
+
+void BM_Interview50(benchmark::State& state) {
+  std::string q;
+  for (int i = 0; i < 50; ++i) {
+    switch (i % 5) {
+      case 0: q += "@" + std::to_string(i) + " Name of party " + std::to_string(i) + "?\r\n"; break;
+      case 1: q += "!" + std::to_string(i) + " Amount of payment " + std::to_string(i) + "?\r\n"; break;
+      case 2:
+        q += "@" + std::to_string(i) + "/@/@ Which county?\r\nKings\r\n  the borough\r\nQueens\r\nOther\r\n";
+        break;
+      case 3: q += "#" + std::to_string(i) + " Include clause " + std::to_string(i) + "?\r\n"; break;
+      default: q += "#if " + std::to_string(i - 1) + "\r\n#" + std::to_string(i) + "/#/ Term?\r\nA\r\nB\r\nC\r\n#endif\r\n";
+    }
+  }
+  auto lines = std::make_unique<LineTable>();
+  load_lines(write_file("q.txt", q), *lines);
+  auto tables = std::make_unique<InterviewTables>();
+  FixedDialogs dialogs;
+  for (auto _ : state) {
+    run_interview(*lines, *tables, dialogs);
+    benchmark::DoNotOptimize(tables->answer_count);
+  }
+  if (tables->answer_count != 30) state.SkipWithError("the interview did not give 30 answers");
+}
+BENCHMARK(BM_Interview50);
+
+void BM_MergeWrapFullDocument(benchmark::State& state) {
+  install_dir = bench_dir();
+  std::string part;
+  for (int i = 0; i < 60; ++i) {
+    part += "The party @1 shall pay the sum of !2 dollars (@2) on the first day of each month\r\n";
+    if (i % 6 == 5) part += "\r\n";
+  }
+  write_file("1.arm", part);
+  auto tables = std::make_unique<InterviewTables>();
+  std::strcpy(tables->store.data(), "Ann Smith");
+  std::strcpy(tables->store.data() + 10, "1,250.50");
+  tables->answer[0] = {1, tables->store.data()};
+  tables->answer[1] = {2, tables->store.data() + 10};
+  tables->answer_count = 2;
+  // Eight times the part: about 62,000 bytes, the text area nearly full.
+  tables->part_count = 8;
+  std::fill_n(tables->part.begin(), 8, 1);
+  auto doc = std::make_unique<LineTable>();
+  std::size_t merged = merge_document(*tables, *doc);
+  for (auto _ : state) {
+    assemble_document(*tables, *doc);
+    benchmark::DoNotOptimize(doc->count);
+  }
+  state.counters["merged_bytes"] = static_cast<double>(merged);
+  state.counters["lines"] = doc->count;
+  if (merged >= LINE_TEXT_LIMIT - 1 || merged < 60000) state.SkipWithError("the document does not fill the text area");
+}
+BENCHMARK(BM_MergeWrapFullDocument);
+
+void BM_AmountInWords(benchmark::State& state) {
+  const std::array<double, 4> amounts = {999999999999.99, 1250.50, 114.0, 7000000.01};
+  std::array<char, AMOUNT_WORDS_BUFFER> out{};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    amount_in_words(amounts[i++ % amounts.size()], out.data());
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_AmountInWords);
+
+}  // namespace

@@ -1,0 +1,90 @@
+// An arbitrary questionnaire walked with answers drawn from the input, then
+// the document merged from arbitrary template parts 0.arm to 3.arm: no table
+// overruns, and the document keeps its shape.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstring>
+
+#include "create/amount.h"
+#include "create/assemble.h"
+#include "create/interview.h"
+#include "frame/startup.h"
+#include "fuzz_files.h"
+
+namespace {
+
+class FuzzDialogs : public InterviewDialogs {
+ public:
+  explicit FuzzDialogs(FuzzedDataProvider& in) : in_(in) {}
+
+  bool ask_text(std::string_view, char* buf, int maxlen, bool amount) override {
+    fuzz_check(maxlen >= 0 && maxlen <= ANSWER_MAXLEN);
+    const std::string text = in_.ConsumeRandomLengthString(static_cast<std::size_t>(maxlen));
+    std::memcpy(buf, text.data(), text.size());
+    buf[text.size()] = '\0';
+    // The real dialog asks again until the amount is acceptable.
+    if (amount && !amount_acceptable(buf)) buf[0] = '\0';
+    return accept();
+  }
+  bool ask_choice(std::string_view, std::span<const ChoiceOption> options, int& chosen) override {
+    fuzz_check(!options.empty() && options.size() <= CHOICE_OPTIONS);
+    for (const ChoiceOption& o : options) {
+      fuzz_check(o.text.size() <= 79);
+      fuzz_check(o.continuation_count >= 0 && o.continuation_count <= CONTINUATION_LINES);
+    }
+    chosen = in_.ConsumeIntegralInRange<int>(0, static_cast<int>(options.size()) - 1);
+    return accept();
+  }
+  bool ask_yes_no(std::string_view, bool& yes) override {
+    yes = in_.ConsumeBool();
+    return accept();
+  }
+
+ private:
+  bool accept() { return in_.ConsumeIntegralInRange<int>(0, 31) != 0; }
+  FuzzedDataProvider& in_;
+};
+
+void check_tables(const InterviewTables& t) {
+  fuzz_check(t.answer_count >= 0 && t.answer_count <= ANSWER_ENTRIES);
+  fuzz_check(t.part_count >= 0 && t.part_count <= PART_ENTRIES);
+  const char* store_end = t.store.data() + t.store.size();
+  for (int i = 0; i < t.answer_count; ++i) {
+    const char* text = t.answer[i].text;
+    fuzz_check(text >= t.store.data() && text < store_end);
+    fuzz_check(strnlen(text, static_cast<std::size_t>(store_end - text)) < static_cast<std::size_t>(store_end - text));
+  }
+}
+
+void check_document(const LineTable& doc) {
+  fuzz_check(doc.count >= 1 && doc.count <= LINE_TABLE_LINES);
+  const char* area_end = doc.text.data() + doc.text.size();
+  for (int i = 0; i < doc.count; ++i) {
+    const char* line = doc.line[i];
+    fuzz_check(line >= doc.text.data() && line < area_end);
+    fuzz_check(strnlen(line, static_cast<std::size_t>(area_end - line)) <= DOCUMENT_WIDTH);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static LineTable questionnaire;
+  static InterviewTables tables;
+  static LineTable document;
+  FuzzedDataProvider in(data, size);
+  install_dir = fuzz_dir();
+  floppy_mode = false;
+  load_lines(fuzz_file("q.txt", in.ConsumeRandomLengthString(4096)), questionnaire);
+  for (int part = 0; part < 4; ++part) {
+    fuzz_file(std::to_string(part) + ".arm", in.ConsumeRandomLengthString(4096));
+  }
+  FuzzDialogs dialogs(in);
+  run_interview(questionnaire, tables, dialogs);
+  check_tables(tables);
+  if (tables.interview_active == 1) {
+    assemble_document(tables, document);
+    check_document(document);
+  }
+  return 0;
+}
