@@ -1,8 +1,9 @@
 // Deleting a saved document: table, register file, then the document file.
 #include "review/deletion.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
 
 #include "frame/startup.h"
 
@@ -26,7 +27,8 @@ bool delete_saved_document(Register& reg, int i) {
   const RegisterEntry removed = take_out_entry(reg, i);
   if (!rewrite_register(file_path(PackageFile::register_file, REGISTER_NAME), removed))
     return false;
-  // A file that is already gone is no failure: the entry has left the register.
-  if (const auto path = document_path(removed)) std::remove(path->c_str());
+  // A file that is already gone is no failure: the entry has left the
+  // register. unlink, not remove: a directory of that name stays.
+  if (const auto path = document_path(removed)) ::unlink(path->c_str());
   return true;
 }

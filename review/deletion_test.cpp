@@ -117,6 +117,28 @@ TEST_F(DeletionTest, LinesAppendedSinceTheLoadSurviveADeletion) {
   EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
 }
 
+TEST_F(DeletionTest, LinesBeyondTheFirstHundredAreKept) {
+  std::string text;
+  std::string rewritten;
+  for (int k = 1; k <= 105; ++k) {
+    const std::string name = std::to_string(k) + ".doc";
+    text += name + " Number " + std::to_string(k) + "\r\n";
+    if (k != 2) rewritten += name + "  Number " + std::to_string(k) + "\r\n";
+  }
+  load(text);
+  ASSERT_EQ(reg_->count, REGISTER_ENTRIES);
+  ASSERT_TRUE(delete_saved_document(*reg_, 1));
+  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), rewritten);
+}
+
+TEST_F(DeletionTest, ADirectoryUnderTheDocumentsNameIsLeftAlone) {
+  load("1.doc First\r\n2.doc Second\r\n");
+  fs::create_directory(dir_ / "2.doc");
+  ASSERT_TRUE(delete_saved_document(*reg_, 1));
+  EXPECT_TRUE(fs::is_directory(dir_ / "2.doc"));
+  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
+}
+
 TEST_F(DeletionTest, FailedRewriteKeepsTheDocumentFile) {
   load("1.doc First\r\n2.doc Second\r\n");
   write(dir_ / "2.doc", "kept\r\n");

@@ -259,6 +259,8 @@ TEST_F(RevQlo, FailedRewriteEndsWithCodeOneAndKeepsTheDocument) {
   EXPECT_EQ(term->exit_code(), 1);
   EXPECT_TRUE(dir.exists("2.doc"));
   EXPECT_TRUE(term->terminal_restored());
+  EXPECT_TRUE(term->contains("rev_qlo: cannot rewrite " + dir.path() + "/./rev_leg.sys"))
+      << term->screen_text();
 }
 
 }  // namespace
