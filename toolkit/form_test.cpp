@@ -118,6 +118,16 @@ TEST_F(ButtonFormTest, TheMarkedButtonHasTheDoubleFrame) {
   EXPECT_EQ(win_cell(f.win, 7, 36) & 0xFF00, 0x4F00) << "pressed in press_attr";
 }
 
+TEST_F(ButtonFormTest, TabLeavesNoMarkWhileAButtonStillFollows) {
+  f.entries[0] = {FORM_BUTTON_DEFAULT, &go_on};
+  f.entries[1] = {FORM_TEXT, &field};
+  // From Continue to the text field: Cancel follows later, so no button
+  // keeps the mark and Enter in the text field ends with neither set.
+  ASSERT_EQ(run({key::tab, key::enter}), 0);
+  EXPECT_EQ(go_on_value, 0);
+  EXPECT_EQ(cancel_value, 0);
+}
+
 TEST_F(ButtonFormTest, WithExitKeyZeroEscapeIsAnUnusedKey) {
   f.exit_key = 0;
   EXPECT_EQ(run({key::escape, key::tab, key::escape, key::shift_tab, key::enter}), 0);
