@@ -118,6 +118,7 @@ struct Question {
 };
 
 struct Script {
+  std::string dir;  // the package directory, ending in '/'
   std::string name;
   std::vector<std::string> lines;
   std::vector<Question> questions;
@@ -129,6 +130,7 @@ struct Script {
 class ScriptReader {
  public:
   ScriptReader(const std::string& dir, std::string name) {
+    s_.dir = dir;
     s_.name = std::move(name);
     s_.lines = read_lines(dir + s_.name);
   }
@@ -148,6 +150,14 @@ class ScriptReader {
     s_.faults.push_back(s_.name + " line " + std::to_string(line + 1) + ": " + what);
   }
 
+  // Part numbers name files through a 16-bit number, and answer numbers
+  // are compared as 16-bit numbers.
+  void in_range(int line, int number) {
+    if (number < 0 || number > 32767) {
+      fault(line, "the number " + std::to_string(number) + " lies outside 0 to 32767");
+    }
+  }
+
   void line(int n, const std::string& l) {
     const Kind kind = classify(l);
     switch (kind) {
@@ -162,6 +172,7 @@ class ScriptReader {
         open_block_ = -1;
         return;
       case Kind::part_switch:
+        in_range(n, read_number(std::string_view(l).substr(1)));
         parts_added_.insert(read_number(std::string_view(l).substr(1)));
         return;
       default:
@@ -190,6 +201,7 @@ class ScriptReader {
       fault(n, "the prompt does not begin with a letter");
     }
     if (word.size() > kFirstWord) fault(n, "first word longer than 83 characters");
+    in_range(n, q.number);
     const bool answer_dialog = kind == Kind::text || kind == Kind::amount;
     if (q.prompt.size() > (answer_dialog ? kAnswerPromptWidth : kChoiceTextWidth)) {
       fault(n, "prompt too long for its dialog");
@@ -233,6 +245,7 @@ class ScriptReader {
       if (q.kind == Kind::part_choice &&
           pieces[static_cast<std::size_t>(j)].find_first_not_of(' ') != std::string::npos) {
         option.part = read_number(pieces[static_cast<std::size_t>(j)]);
+        in_range(n, option.part);
         parts_added_.insert(option.part);
       }
       for (; at_ < s_.lines.size() && s_.lines[at_].starts_with(' '); ++at_) {
@@ -407,11 +420,11 @@ struct References {
   std::set<int> words;    // '!n'
 };
 
-const References& references_of(int part) {
-  static std::map<int, References> cache;
-  const auto [it, fresh] = cache.try_emplace(part);
+const References& references_of(const std::string& path) {
+  static std::map<std::string, References> cache;
+  const auto [it, fresh] = cache.try_emplace(path);
   if (!fresh) return it->second;
-  for (const std::string& l : read_lines(kPackage + std::to_string(part) + ".arm")) {
+  for (const std::string& l : read_lines(path)) {
     if (l.starts_with("/*")) continue;
     for (std::size_t i = 0; i < l.size(); ++i) {
       if (l[i] != '@' && l[i] != '!') continue;
@@ -485,11 +498,11 @@ class PathCheck {
       report_.parts.insert(part);
       const std::string name = std::to_string(part) + ".arm";
       if (!seen.insert(part).second) fault("part " + name + " is added twice");
-      if (!fs::is_regular_file(kPackage + name)) {
+      if (!fs::is_regular_file(script_.dir + name)) {
         fault("part " + std::to_string(part) + " has no template file " + name);
         continue;
       }
-      const References& r = references_of(part);
+      const References& r = references_of(script_.dir + name);
       for (int n : r.figures) refer(name, n, false);
       for (int n : r.words) refer(name, n, true);
       refs.figures.insert(r.figures.begin(), r.figures.end());
@@ -548,7 +561,7 @@ Report walk_document(const Script& script) {
   auto questionnaire = std::make_unique<LineTable>();
   auto tables = std::make_unique<InterviewTables>();
   auto document = std::make_unique<LineTable>();
-  load_lines(kPackage + script.name, *questionnaire);
+  load_lines(script.dir + script.name, *questionnaire);
   if (questionnaire->count != static_cast<int>(script.lines.size())) {
     report.faults.try_emplace(script.name + ": the loader reads other lines than the file holds",
                               "");
@@ -627,39 +640,45 @@ class PackageCheck : public ::testing::Test {
 };
 
 // ---------------------------------------------------------------------------
-// The check's own reading, on small questionnaires with one fault each.
+// The check itself, on small packages with known faults.
 
-class ScriptFaults : public PackageCheck {
+class SmallPackage : public ::testing::Test {
  protected:
   void SetUp() override {
-    PackageCheck::SetUp();
-    dir_ = fs::temp_directory_path() / ("quillo_package_check_" + std::to_string(::getpid()));
+    dir_ = (fs::temp_directory_path() / ("quillo_package_check_" + std::to_string(::getpid())))
+               .string() +
+           "/";
     fs::create_directories(dir_);
+    install_dir = dir_;
+    floppy_mode = false;
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  std::vector<std::string> faults_of(const std::string& text) {
-    {
-      std::ofstream out(dir_ / "t.qst", std::ios::binary);
-      out << text;
-    }
-    return read_script("t.qst", dir_.string() + "/").faults;
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ + name, std::ios::binary) << text;
+  }
+  std::vector<std::string> faults_of(const std::string& questionnaire) {
+    write("t.qst", questionnaire);
+    return read_script("t.qst", dir_).faults;
   }
 
-  fs::path dir_;
+  std::string dir_;
 };
 
-TEST_F(ScriptFaults, EachFormatFaultIsFound) {
+TEST_F(SmallPackage, EachFormatFaultIsFound) {
   struct Case {
     const char* text;
     const char* fault;  // empty: the questionnaire is sound
   };
+  std::string word_84 = "@1";  // a choice of 42 options
+  while (word_84.size() < 84) word_84 += "/@";
   const Case cases[] = {
       {"#1\r\n@1 Name\r\n#2 Add it?\r\n#if 2\r\n!3 Sum\r\n#endif\r\n", ""},
       {"@1 Name\r\nstray text\r\n", "fits no line kind"},
       {"#if 5\r\n@1 Name\r\n#endif\r\n", "no earlier line adds part 5"},
       {"#1\r\n#2\r\n#if 1\r\n#if 2\r\n#endif\r\n", "inside the block"},
       {"#1\r\n#if 1\r\n@1 Name\r\n", "without \"#endif\""},
+      {"#endif\r\n", "without \"#if\""},
       {"@1 (optional) Name\r\n", "does not begin with a letter"},
       {"@1 A prompt far too long to stand in the answer dialog at col 16\r\n", "prompt too long"},
       {"@1/@ Pick\r\nOne\r\nTwo\r\n", "Other (type it in)"},
@@ -667,8 +686,15 @@ TEST_F(ScriptFaults, EachFormatFaultIsFound) {
       {"@1/@ Pick\r\nOne\r\n (see below)\r\nOther (type it in)\r\n",
        "continuation line must begin with a letter"},
       {"#1/#2/#3/#4/#5 Pick\r\nA\r\nB\r\nC\r\nD\r\nE\r\n more\r\n more\r\n", "row 18"},
+      {"#1/#2/#3/#4/#5/#6/#7/#8/#9 Pick\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\n",
+       "more than 8 options"},
+      {"#1/#2 Pick\r\nA\r\nAn option text that runs on well past the seventy-nine characters "
+       "an option may hold\r\n",
+       "longer than 79"},
       {"@1/@/@ Pick\r\nOne\r\n", "more options than lines remain"},
       {"@1 Name\r\n!1 Sum\r\n", "used by an earlier question"},
+      {"#40000\r\n", "outside 0 to 32767"},
+      {"#1/#-2 Pick\r\nA\r\nB\r\n", "outside 0 to 32767"},
   };
   for (const Case& c : cases) {
     const std::string all = join(faults_of(c.text));
@@ -677,6 +703,33 @@ TEST_F(ScriptFaults, EachFormatFaultIsFound) {
     } else {
       EXPECT_NE(all.find(c.fault), std::string::npos) << c.text << "\nfound:" << all;
     }
+  }
+  EXPECT_NE(join(faults_of(word_84 + " Pick\r\n")).find("first word longer"), std::string::npos);
+}
+
+// One questionnaire whose walks break each rule of the templates once.
+TEST_F(SmallPackage, EveryWalkFaultIsFound) {
+  write("t.qst",
+        "#1\r\n@1 Name\r\n!2 Sum\r\n@3 Place\r\n#2 Add part two again?\r\n#2\r\n"
+        "#3/#4 Which ending?\r\nThree\r\nFour\r\n");
+  write("1.arm", "/* opening\r\n   @1 owes!2\r\n@9\r\n");
+  write("2.arm", "/* amount of a name\r\nin words!1\r\n");
+  write("3.arm", "/* ending\r\nend\r\n");
+  const Script script = read_script("t.qst", dir_);
+  ASSERT_TRUE(script.faults.empty()) << join(script.faults);
+  const Report report = walk_document(script);
+  EXPECT_EQ(report.paths, 4);
+  std::string all;
+  for (const auto& [fault, path] : report.faults) all += fault + "\n";
+  for (const char* fault : {
+           "1.arm refers to @9, which the walk never asks",
+           "answer 2 is an amount not given both in figures and in words",
+           "answer 3 is asked but no part of the walk uses it",
+           "2.arm writes !1 in words, but it is no amount",
+           "part 2.arm is added twice",
+           "part 4 has no template file 4.arm",
+       }) {
+    EXPECT_NE(all.find(fault), std::string::npos) << fault << "\nfound:\n" << all;
   }
 }
 
