@@ -125,11 +125,11 @@ void expect_key_values(const std::string& term, const std::vector<KeyCase>& case
   EXPECT_EQ(t.exit_code(), 0);
 }
 
-TEST(KeyValues, XtermKeysArriveAsThePcKeyValues) {
+TEST(InputKeyValues, XtermKeysArriveAsThePcKeyValues) {
   expect_key_values("xterm-256color", std::vector<KeyCase>(std::begin(xterm_keys), std::end(xterm_keys)));
 }
 
-TEST(KeyValues, TheLinuxConsoleKeysArriveAlike) {
+TEST(InputKeyValues, TheLinuxConsoleKeysArriveAlike) {
   const std::vector<KeyCase> cases = {
       {"F1", [](Terminal& t) { t.send_key(Key::f1); }, 261},
       {"F5", [](Terminal& t) { t.send_key(Key::f5); }, 265},
@@ -155,7 +155,7 @@ std::string letters(int from, int to) {
   return s;
 }
 
-TEST(LineEditor, FortyCharactersInWidthFortyShowCharacters21To40) {
+TEST(InputLineEditor, FortyCharactersInWidthFortyShowCharacters21To40) {
   Terminal t(probe({"line_edit", "60", "40"}));
   ASSERT_TRUE(wait_cursor(t, field_row, field_col));
   t.send_text(letters(1, 40));
@@ -167,7 +167,7 @@ TEST(LineEditor, FortyCharactersInWidthFortyShowCharacters21To40) {
   expect_result(t, "rc=40 buf=[" + letters(1, 40) + "]");
 }
 
-TEST(LineEditor, EndOnATenCharacterTextPutsTheCursorAfterIt) {
+TEST(InputLineEditor, EndOnATenCharacterTextPutsTheCursorAfterIt) {
   Terminal t(probe({"line_edit", "60", "40", "abcdefghij"}));
   ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcdefghij"));
   EXPECT_TRUE(wait_cursor(t, field_row, field_col));
@@ -179,7 +179,7 @@ TEST(LineEditor, EndOnATenCharacterTextPutsTheCursorAfterIt) {
   expect_result(t, "rc=11 buf=[abcdefghijX]");
 }
 
-TEST(LineEditor, AFullTextIgnoresPrintableKeysButTakesBackspace) {
+TEST(InputLineEditor, AFullTextIgnoresPrintableKeysButTakesBackspace) {
   Terminal t(probe({"line_edit", "5", "10", "abcde"}));
   ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcde"));
   t.send_key(Key::end);
@@ -192,7 +192,7 @@ TEST(LineEditor, AFullTextIgnoresPrintableKeysButTakesBackspace) {
   expect_result(t, "rc=5 buf=[abcdy]");
 }
 
-TEST(LineEditor, CursorKeysAndDeleteEditInsideTheText) {
+TEST(InputLineEditor, CursorKeysAndDeleteEditInsideTheText) {
   Terminal t(probe({"line_edit", "20", "20", "hello"}));
   ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "hello"));
   t.send_key(Key::end);
@@ -208,14 +208,14 @@ TEST(LineEditor, CursorKeysAndDeleteEditInsideTheText) {
   expect_result(t, "rc=4 buf=[eXlo]");
 }
 
-TEST(LineEditor, EscapeEmptiesTheTextAndEndsWithZeroOutsideFormMode) {
+TEST(InputLineEditor, EscapeEmptiesTheTextAndEndsWithZeroOutsideFormMode) {
   Terminal t(probe({"line_edit", "20", "20", "abc"}));
   ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abc"));
   t.send_key(Key::escape);
   expect_result(t, "rc=0 buf=[]");
 }
 
-TEST(LineEditor, InFormModeTheExitKeyAndTabAreReturned) {
+TEST(InputLineEditor, InFormModeTheExitKeyAndTabAreReturned) {
   {
     Terminal t(probe({"line_edit", "-20", "20", "abc"}));
     ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abc"));
@@ -246,7 +246,7 @@ std::vector<int> bar_rows(const Terminal& t) {
   return rows;
 }
 
-class PickList : public ::testing::Test {
+class InputPickList : public ::testing::Test {
  protected:
   void start(std::vector<std::string> flags = {}) {
     flags.insert(flags.begin(), "pick_list");
@@ -267,7 +267,7 @@ class PickList : public ::testing::Test {
   std::unique_ptr<Terminal> term;
 };
 
-TEST_F(PickList, DownEndAndHomeScrollTheTwentyItems) {
+TEST_F(InputPickList, DownEndAndHomeScrollTheTwentyItems) {
   start();
   keys(Key::down, 14);
   ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Bravo"));
@@ -285,7 +285,7 @@ TEST_F(PickList, DownEndAndHomeScrollTheTwentyItems) {
   expect_result(*term, "rc=0 choice=0 err=0");
 }
 
-TEST_F(PickList, EnterOnRowThreeWithItemFiveFirstGivesEight) {
+TEST_F(InputPickList, EnterOnRowThreeWithItemFiveFirstGivesEight) {
   start();
   keys(Key::down, 18);
   ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Foxtrot"));
@@ -295,14 +295,14 @@ TEST_F(PickList, EnterOnRowThreeWithItemFiveFirstGivesEight) {
   expect_result(*term, "rc=0 choice=8 err=0");
 }
 
-TEST_F(PickList, ALetterOutsideTheVisibleRowsDoesNothing) {
+TEST_F(InputPickList, ALetterOutsideTheVisibleRowsDoesNothing) {
   start();
   term->send_text("p");  // Papa is item 16, below the fourteen rows
   term->send_text("d");  // Delta is shown: chosen at once
   expect_result(*term, "rc=0 choice=3 err=0");
 }
 
-TEST_F(PickList, WithLetterMovesALetterOnlyMovesTheBar) {
+TEST_F(InputPickList, WithLetterMovesALetterOnlyMovesTheBar) {
   start({"moves"});
   term->send_text("D");
   ASSERT_TRUE(poll_bar(3));
@@ -312,7 +312,7 @@ TEST_F(PickList, WithLetterMovesALetterOnlyMovesTheBar) {
   expect_result(*term, "rc=0 choice=4 err=0");
 }
 
-TEST_F(PickList, EscapeLeavesWithMinusOneAndError16) {
+TEST_F(InputPickList, EscapeLeavesWithMinusOneAndError16) {
   start();
   term->send_key(Key::down);
   ASSERT_TRUE(poll_bar(1));
@@ -320,7 +320,7 @@ TEST_F(PickList, EscapeLeavesWithMinusOneAndError16) {
   expect_result(*term, "rc=-1 choice=-1 err=16");
 }
 
-TEST_F(PickList, CallItemRunsTheChosenItemsAction) {
+TEST_F(InputPickList, CallItemRunsTheChosenItemsAction) {
   start({"call", "hide"});
   keys(Key::down, 2);
   ASSERT_TRUE(poll_bar(2));
@@ -342,7 +342,7 @@ bool wait_at(Terminal& t, int row, int col, char ch) {
 }
 
 // Continue's box starts at window (6, 10), Cancel's at (6, 34).
-TEST(ButtonForm, EnterInTheTextFieldEndsWithContinue) {
+TEST(InputButtonForm, EnterInTheTextFieldEndsWithContinue) {
   Terminal t(probe({"button_form"}));
   ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
   EXPECT_TRUE(wait_at(t, 6, 34, single_corner));
@@ -351,7 +351,7 @@ TEST(ButtonForm, EnterInTheTextFieldEndsWithContinue) {
   expect_result(t, "rc=0 continue=1 cancel=0 text=[Ann] err=0 shown=0");
 }
 
-TEST(ButtonForm, TabTabMovesTheMarkToCancelAndEnterPressesIt) {
+TEST(InputButtonForm, TabTabMovesTheMarkToCancelAndEnterPressesIt) {
   Terminal t(probe({"button_form"}));
   ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
   t.send_key(Key::tab);
@@ -362,7 +362,7 @@ TEST(ButtonForm, TabTabMovesTheMarkToCancelAndEnterPressesIt) {
   expect_result(t, "rc=0 continue=0 cancel=1 text=[Ann] err=0");
 }
 
-TEST(ButtonForm, TabFromCancelRestoresContinueAndGoesToTheFirstField) {
+TEST(InputButtonForm, TabFromCancelRestoresContinueAndGoesToTheFirstField) {
   Terminal t(probe({"button_form"}));
   ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
   t.send_key(Key::tab);
@@ -377,14 +377,14 @@ TEST(ButtonForm, TabFromCancelRestoresContinueAndGoesToTheFirstField) {
   expect_result(t, "rc=0 continue=1 cancel=0 text=[JoAnn] err=0");
 }
 
-TEST(ButtonForm, EscapeInTheTextFieldCancelsAndEmptiesIt) {
+TEST(InputButtonForm, EscapeInTheTextFieldCancelsAndEmptiesIt) {
   Terminal t(probe({"button_form"}));
   ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "Ann"));
   t.send_key(Key::escape);
   expect_result(t, "rc=-1 continue=1 cancel=0 text=[] err=16");
 }
 
-TEST(ButtonForm, WithExitKeyZeroEscapeChangesNothingAndCtrl2Cancels) {
+TEST(InputButtonForm, WithExitKeyZeroEscapeChangesNothingAndCtrl2Cancels) {
   Terminal t(probe({"button_form", "exit0", "bell"}));
   ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "Ann"));
   t.send_text("J");
@@ -400,7 +400,7 @@ TEST(ButtonForm, WithExitKeyZeroEscapeChangesNothingAndCtrl2Cancels) {
 }
 
 // Group 10's marks in window column 4, group 20's in column 30, rows 1-3.
-TEST(RadioForm, TabAndShiftTabEnterEachGroupAtItsChosenMember) {
+TEST(InputRadioForm, TabAndShiftTabEnterEachGroupAtItsChosenMember) {
   Terminal t(probe({"radio_form"}));
   constexpr char mark = '\xFE';
   ASSERT_TRUE(wait_at(t, 2, 4, mark));  // Green, by FORM_RADIO_ON
@@ -421,7 +421,7 @@ TEST(RadioForm, TabAndShiftTabEnterEachGroupAtItsChosenMember) {
   expect_result(t, "rc=0 g10=010 g20=100 kinds=010000 changes=1:1;3:1;1:1;");
 }
 
-TEST(CheckForm, OnCheckRefusingKeepsTheFormAndFocusesTheFirstField) {
+TEST(InputCheckForm, OnCheckRefusingKeepsTheFormAndFocusesTheFirstField) {
   Terminal t(probe({"check_form"}));
   ASSERT_TRUE(t.wait_for_text("Urgent"));
   t.send_key(Key::tab);
@@ -435,7 +435,7 @@ TEST(CheckForm, OnCheckRefusingKeepsTheFormAndFocusesTheFirstField) {
   expect_result(t, "rc=0 opens=1 checks=2 urgent=1 text=[z] changes=1:1;");
 }
 
-TEST(ListForm, DownScrollsTheListAndEnterKeepsTheIndex) {
+TEST(InputListForm, DownScrollsTheListAndEnterKeepsTheIndex) {
   Terminal t(probe({"list_form"}));
   // The list's rows from window (3, 5).
   ASSERT_TRUE(t.wait_for_text_at(form_top + 3, form_left + 5, "January"));
@@ -446,7 +446,7 @@ TEST(ListForm, DownScrollsTheListAndEnterKeepsTheIndex) {
   expect_result(t, "rc=0 value=5 moved=5:June");
 }
 
-TEST(EmptyForm, AFormWhoseFirstEntryIsTheEndReturnsZeroAtOnce) {
+TEST(InputEmptyForm, AFormWhoseFirstEntryIsTheEndReturnsZeroAtOnce) {
   Terminal t(probe({"empty_form"}));
   expect_result(t, "rc=0 opens=1 shown=0");
 }
