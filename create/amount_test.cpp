@@ -32,6 +32,7 @@ TEST(AmountValue, KeepsDigitsAndPeriodsThenReadsTheLeadingNumber) {
   const Case cases[] = {
       {"1,250.00", 1250.0}, {"1,2,3", 123.0}, {"12.,5", 12.5}, {"", 0.0},
       {"no digits", 0.0},   {".", 0.0},       {"1.2.3", 1.2},  {"$7,000,000.01", 7000000.01},
+      {".75", 0.75},        {"5.", 5.0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(amount_value(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isinf(amount_value(std::string(400, '9'))));
