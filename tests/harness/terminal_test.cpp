@@ -125,8 +125,10 @@ TEST(Terminal, AnswersTheProgramsQueries) {
 TEST(Terminal, TypesMuchWhileTheProgramIsStillWriting) {
   // The program writes 300 kB before it reads anything: the harness has to
   // take that output in while the typed input waits, or both sides block.
+  // The output scrolls below row 0 only, so that "ready" stays to be seen.
   Terminal t(shell(
-      "stty raw -echo; printf ready; dd if=/dev/zero bs=1000 count=300 2>/dev/null | tr '\\0' x;"
+      "stty raw -echo; printf 'ready\\033[3;25r\\033[3;1H';"
+      "dd if=/dev/zero bs=1000 count=300 2>/dev/null | tr '\\0' x;"
       "head -c 20000 | wc -c | sed 's/^/[/; s/$/]/'"));
   ASSERT_TRUE(t.wait_for_text("ready"));
   t.send_text(std::string(20000, 'a'));
