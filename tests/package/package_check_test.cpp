@@ -295,6 +295,10 @@ std::string plausible_answer(std::string_view prompt) {
   std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return std::tolower(c); });
   const std::pair<const char*, const char*> table[] = {
       {"rate in percent", "6.5"},
+      {"birth", "March 14, 2015"},
+      {"telephone", "(217) 555-0143"},
+      {"related", "aunt"},
+      {"travelling", "Toronto, Ontario, Canada"},
       {"day of the month", "1st"},
       {"days", "30"},
       {"number of", "4"},
