@@ -250,6 +250,10 @@ bool Terminal::wait_for_gone(std::string_view text, Millis timeout) {
   return impl_->wait_until([&] { return !contains(text); }, timeout);
 }
 
+bool Terminal::wait_for(const std::function<bool()>& condition, Millis timeout) {
+  return impl_->wait_until(condition, timeout);
+}
+
 bool Terminal::wait_quiet(Millis quiet, Millis timeout) {
   const auto deadline = Clock::now() + timeout;
   auto last = Clock::now();

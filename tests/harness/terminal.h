@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,8 @@ class Terminal {
   bool wait_for_text(std::string_view text, Millis timeout = default_timeout);
   bool wait_for_text_at(int row, int col, std::string_view text, Millis timeout = default_timeout);
   bool wait_for_gone(std::string_view text, Millis timeout = default_timeout);
+  // Any condition on the screen, e.g. a cell's attribute.
+  bool wait_for(const std::function<bool()>& condition, Millis timeout = default_timeout);
   // Until nothing has arrived for `quiet`.
   bool wait_quiet(Millis quiet = 150ms, Millis timeout = default_timeout);
   bool wait_exit(Millis timeout = default_timeout);

@@ -158,7 +158,7 @@ TEST(Terminal, ReadsColoursBackAsPcAttributes) {
   for (const auto& c : cases) script += "printf '\\033[0;" + std::string(c.sgr) + "mX';";
   script += "printf '\\033[0m.'; read x";
   Terminal t(shell(script));
-  ASSERT_TRUE(t.wait_for_text("X."));
+  ASSERT_TRUE(t.wait_for([&] { return t.cell(0, static_cast<int>(cases.size())).ch == '.'; }));
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Cell cell = t.cell(0, static_cast<int>(i));
     EXPECT_EQ(cell.ch, 'X');
