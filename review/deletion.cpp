@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/startup.h"
+#include "review/register_items.h"
 
 std::optional<std::string> document_path(const RegisterEntry& entry) {
   const std::string_view name(entry.file_name.data());
@@ -18,7 +19,7 @@ RegisterEntry take_out_entry(Register& reg, int i) {
   std::copy(reg.entry.begin() + i + 1, reg.entry.begin() + reg.count, reg.entry.begin() + i);
   --reg.count;
   reg.entry[reg.count] = RegisterEntry{};
-  refresh_register_items(reg);
+  list_register_items(reg);
   return removed;
 }
 

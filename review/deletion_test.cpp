@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/startup.h"
+#include "review/register_items.h"
 
 namespace {
 
@@ -82,6 +83,17 @@ TEST_F(DeletionTest, TakingOutAnEntryMovesTheLaterOnesAndTheirItemsUp) {
   EXPECT_EQ(descriptions(), (std::vector<std::string>{"First", "Third"}));
   EXPECT_STREQ(reg_->items[1].text, reg_->entry[1].description.data());
   EXPECT_EQ(reg_->items[2].text, nullptr);
+}
+
+TEST_F(DeletionTest, EntryWithoutDescriptionIsListedAndDoesNotEndTheList) {
+  load("1.doc First\r\n\r\n3.doc Third\r\n");
+  list_register_items(*reg_);
+  ASSERT_EQ(reg_->count, 3);
+  EXPECT_STREQ(reg_->items[1].text, NO_DESCRIPTION.data());
+  EXPECT_STREQ(reg_->items[2].text, "Third");
+  ASSERT_TRUE(delete_saved_document(*reg_, 1));
+  EXPECT_STREQ(reg_->items[1].text, "Third");
+  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
 }
 
 TEST_F(DeletionTest, DeletingTheLastOfThreeRewritesWithTwoBlanksAndRemovesItsFile) {

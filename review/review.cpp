@@ -13,6 +13,7 @@
 #include "output/message_box.h"
 #include "output/note_pad.h"
 #include "review/deletion.h"
+#include "review/register_items.h"
 #include "review/saved_viewer.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/title.h"
@@ -83,6 +84,7 @@ int run_review() {
     std::fprintf(stderr, "rev_qlo: cannot read %s\n", register_path.c_str());
     return EXIT_PACKAGE;
   }
+  list_register_items(reg);
   open_title_band();
   if (reg.count == 0) {
     create_legend_bar();
