@@ -62,6 +62,18 @@ TEST_F(Printing, PagesReachThePrinterByteForByte) {
   }
 }
 
+TEST_F(Printing, QuestionBoxCastsTheGreyShadowOfTheReviewProgram) {
+  open_document(3);
+  term->send_text("p");
+  ASSERT_TRUE(term->wait_for_text(printer_question));
+  // The box covers rows 8 to 17, columns 12 to 61; its frame attribute 0x0700
+  // colours the shadow to its right and below it.
+  EXPECT_TRUE(term->wait_for([&] {
+    return term->cell(9, 62).attr == 0x07 && term->cell(18, 40).attr == 0x07 &&
+           term->cell(10, 30).attr == 0x4f;
+  })) << int(term->cell(9, 62).attr) << " " << int(term->cell(18, 40).attr);
+}
+
 TEST_F(Printing, NoAndEscapePrintNothing) {
   open_document(3);
   print_with([](harness::Terminal& t) {
