@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "frame/screen_frame.h"
@@ -34,13 +35,14 @@ choice_field button(std::uint8_t* value, const char* label, std::int16_t col) {
   return choice_field{value, label, 0x4F00, 0x4F00, 7, col, nullptr, 0};
 }
 
-// What the user decided in the dialog: nothing, or a description to save.
-enum class Decision { cancelled, confirmed };
-
-Decision ask_description(const char* prompt, std::array<char, description_length + 1>& text) {
+// Runs the dialog; a confirmed description is written before the dialog
+// closes, so the document is on disk once the dialog has left the screen.
+// nullopt when the user cancelled.
+std::optional<SaveResult> run_dialog(const char* prompt, const LineTable& document) {
+  std::array<char, description_length + 1> text{};
   win_spec spec = description_window();
   const int win = win_create(-1, nullptr, &spec, 1);
-  if (win == -1) return Decision::cancelled;
+  if (win == -1) return std::nullopt;
 
   const bool long_prompt = std::string_view(prompt) == SAVE_PROMPT_UNSAVED;
   text_field field{text.data(), prompt, 0x4F00, 0x1F00, 1,
@@ -62,30 +64,30 @@ Decision ask_description(const char* prompt, std::array<char, description_length
   form.delete_on_close = 1;
   if (form_open(&form) == -1) {
     win_delete(win, 0);
-    return Decision::cancelled;
+    return std::nullopt;
   }
-  int result = 0;
+  int run = 0;
   do {
     show_legend(LEGEND_DESCRIPTION);
-    result = form_run();
-  } while (result != -1 && go_on == 1 && !description_acceptable(text.data()));
+    run = form_run();
+  } while (run != -1 && go_on == 1 && !description_acceptable(text.data()));
+
+  std::optional<SaveResult> result;
+  if (run != -1 && go_on == 1) result = write_saved_document(document, text.data());
   form_close();
-  return result != -1 && go_on == 1 ? Decision::confirmed : Decision::cancelled;
+  return result;
 }
 
 }  // namespace
 
 void save_document(const char* prompt, const LineTable& document) {
-  std::array<char, description_length + 1> text{};
   kit_curs_set(1);
-  const Decision decision = ask_description(prompt, text);
+  const std::optional<SaveResult> result = run_dialog(prompt, document);
   kit_curs_set(0);
-  if (decision == Decision::cancelled) return;
-
-  const SaveResult result = write_saved_document(document, text.data());
-  if (result.saved) {
+  if (!result) return;
+  if (result->saved) {
     saved_flag = 1;
   } else {
-    show_message("The document was not saved.", result.failure);
+    show_message("The document was not saved.", result->failure);
   }
 }

@@ -31,10 +31,13 @@ bool is_scroll_key(int key) {
   }
 }
 
+// The first page goes into the window before the title opens it, so the
+// window comes up with this text and never with the one shown last.
 void open_view(int win, const LineTable& document, const char* title) {
+  viewer_prepare_first_page(win, document);
   title_spec spec{title, 0x1B00, 0, 0, 1, 1};
   win_title(win, &spec, 2);
-  viewer_first_page(win, document);
+  win_show(win, 1);
   last_key = key::space;
 }
 

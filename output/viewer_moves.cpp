@@ -46,19 +46,28 @@ void scroll_one(int win, const LineTable& document, int dir, int row, int index)
   put_line(win, row, document, index, 1);
 }
 
-}  // namespace
-
-void viewer_repaint(int win, const LineTable& document) {
+void draw_view(int win, const LineTable& document) {
   win_fill(win, 0, 0, VIEW_ROWS - 1, 74, ' ', 0);
   for (int index = top_line; index <= bottom_line; ++index) {
     put_line(win, index - top_line, document, index, 0);
   }
+}
+
+}  // namespace
+
+void viewer_repaint(int win, const LineTable& document) {
+  draw_view(win, document);
   win_show(win, 1);
 }
 
-void viewer_first_page(int win, const LineTable& document) {
+void viewer_prepare_first_page(int win, const LineTable& document) {
   set_view(view_first_page(document.count));
-  viewer_repaint(win, document);
+  draw_view(win, document);
+}
+
+void viewer_first_page(int win, const LineTable& document) {
+  viewer_prepare_first_page(win, document);
+  win_show(win, 1);
 }
 
 bool viewer_move(int win, const LineTable& document, int key) {

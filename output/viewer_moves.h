@@ -15,6 +15,9 @@ extern std::int16_t last_key;
 void viewer_first_page(int win, const LineTable& document);
 // Blank the window, write the lines top_line..bottom_line, show it.
 void viewer_repaint(int win, const LineTable& document);
+// The first page written into the window's buffer only: a window about to be
+// opened then never shows what it held before.
+void viewer_prepare_first_page(int win, const LineTable& document);
 // Down, Up, Home, Left, End, Right, PgDn, PgUp: carries the move out and
 // returns true; any other key: false, nothing done.
 bool viewer_move(int win, const LineTable& document, int key);

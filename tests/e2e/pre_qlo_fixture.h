@@ -72,10 +72,15 @@ inline void write_package(const harness::TempDir& dir, int guide_lines = 5) {
   write_dos(dir, "rev_leg.sys", "0.doc How to work with saved documents\n");
 }
 
+// QUILLO for the directory. A value whose last but one character is '2'
+// selects the two-diskette installation, and a temporary directory's name
+// may well end in '2': the "/./" keeps the marker out.
+inline std::string quillo_prefix(const harness::TempDir& dir) { return dir.path() + "/./"; }
+
 inline harness::Options options(const harness::TempDir& dir) {
   harness::Options o;
   o.argv = {QUILLO_PRE_QLO};
-  o.env = {"QUILLO=" + dir.path() + "/"};
+  o.env = {"QUILLO=" + quillo_prefix(dir)};
   o.cwd = dir.path();
   return o;
 }

@@ -68,7 +68,11 @@ class PreQlo : public testing::Test {
     term().send_text(description);
     ASSERT_TRUE(term().wait_for_text(description));
     term().send_key(Key::enter);
-    ASSERT_TRUE(term().wait_for_gone("Enter document description:")) << term().screen_text();
+    expect_back_in_viewer();
+  }
+  // The viewer paints its legend again only once the save is done.
+  void expect_back_in_viewer() {
+    ASSERT_TRUE(term().wait_for_text("Page up/down")) << term().screen_text();
   }
   // Escape is sent alone: the next byte must not arrive while the kit still
   // waits to see whether an Alt key is coming.
@@ -141,13 +145,13 @@ TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
   // The choice dialog: options at rows 5, 7 and 10 of the window (a
   // continuation line under Blue), the buttons at row 13.
   expect_prompt(choice_prompt_row, "Colour of the goods");
-  // The prompt may show before the form has drawn its fields.
-  ASSERT_TRUE(term().wait_for_text_at(14, 7, "Other colour")) << term().screen_text();
+  // The prompt may show before the form has drawn its fields, which reach
+  // the screen from the top down.
+  ASSERT_TRUE(term().wait_for_text_at(17, button_col_continue, "Continue")) << term().screen_text();
   EXPECT_EQ(term().text_at(9, 7, 3), "Red");
   EXPECT_EQ(term().text_at(11, 7, 4), "Blue");
   EXPECT_EQ(term().text_at(12, 7, 18), "a deep shade of it");
   EXPECT_EQ(term().text_at(14, 7, 12), "Other colour");
-  EXPECT_EQ(term().text_at(17, button_col_continue, 8), "Continue");
   // The heading is centred on column 36 of the window.
   EXPECT_EQ(term().text_at(5, 1 + 36 - 6, 12), "Bill of Sale");
 
@@ -227,7 +231,7 @@ TEST_F(PreQlo, ADescriptionWithoutLetterOrDigitIsNotTaken) {
   term().send_text("x");
   ASSERT_TRUE(term().wait_for_text("x-- !! --")) << term().screen_text();
   term().send_key(Key::enter);
-  ASSERT_TRUE(term().wait_for_gone("Enter document description:"));
+  expect_back_in_viewer();
   EXPECT_EQ(dir_.read("rev_leg.sys"),
             "0.doc How to work with saved documents\r\n1.doc x-- !! --\r\n");
 }
@@ -240,7 +244,11 @@ TEST_F(PreQlo, AFailedSaveSaysWhyAndLeavesTheDocumentUnsaved) {
   std::filesystem::remove(dir_.path() + "/rev_leg.sys");
   std::filesystem::create_directory(dir_.path() + "/rev_leg.sys");
   walk_sale();
-  save_as("Lost");
+  term().send_text("s");
+  ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
+  term().send_text("Lost");
+  ASSERT_TRUE(term().wait_for_text("Lost"));
+  term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_text("The document was not saved.")) << term().screen_text();
   EXPECT_TRUE(term().contains("rev_leg.sys could not be opened"));
   term().send_text(" ");
@@ -319,7 +327,7 @@ TEST(PreQloStart, ACatalogueThatCannotBeReadEndsWithCode1BeforeTheScreenOpens) {
     Terminal term(options(dir));
     ASSERT_TRUE(term.wait_exit());
     EXPECT_EQ(term.exit_code(), 1);
-    EXPECT_TRUE(term.contains("pre_qlo: cannot read " + dir.path() + "/pre_leg.sys"))
+    EXPECT_TRUE(term.contains("pre_qlo: cannot read " + quillo_prefix(dir) + "pre_leg.sys"))
         << term.screen_text();
     EXPECT_TRUE(term.terminal_restored());
   }
@@ -347,6 +355,7 @@ TEST_F(PreQlo, UnreadableFilesGiveAMessageAndNeverThePreviousTable) {
   ASSERT_TRUE(term().wait_for_text("guide.txt could not be read.")) << term().screen_text();
   term().send_text(" ");
   ASSERT_TRUE(term().wait_for_text("Press (ESC) for Document Menu"));
+  term().wait_quiet();
   EXPECT_FALSE(term().contains("Line 01")) << term().screen_text();
   send_escape();
 
@@ -356,7 +365,7 @@ TEST_F(PreQlo, UnreadableFilesGiveAMessageAndNeverThePreviousTable) {
   ASSERT_TRUE(term().wait_for_text("sale.qst could not be read.")) << term().screen_text();
   term().send_text(" ");
   ASSERT_TRUE(term().wait_for_text(list_title));
-  EXPECT_FALSE(term().contains("Name of the seller"));
+  EXPECT_FALSE(term().contains("Name of the seller")) << term().screen_text();
   send_escape();
   expect_exit(0);
 }
