@@ -82,27 +82,18 @@ std::string_view NotePadText::line(int i) const {
   return {text_.data() + start_[i], static_cast<std::size_t>(end - start_[i])};
 }
 
-int NotePadText::last_blank() const {
-  for (int at = used_ - 2; at >= last_start(); --at)
-    if (text_[at] == ' ') return at;
-  return -1;
-}
-
 // Breaks the last line once; the store has been checked to have room.
 bool NotePadText::break_last_line() {
-  const int start = last_start();
-  if (used_ - 1 - start <= PAD_WIDTH) return false;
-  const int blank = last_blank();
-  if (blank >= 0) {
-    text_[blank] = '\0';
-    start_[count_++] = static_cast<std::uint16_t>(blank + 1);
-    return true;
+  const std::string_view last = last_line();
+  if (last.size() <= static_cast<std::size_t>(PAD_WIDTH)) return false;
+  const Break b = break_line(last);
+  const int cut = last_start() + static_cast<int>(b.kept.size());
+  if (b.cost > 0) {  // no blank to drop: make room for the new line's NUL
+    std::memmove(text_.data() + cut + 1, text_.data() + cut, static_cast<std::size_t>(used_ - cut));
+    ++used_;
   }
-  const int cut = start + PAD_WIDTH;
-  std::memmove(text_.data() + cut + 1, text_.data() + cut, static_cast<std::size_t>(used_ - cut));
   text_[cut] = '\0';
   start_[count_++] = static_cast<std::uint16_t>(cut + 1);
-  ++used_;
   return true;
 }
 

@@ -50,7 +50,6 @@ class NotePadText {
 
  private:
   int last_start() const { return start_[count_ - 1]; }
-  int last_blank() const;  // index in text_, or -1 when the last line has none
   bool break_last_line();
   void add_line(std::string_view text);
 
