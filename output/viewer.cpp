@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* information_title = "Press (ESC) for Document Menu";
 
-bool is_scroll_key(int key) {
-  switch (key) {
+bool is_scroll_key(int pressed) {
+  switch (pressed) {
     case key::down: case key::up: case key::home: case key::left:
     case key::end: case key::right: case key::pgdn: case key::pgup:
       return true;

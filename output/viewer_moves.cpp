@@ -17,6 +17,7 @@ std::int16_t last_key = 0;
 namespace {
 
 constexpr int text_col = 4;
+constexpr int last_col = 74;  // the document window is 75 columns wide
 constexpr int scroll_up = 0;
 constexpr int scroll_down = 1;
 
@@ -47,7 +48,7 @@ void scroll_one(int win, const LineTable& document, int dir, int row, int index)
 }
 
 void draw_view(int win, const LineTable& document) {
-  win_fill(win, 0, 0, VIEW_ROWS - 1, 74, ' ', 0);
+  win_fill(win, 0, 0, VIEW_ROWS - 1, last_col, ' ', 0);
   for (int index = top_line; index <= bottom_line; ++index) {
     put_line(win, index - top_line, document, index, 0);
   }
@@ -70,9 +71,9 @@ void viewer_first_page(int win, const LineTable& document) {
   win_show(win, 1);
 }
 
-bool viewer_move(int win, const LineTable& document, int key) {
+bool viewer_move(int win, const LineTable& document, int pressed) {
   const int count = document.count;
-  switch (key) {
+  switch (pressed) {
     case key::down:
       if (auto view = view_line_forward(current_view(), count)) {
         set_view(*view);
