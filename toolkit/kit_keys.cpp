@@ -65,27 +65,56 @@ void ensure_keypad() {
   look_up_named_keys();
 }
 
-// One read without waiting; ERR when nothing is there.
-int read_now(wint_t* ch) {
-  nodelay(stdscr, TRUE);
-  return wget_wch(stdscr, ch);
+// Input is read byte by byte and UTF-8 is put together here: the wide
+// character read of curses stops returning anything for good once it has
+// been sent a byte that is no UTF-8, and a meta key sends exactly such bytes.
+
+// One byte or curses key code; ERR when none is there (at once, or after
+// waiting when wait is set).
+int next_input(bool wait) {
+  nodelay(stdscr, wait ? FALSE : TRUE);
+  return wgetch(stdscr);
+}
+
+bool is_byte(int c) { return c >= 0 && c <= 0xFF; }
+
+bool utf8_locale() { return MB_CUR_MAX > 1; }
+
+// The character that starts with the byte `lead`, its other bytes being
+// there already (a terminal sends a character in one piece); -1 when the
+// bytes are no character of the locale, which makes `lead` a meta key.
+long read_character(int lead) {
+  if (lead < 0x80) return lead;
+  if (!utf8_locale()) return -1;
+  int n = utf8_length(static_cast<unsigned char>(lead));
+  if (n < 2) return -1;
+  std::array<char, 4> bytes{static_cast<char>(lead)};
+  for (int i = 1; i < n; ++i) {
+    int c = next_input(false);
+    if (c == ERR) return -1;
+    if (!is_byte(c) || (c & 0xC0) != 0x80) {
+      ungetch(c);  // a key of its own
+      return -1;
+    }
+    bytes[static_cast<std::size_t>(i)] = static_cast<char>(c);
+  }
+  return utf8_decode({bytes.data(), static_cast<std::size_t>(n)});
 }
 
 // A sequence the terminal description does not name (ESC [ ... or ESC O x)
 // reaches us as ESC and its characters; taken whole it is one key without a
 // value rather than stray characters typed into a field.
-int unnamed_sequence(wint_t introducer) {
-  wint_t ch = 0;
+int unnamed_sequence(int introducer) {
   for (;;) {
-    int rc = read_now(&ch);
-    if (rc == ERR) return introducer == 'O' ? alt_key_value('O') : 0;  // Alt-O, Alt-[
-    if (rc == KEY_CODE_YES) {
-      ungetch(static_cast<int>(ch));
+    int c = next_input(false);
+    if (c == ERR) return introducer == 'O' ? alt_key_value('O') : 0;  // Alt-O, Alt-[
+    if (!is_byte(c)) {
+      ungetch(c);
       return 0;
     }
-    if (introducer == 'O' || (ch >= 0x40 && ch <= 0x7E)) return 0;  // the final character
-    if (ch < 0x20 || ch > 0x3F) {
-      unget_wch(ch);  // not part of a sequence: a key of its own
+    if (introducer == 'O' || (c >= 0x40 && c <= 0x7E)) return 0;  // the final character
+    if (c < 0x20 || c > 0x3F) {
+      ungetch(c);  // not part of a sequence: a key of its own
       return 0;
     }
   }
@@ -95,48 +124,44 @@ int unnamed_sequence(wint_t introducer) {
 // a known sequence, keeping whatever followed it: so what follows an Alt key
 // is already there when ESC arrives.
 int after_escape() {
-  wint_t ch = 0;
-  int rc = read_now(&ch);
-  if (rc == ERR) return key::escape;
-  if (rc == KEY_CODE_YES) {
-    if (ch == KEY_RESIZE) {
-      kit_resized();
-      return key::escape;
-    }
-    return 0;  // Alt with a cursor or function key: no PC value
-  }
-  if (ch == key::escape) {
-    // Two Escapes in quick succession stay two Escapes.
-    unget_wch(ch);
+  int c = next_input(false);
+  if (c == ERR) return key::escape;
+  if (c == KEY_RESIZE) {
+    kit_resized();
     return key::escape;
   }
-  if (ch == '[' || ch == 'O') return unnamed_sequence(ch);
-  return alt_key_value(ch);
+  if (!is_byte(c)) return 0;  // Alt with a cursor or function key: no PC value
+  if (c == key::escape) {
+    // Two Escapes in quick succession stay two Escapes.
+    ungetch(c);
+    return key::escape;
+  }
+  if (c == '[' || c == 'O') return unnamed_sequence(c);
+  if (c >= 0x80) {
+    read_character(c);
+    return 0;  // Alt with a character beyond ASCII
+  }
+  return alt_key_value(static_cast<char32_t>(c));
 }
-
-// In a single-byte locale a terminal that sets the eighth bit for Alt sends
-// the character with 0x80 added; in a UTF-8 locale those are real characters.
-bool meta_character(wint_t ch) { return MB_CUR_MAX == 1 && ch >= 0x80 && ch <= 0xFF; }
 
 int read_key(int wait) {
   for (;;) {
-    nodelay(stdscr, wait ? FALSE : TRUE);
-    wint_t ch = 0;
-    int rc = wget_wch(stdscr, &ch);
-    if (rc == ERR) {
+    int c = next_input(wait != 0);
+    if (c == ERR) {
       if (!wait) return key::none;
       continue;
     }
-    if (rc == KEY_CODE_YES) {
-      if (ch == KEY_RESIZE) {
-        kit_resized();
-        continue;
-      }
-      return extended_value(static_cast<int>(ch));
+    if (c == KEY_RESIZE) {
+      kit_resized();
+      continue;
     }
-    if (ch == key::escape) return after_escape();
-    if (meta_character(ch)) return alt_key_value(ch & 0x7F);
-    int value = typed_key_value(ch);
+    if (!is_byte(c)) return extended_value(c);
+    if (c == key::escape) return after_escape();
+    long ch = read_character(c);
+    // A byte that starts no character: a terminal that sets the eighth bit
+    // for Alt sends the character with 0x80 added.
+    if (ch < 0) return alt_key_value(static_cast<char32_t>(c & 0x7F));
+    int value = typed_key_value(static_cast<char32_t>(ch));
     if (value >= 0) return value;
   }
 }

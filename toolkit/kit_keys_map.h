@@ -2,6 +2,8 @@
 // numbers a terminal sends, kept apart from curses so it can be checked alone.
 #pragma once
 
+#include <string_view>
+
 // The Alt key value of ESC + c (or of a meta character), by the PC keyboard's
 // scan-code order: Alt-1..Alt-= 320-331, Alt-Q..P 332-341, Alt-A..L 342-350,
 // Alt-Z..M 351-357, letters in either case. 0 for a character without one.
@@ -16,3 +18,11 @@ int function_key_value(int n);
 // stays as it is, the rest becomes its code page 437 code. -1 for a character
 // the PC character set cannot hold, which the reader drops.
 int typed_key_value(char32_t c);
+
+// The number of bytes of the UTF-8 character that starts with `lead`; 0 for
+// a byte that cannot start one.
+int utf8_length(unsigned char lead);
+
+// The character of one complete UTF-8 sequence, or -1 when the bytes are not
+// valid UTF-8 (bad continuation, overlong form, surrogate, beyond U+10FFFF).
+long utf8_decode(std::string_view bytes);

@@ -106,12 +106,17 @@ const KeyCase xterm_keys[] = {
     {"Ctrl-A", [](Terminal& t) { t.send_ctrl('a'); }, 1},
     {"typed e acute", [](Terminal& t) { t.send_text("é"); }, 130},
     {"a euro sign is dropped", [](Terminal& t) { t.send_text("€x"); }, 'x'},
+    {"a meta byte is an Alt key", [](Terminal& t) { t.send_bytes("\xE4"); }, 344},
+    {"typing goes on after it", [](Terminal& t) { t.send_text("é"); }, 130},
 };
 
 // Every key's value appears as "kN=VALUE" on the status row, N counting the
 // keys read, so one program reads the whole table.
-void expect_key_values(const std::string& term, const std::vector<KeyCase>& cases) {
-  Terminal t(probe({"key_echo"}, term));
+void expect_key_values(const std::string& term, const std::vector<KeyCase>& cases,
+                       std::vector<std::string> env = {}) {
+  harness::Options options = probe({"key_echo"}, term);
+  options.env = std::move(env);
+  Terminal t(options);
   ASSERT_TRUE(t.wait_for_text("poll=-1")) << "a read without waiting finds no key";
   int n = 0;
   for (const KeyCase& c : cases) {
@@ -140,6 +145,32 @@ TEST(InputKeyValues, TheLinuxConsoleKeysArriveAlike) {
       {"Escape alone", [](Terminal& t) { t.send_key(Key::escape); }, 27},
   };
   expect_key_values("ibm-pc", cases);
+}
+
+TEST(InputKeyValues, InASingleByteLocaleEightBitBytesAreAltKeys) {
+  const std::vector<KeyCase> cases = {
+      {"meta d", [](Terminal& t) { t.send_bytes("\xE4"); }, 344},
+      {"meta 1", [](Terminal& t) { t.send_bytes("\xB1"); }, 320},
+      {"Alt-D", [](Terminal& t) { t.send_alt('d'); }, 344},
+      {"plain x", [](Terminal& t) { t.send_text("x"); }, 'x'},
+  };
+  expect_key_values("xterm-256color", cases, {"LANG=C"});
+}
+
+TEST(InputKeyValues, ABrokenCharacterIsAMetaKeyAndKeepsWhatFollowed) {
+  Terminal t(probe({"key_echo"}));
+  ASSERT_TRUE(t.wait_for_text("poll=-1"));
+  t.send_bytes("\xC3x");  // a UTF-8 lead byte without its continuation
+  EXPECT_TRUE(t.wait_for_text_at(status_row, 0, "k2=120 k1=353 ")) << t.row_text(status_row);  // Alt-C
+}
+
+TEST(InputKeyValues, AResizeNeverArrivesAsAKey) {
+  Terminal t(probe({"key_echo"}));
+  ASSERT_TRUE(t.wait_for_text("poll=-1"));
+  t.resize(30, 100);
+  t.send_text("x");
+  // The logical screen is centred now: its status row is terminal row 26.
+  EXPECT_TRUE(t.wait_for_text_at(26, 10, "k1=120 ")) << t.row_text(26);
 }
 
 // ---- the line editor ----------------------------------------------------------

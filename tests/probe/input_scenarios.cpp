@@ -74,7 +74,8 @@ std::string values(std::initializer_list<const std::uint8_t*> bytes) {
 }
 
 // key_echo [STOP]: "poll=N" from one read without waiting, then every key
-// read as "kN=VALUE" (N counts the keys) until the key STOP (default 'q').
+// read as "kN=VALUE" (N counts the keys), followed by the key before it,
+// until the key STOP (default 'q').
 int key_echo(std::span<char*> args) {
   Screen screen;
   if (!screen.ok()) return 2;
@@ -83,10 +84,13 @@ int key_echo(std::span<char*> args) {
   int win = win_create(-1, nullptr, &spec, 1);
   int polled = win_getkey(win, 0, nullptr, 0);
   win_puts_at(win, 0, 0, "poll=" + std::to_string(polled), 1);
+  std::string previous;
   for (int n = 1;; ++n) {
     int k = win_getkey(win, 1, nullptr, 0);
     if (k == stop) break;
-    screen.say("k" + std::to_string(n) + "=" + std::to_string(k));
+    std::string latest = "k" + std::to_string(n) + "=" + std::to_string(k);
+    screen.say(latest + " " + previous);
+    previous = latest;
   }
   return 0;
 }
