@@ -158,6 +158,8 @@ int run_loop(menu_spec& m, int count) {
     if (k == exit_key_of(m)) return -1;
     Step step = apply_key(m, v, k);
     if (step == Step::chosen) {
+      // A letter that chose its item shows the bar there too.
+      if (v.row != previous_row) move_bar(m, v.first, previous_row, v.row);
       int choice = v.first + v.row;
       if (m.call_item != 0 && m.items[choice].action != nullptr) m.items[choice].action(&choice);
       return choice;

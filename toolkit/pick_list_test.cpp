@@ -123,6 +123,9 @@ TEST_F(PickListTest, LettersChooseOrMoveOnlyAmongTheVisibleRows) {
     int choice = -2;
     EXPECT_EQ(menu_run(&choice), 0) << c.what;
     EXPECT_EQ(choice, c.choice) << c.what;
+    std::vector<int> bar = bar_rows();
+    ASSERT_EQ(bar.size(), 1u) << c.what;
+    EXPECT_EQ(row_text(bar[0]), names[static_cast<std::size_t>(c.choice)]) << c.what << ": the bar on the choice";
   }
 }
 
