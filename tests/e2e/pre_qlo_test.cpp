@@ -101,18 +101,22 @@ constexpr std::string_view sale_document =
 TEST_F(PreQlo, AWholeInterviewIsSavedAsTheNextDocumentWithItsRegisterLine) {
   start();
   walk_sale();
+  EXPECT_EQ(term().cell(document_row, document_col).attr, 0x1E) << "document text";
+  EXPECT_TRUE(term().wait_for_text_at(4, 33, "Bill of Sale")) << "the title, centred";
+  EXPECT_EQ(term().cell(4, 33).attr, 0x1B) << "title";
   save_as("Sale to Bob, 3 items");
   EXPECT_EQ(dir_.read("1.doc"), sale_document);
   EXPECT_EQ(dir_.read("rev_leg.sys"),
             "0.doc How to work with saved documents\r\n1.doc Sale to Bob, 3 items\r\n");
 
   // A second save of the same document only shows the notice, which goes
-  // by itself; a saved document leaves on Escape without a dialog.
+  // by the clock: the Escape pressed meanwhile waits in the keyboard buffer,
+  // and a saved document then leaves without a dialog.
   term().send_text("S");
   ASSERT_TRUE(term().wait_for_text(already_saved)) << term().screen_text();
+  term().send_key(Key::escape);
   ASSERT_TRUE(term().wait_for_gone(already_saved));
-  send_escape();
-  ASSERT_TRUE(term().wait_for_text(list_title));
+  ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
   EXPECT_FALSE(term().contains("Enter description:"));
 
   // The next document is numbered after the last register line.
@@ -131,6 +135,11 @@ TEST_F(PreQlo, AWholeInterviewIsSavedAsTheNextDocumentWithItsRegisterLine) {
 TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
   start();
   choose(1);
+  // The answer dialog's colours: window, prompt, edit area.
+  ASSERT_TRUE(term().wait_for_text_at(18, button_col_continue, "Continue"));
+  EXPECT_EQ(term().cell(8, 1 + 36 - 6).attr, 0x1F) << "heading";
+  EXPECT_EQ(term().cell(answer_prompt_row, answer_col).attr, 0x1E) << "prompt";
+  EXPECT_EQ(term().cell(answer_edit_row, answer_col).attr, 0x4F) << "edit area";
   // Escape does nothing in a question; an amount with one decimal is refused
   // silently and the field emptied, and the same dialog waits.
   ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Name of the seller"));
