@@ -27,8 +27,10 @@ std::array<short, 256> pairs{};  // by fg * 16 + bg; 0 until first used
 int next_pair = 1;
 
 // Pairs are made on first use: the package needs a few dozen of the 256
-// combinations, and an 8-colour console has only 64 pairs.
+// combinations. An 8-colour console has 64 pairs with pair 0 among them, so
+// there grey on black is pair 0, the terminal's own colours.
 short pair_for(const TermStyle& s) {
+  if (kit_state().colour_mode == ColourMode::colour8 && s.fg == 7 && s.bg == 0) return 0;
   short& p = pairs[static_cast<std::size_t>(s.fg * 16 + s.bg)];
   if (p == 0 && next_pair < COLOR_PAIRS && next_pair <= 255) {
     init_pair(static_cast<short>(next_pair), s.fg, s.bg);

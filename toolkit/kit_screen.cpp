@@ -102,7 +102,7 @@ void kit_show(ScreenImage& image, cell_t surround, int cursor_row, int cursor_co
 void kit_suspend() {
   if (!state.running || state.suspended) return;
   def_prog_mode();
-  endwin();
+  leave_curses();
   state.suspended = true;
 }
 

@@ -28,13 +28,13 @@ SCREEN* kit_screen = nullptr;
 // A program ended by a signal or by exit() without screen_close still
 // hands back a sane terminal.
 void restore_on_signal(int sig) {
-  if (kit_state().running && !kit_state().suspended) endwin();
+  if (kit_state().running && !kit_state().suspended) leave_curses();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
 
 void restore_at_exit() {
-  if (kit_state().running && !kit_state().suspended) endwin();
+  if (kit_state().running && !kit_state().suspended) leave_curses();
 }
 
 void install_restore() {
@@ -47,11 +47,6 @@ void install_restore() {
     sigaction(sig, nullptr, &old);
     if (old.sa_handler == SIG_DFL) std::signal(sig, restore_on_signal);  // an ignored signal stays ignored
   }
-}
-
-bool has_capability(const char* name) {
-  const char* value = tigetstr(name);
-  return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
 }
 
 [[noreturn]] void refuse_terminal() {
@@ -79,6 +74,11 @@ void set_colours(const TermType& type) {
 }
 
 }  // namespace
+
+void leave_curses() {
+  endwin();
+  terminfo_emit("cnorm");
+}
 
 bool kit_start() {
   std::setlocale(LC_ALL, "");
@@ -112,10 +112,10 @@ bool kit_start() {
 void kit_end() {
   KitState& k = kit_state();
   if (!k.running) return;
-  if (!k.suspended) endwin();
+  if (!k.suspended) leave_curses();
   // Without an alternate screen the blank screen stays, and the shell's
   // prompt belongs at its top-left corner.
-  if (!has_capability("smcup") && has_capability("cup")) putp(tiparm(tigetstr("cup"), 0, 0));
+  if (!terminfo_has("smcup")) terminfo_home();
   std::fflush(stdout);
   delscreen(kit_screen);
   kit_screen = nullptr;

@@ -28,6 +28,12 @@ void forget_shown();          // the next show repaints every cell
 void paint_image_changes(const class ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);
 void reset_colour_pairs();
 
+// kit_start.cpp: endwin, then the cursor shown once more. Scrolling saves
+// the cursor with DECSC while it is hidden, and a terminal that restores the
+// visibility with the cursor on leaving the alternate screen would hide it
+// again.
+void leave_curses();
+
 // kit_screen.cpp: waits with the too-small notice until the terminal is large
 // enough (at start and after a resize).
 void wait_until_big_enough();

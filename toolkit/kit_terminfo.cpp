@@ -4,9 +4,32 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <cstdio>
+
+namespace {
+
+int put_byte(int c) { return std::putchar(c); }
+
+}  // namespace
+
 bool terminfo_knows(const char* name) {
   int status = 0;
   if (setupterm(name, STDOUT_FILENO, &status) != OK) return false;
   del_curterm(cur_term);
   return true;
+}
+
+bool terminfo_has(const char* cap) {
+  const char* value = tigetstr(cap);
+  return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+}
+
+void terminfo_emit(const char* cap) {
+  if (terminfo_has(cap)) tputs(tigetstr(cap), 1, put_byte);
+  std::fflush(stdout);
+}
+
+void terminfo_home() {
+  if (terminfo_has("cup")) tputs(tiparm(tigetstr("cup"), 0, 0), 1, put_byte);
+  std::fflush(stdout);
 }

@@ -1,6 +1,13 @@
-// Inside the toolkit: the terminfo question asked before the terminal is
-// touched (apart because <term.h> defines macros such as `lines`).
+// Inside the toolkit: terminfo asked and used directly, before curses starts
+// and after it has ended (apart because <term.h> defines macros such as
+// `lines`).
 #pragma once
 
 // True when terminfo has an entry of that name; writes nothing.
 bool terminfo_knows(const char* name);
+// The present terminal has this string capability.
+bool terminfo_has(const char* cap);
+// Writes the capability straight to standard output (curses has been left).
+void terminfo_emit(const char* cap);
+// The cursor to the top-left corner, straight to standard output.
+void terminfo_home();

@@ -2,6 +2,7 @@
 // primitives and bad calls, each stepping on a key so that the end-to-end
 // tests can look at the screen between steps. A scenario that reports values
 // writes them on row 0 of a report window as "name=value" pairs.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -178,7 +179,11 @@ int costs(std::span<char*>) {
   fill_with(frame, '.');
   win_refresh(frame);
   const int w = window(4, 10, 16, 40, 0x1F00, 0x11);
-  for (int r = 0; r < 16; ++r) win_puts_at(w, r, 0, "scrolling text in a window of sixteen rows", 0);
+  for (int r = 0; r < 16; ++r) {
+    char line[48];
+    std::snprintf(line, sizeof line, "%02d: text of a window of sixteen rows", r);
+    win_puts_at(w, r, 0, line, 0);
+  }
   win_puts_at(w, 0, 0, "ready", 1);
   step();
   win_putc_at(w, 2, 2, 'X', 1);
@@ -290,12 +295,22 @@ int no_close(std::span<char*>) {
   std::exit(3);
 }
 
+// Ends by a termination signal while the screen is open.
+int signal_exit(std::span<char*>) {
+  open_screen();
+  const int w = window(10, 20, 3, 40, 0x1E00, 0x11);
+  win_puts_at(w, 1, 2, "signal", 1);
+  step();
+  std::raise(SIGTERM);
+  return close_screen();
+}
+
 constexpr Scenario scenarios[] = {
     {"stack", stack},         {"refresh", refresh},     {"titles", titles},
     {"animation", animation}, {"controls", controls},   {"scroll", scroll},
     {"costs", costs},         {"bad_calls", bad_calls}, {"suspend", suspend},
     {"palette", palette},     {"glyphs", glyphs},       {"plain", plain},
-    {"no_close", no_close},
+    {"no_close", no_close},   {"signal", signal_exit},
 };
 
 }  // namespace
