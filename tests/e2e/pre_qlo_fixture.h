@@ -60,7 +60,8 @@ inline void write_package(const harness::TempDir& dir, int guide_lines = 5) {
   write_dos(dir, "pre_leg.sys",
             "guide.txt Guide to the test package\n"
             "sale.qst Bill of Sale\n"
-            "note.qst Short Note\n");
+            "note.qst Short Note\n"
+            "wide.qst Too Many Options\n");
   write_dos(dir, "guide.txt", numbered_lines(guide_lines));
   write_dos(dir, "sale.qst", sale_questionnaire);
   write_dos(dir, "100.arm", "Seller: @1\n Price: @2\n In words:!2\n Colour: @3\n");
@@ -69,6 +70,8 @@ inline void write_package(const harness::TempDir& dir, int guide_lines = 5) {
   write_dos(dir, "103.arm", " Ship to: @4\n");
   write_dos(dir, "note.qst", "@1 Text of the note\n#200\n");
   write_dos(dir, "200.arm", "Note: @1\n");
+  // Six options put the buttons below the question window.
+  write_dos(dir, "wide.qst", "@1/@/@/@/@/@ Pick one\nA\nB\nC\nD\nE\nF\n");
   write_dos(dir, "rev_leg.sys", "0.doc How to work with saved documents\n");
 }
 

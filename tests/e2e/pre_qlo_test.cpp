@@ -204,6 +204,17 @@ TEST_F(PreQlo, Ctrl2OrCancelEndsTheInterviewAndNothingIsShown) {
   EXPECT_FALSE(dir_.exists("1.doc"));
 }
 
+// A questionnaire whose choice cannot be shown whole is not half drawn: the
+// user hears why and the interview ends.
+TEST_F(PreQlo, AChoiceTooLongForItsDialogEndsTheInterviewWithAMessage) {
+  start();
+  choose(3);
+  ASSERT_TRUE(term().wait_for_text("This question does not fit its dialog;")) << term().screen_text();
+  term().send_text(" ");
+  ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
+  EXPECT_FALSE(term().contains("Pick one"));
+}
+
 TEST_F(PreQlo, EscapeOnAnUnsavedDocumentOffersTheSaveAndCancelLeavesWithout) {
   start();
   walk_sale();
