@@ -11,10 +11,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 jobs=$(nproc)
 test_timeout=300  # per test; the end-to-end tests set their own as well
 
-# ncurses-base holds every terminal type the tests use (xterm, xterm-256color,
-# linux, ansi, vt100); C.UTF-8 comes with libc-bin.
-packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev libvterm-dev
-          libbenchmark-dev clang libclang-rt-14-dev ncurses-base)
+# Every package of the list, the test-only ones included.
+mapfile -t packages < <(awk '!/^#/ && NF { print $1 }' scripts/debian-packages.txt)
 
 log() { printf '\n== %s\n' "$*"; }
 
