@@ -44,14 +44,13 @@ choice_field field_at(std::uint8_t* value, const char* label, int row, int col, 
 // A question's window and form, with Continue and Cancel as its last entries.
 class QuestionForm {
  public:
-  explicit QuestionForm(std::string_view title) {
+  explicit QuestionForm(std::string_view title) : title_(title) {
     win_spec spec = question_window();
     win_ = win_create(-1, nullptr, &spec, 1);
     form_.spec = spec;
     form_.win = static_cast<std::int16_t>(win_);
     form_.exit_key = 0;
     form_.delete_on_close = 1;
-    if (win_ != -1) title_ = title;
   }
   QuestionForm(const QuestionForm&) = delete;
   QuestionForm& operator=(const QuestionForm&) = delete;
@@ -89,11 +88,11 @@ class QuestionForm {
   bool run() { return form_run() != -1 && cancel_value_ != 1; }
 
  private:
+  std::string_view title_;
   form_spec form_{};
   int win_ = -1;
   int entries_ = 0;
   bool opened_ = false;
-  std::string_view title_;
   std::uint8_t go_on_ = 0;
   std::uint8_t cancel_value_ = 0;
   choice_field continue_{};
