@@ -4,6 +4,9 @@
 #include "toolkit/kit_screen.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -35,14 +38,39 @@ void show_notice() {
   doupdate();
 }
 
+constexpr int size_poll_ms = 100;
+
+// A resize that curses has not yet taken in (one close behind another can
+// arrive while it handles the first) is found by asking the terminal.
+bool size_changed() {
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
+  if (ws.ws_row == LINES && ws.ws_col == COLS) return false;
+  resizeterm(ws.ws_row, ws.ws_col);
+  return true;
+}
+
+bool input_gone() {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  return poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 // Keys typed meanwhile are dropped: nothing they would act on is visible.
+// False when the terminal has gone, so that nobody waits for ever.
 bool wait_for_resize() {
-  nodelay(stdscr, FALSE);
-  for (;;) {
+  wtimeout(stdscr, size_poll_ms);
+  bool resized = false;
+  while (!resized) {
     const int ch = wgetch(stdscr);
-    if (ch == KEY_RESIZE) return true;
-    if (ch == ERR) return false;  // input gone: draw clipped rather than spin
+    if (ch == KEY_RESIZE) {
+      resized = true;
+    } else if (ch == ERR) {
+      if (input_gone()) break;
+      resized = size_changed();
+    }
   }
+  nodelay(stdscr, FALSE);
+  return resized;
 }
 
 void resume() {
