@@ -17,10 +17,20 @@ std::filesystem::path base_dir() {
 }  // namespace
 
 TempDir::TempDir() {
-  std::string pattern = (base_dir() / "quillo-test-XXXXXX").string();
-  // A failure leaves the path empty: the test's own checks then fail loudly
-  // instead of writing into a directory that was never made.
-  if (mkdtemp(pattern.data())) path_ = pattern;
+  // Tests point QUILLO at "<dir>/"; a name ending in '2' would make that the
+  // two-diskette marker, so such a name is given back and drawn again.
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string pattern = (base_dir() / "quillo-test-XXXXXX").string();
+    // A failure leaves the path empty: the test's own checks then fail loudly
+    // instead of writing into a directory that was never made.
+    if (!mkdtemp(pattern.data())) return;
+    if (pattern.back() != '2') {
+      path_ = pattern;
+      return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(pattern, ignored);
+  }
 }
 
 TempDir::~TempDir() {
