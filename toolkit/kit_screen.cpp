@@ -73,14 +73,17 @@ bool wait_for_resize() {
   return resized;
 }
 
+// The child may have left the terminal another size than it found it.
 void resume() {
   reset_prog_mode();
-  clearok(curscr, TRUE);
   state.suspended = false;
   curs_set(state.visibility);
   leaveok(stdscr, state.visibility == 0 ? TRUE : FALSE);
+  size_changed();
+  wait_until_big_enough();
   place_screen();
   forget_shown();
+  clearok(curscr, TRUE);
 }
 
 }  // namespace

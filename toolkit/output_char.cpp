@@ -76,7 +76,6 @@ void add_cell(Window& w, int cell, std::uint16_t attr) {
   } else {
     control(w, cell, attr);
   }
-  b.changed = true;
 }
 
 int finish(int win, int refresh) {
@@ -120,7 +119,10 @@ int win_puts(int win, std::string_view s, int refresh) {
 int win_puts_attr(int win, std::string_view s, int attr, int refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
-  put_string(*w, s, static_cast<std::uint16_t>(attr & 0xFF00), 0);
+  // An attribute word without its high byte keeps the window's attribute,
+  // as win_paint_at does, rather than writing black on black.
+  const auto call_attr = static_cast<std::uint16_t>(attr < 256 ? w->attr() : attr & 0xFF00);
+  put_string(*w, s, call_attr, 0);
   return finish(win, refresh);
 }
 
@@ -167,7 +169,6 @@ int win_paint_at(int win, int row, int col, int attr, int count, int refresh) {
     b.store(b.cur_row, b.cur_col, static_cast<cell_t>((b.get(b.cur_row, b.cur_col) & 0xFF) | paint));
     advance_cursor(b);
   }
-  b.changed = true;
   return finish(win, refresh);
 }
 

@@ -63,7 +63,6 @@ void scroll_step(Window& w, int dir) {
   }
   if (dir == 0) delete_row(b, 0, blank);
   if (dir == 1) insert_row(b, 0, blank);
-  b.changed = true;
 }
 
 // A box cell; positions outside the window are left out.
@@ -79,7 +78,6 @@ int win_clear_eol(int win, int row, int col, int cell, int refresh) {
   WinBuffer& b = w->buf;
   maybe_move(b, row, col);
   for (int c = b.cur_col; c < b.cols; ++c) b.store(b.cur_row, c, w->with_attr(cell));
-  b.changed = true;
   return finish(win, refresh);
 }
 
@@ -92,7 +90,6 @@ int win_fill(int win, int row1, int col1, int row2, int col2, int cell, int refr
   for (int r = std::max(row1, 0); r <= r2; ++r) {
     for (int c = std::max(col1, 0); c <= c2; ++c) b.store(r, c, w->with_attr(cell));
   }
-  b.changed = true;
   return finish(win, refresh);
 }
 
@@ -100,7 +97,6 @@ int win_clear(int win, int cell, int refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   for (int r = 0; r < w->buf.rows; ++r) fill_row(w->buf, r, w->with_attr(cell));
-  w->buf.changed = true;
   return finish(win, refresh);
 }
 
@@ -109,7 +105,6 @@ int win_delch(int win, int row, int col, int fill, int refresh) {
   if (w == nullptr) return -1;
   maybe_move(w->buf, row, col);
   delete_cell(*w, w->buf.cur_row, w->buf.cur_col, w->with_attr(fill));
-  w->buf.changed = true;
   return finish(win, refresh);
 }
 
@@ -118,7 +113,6 @@ int win_insch(int win, int row, int col, int cell, int refresh) {
   if (w == nullptr) return -1;
   maybe_move(w->buf, row, col);
   insert_cell(*w, w->buf.cur_row, w->buf.cur_col, w->with_attr(cell));
-  w->buf.changed = true;
   return finish(win, refresh);
 }
 
@@ -127,7 +121,6 @@ int win_delete_line(int win, int row, int fill, int refresh) {
   if (w == nullptr) return -1;
   move_to_row(w->buf, row);
   delete_row(w->buf, w->buf.cur_row, w->with_attr(fill));
-  w->buf.changed = true;
   return finish(win, refresh);
 }
 
@@ -136,7 +129,6 @@ int win_insert_line(int win, int row, int fill, int refresh) {
   if (w == nullptr) return -1;
   move_to_row(w->buf, row);
   insert_row(w->buf, w->buf.cur_row, w->with_attr(fill));
-  w->buf.changed = true;
   return finish(win, refresh);
 }
 
@@ -174,6 +166,5 @@ int win_box(int win, int style, int attr, int row, int col, int height, int widt
   box_cell(b, row, right, w->with_attr(k.top_right | a));
   box_cell(b, bottom, col, w->with_attr(k.bottom_left | a));
   box_cell(b, bottom, right, w->with_attr(k.bottom_right | a));
-  b.changed = true;
   return finish(win, refresh);
 }

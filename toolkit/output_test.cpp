@@ -97,6 +97,8 @@ TEST_F(OutputTest, AttributesOfCellsAndCalls) {
   EXPECT_EQ(win_cell(w, 1, 0), 0x2A64);
   EXPECT_EQ(win_cell(w, 1, 1), 0x2A5E);  // '^' of the caret form in the cell's attribute
   EXPECT_EQ(win_cell(w, 2, 1), 0x1E42);  // "^B" in the window's
+  win_puts_attr(w, "e", 0x0042, 0);  // no high byte: the window's attribute
+  EXPECT_EQ(win_cell(w, 2, 2), 0x1E65);
 }
 
 TEST_F(OutputTest, MoveOutsideTheWindowIsIgnored) {

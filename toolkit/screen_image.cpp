@@ -37,10 +37,6 @@ void ScreenImage::fill_rect(int row, int col, int height, int width, cell_t valu
   }
 }
 
-bool ScreenImage::any_changed() const {
-  return std::any_of(changed_.begin(), changed_.end(), [](const RowChange& c) { return c.first >= 0; });
-}
-
 void ScreenImage::mark_all() { std::fill(changed_.begin(), changed_.end(), RowChange{0, cols_ - 1}); }
 
 void ScreenImage::take_changes() { std::fill(changed_.begin(), changed_.end(), RowChange{}); }

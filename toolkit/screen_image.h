@@ -28,7 +28,6 @@ class ScreenImage {
   void fill_rect(int row, int col, int height, int width, cell_t value);
 
   const RowChange& changed(int row) const { return changed_[static_cast<std::size_t>(row)]; }
-  bool any_changed() const;
   void mark_all();  // every cell counts as changed
   void take_changes();
 

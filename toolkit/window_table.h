@@ -22,7 +22,6 @@ struct WinBuffer {
   std::vector<int> last;
   int cur_row = 0;
   int cur_col = 0;
-  bool changed = false;
 
   cell_t get(int row, int col) const { return base[row * stride + col]; }
   // Stores a cell; only a cell that differs widens the row's changed range.

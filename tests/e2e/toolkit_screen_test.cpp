@@ -119,6 +119,26 @@ TEST(ToolkitScreen, BackdropFillsTheTerminalAroundTheCentredScreen) {
   finish(t);
 }
 
+TEST(ToolkitScreen, EgaPcHasFortyThreeRowsWhereTheTerminalHasThem) {
+  {
+    Terminal t(probe("plain", "ega-pc", 45, 80));
+    ASSERT_TRUE(t.wait_for_text("plain screen"));
+    t.wait_quiet();
+    // 43 rows from row (45 - 43) / 2 = 1: the window at row 10 is on row 11.
+    EXPECT_EQ(t.text_at(12, 22, 12), "plain screen");
+    EXPECT_TRUE(all_backdrop(t, 43, 0, 80));
+    EXPECT_TRUE(all_backdrop(t, 44, 0, 80));
+    finish(t);
+  }
+  {
+    Terminal t(probe("plain", "ega-pc", 30, 80));
+    ASSERT_TRUE(t.wait_for_text("plain screen"));
+    t.wait_quiet();
+    EXPECT_EQ(t.text_at(13, 22, 12), "plain screen");  // 25 rows from row 2
+    finish(t);
+  }
+}
+
 TEST(ToolkitScreen, UnknownTerminalTypeIsRefusedWithTheTerminalUntouched) {
   harness::Options o = probe("plain", "no-such-terminal");
   Terminal t(o);
