@@ -11,7 +11,9 @@
 // program with exit code 2 after the kit's lines on standard error, with the
 // terminal untouched; false when curses fails to start otherwise.
 bool kit_start();
-// Blanks nothing: leaves curses, cursor visible, terminal in its normal mode.
+// Leaves curses as the screen is (screen_close blanks it first): cursor
+// visible, terminal in its normal mode, on a terminal without an alternate
+// screen the cursor at the top-left corner.
 void kit_end();
 bool kit_running();
 
