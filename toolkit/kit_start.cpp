@@ -3,7 +3,6 @@
 // the terminal in its normal mode on every way out of the program.
 #include <curses.h>
 #include <langinfo.h>
-#include <unistd.h>
 
 #include <array>
 #include <clocale>
