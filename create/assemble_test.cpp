@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/line_file_testing.h"
 #include "frame/startup.h"
+#include "frame/test_dir.h"
 
 namespace {
 

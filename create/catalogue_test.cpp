@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/line_file_testing.h"
+#include "frame/test_dir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "create/interview_lines.h"
 #include "create/interview_testing.h"
-#include "frame/line_file_testing.h"
+#include "frame/test_dir.h"
 
 namespace {
 

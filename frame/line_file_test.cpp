@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/line_file_testing.h"
+#include "frame/test_dir.h"
 
 namespace {
 

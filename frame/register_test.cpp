@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "frame/line_file_testing.h"
+#include "frame/test_dir.h"
 
 namespace {
 

@@ -1,19 +1,32 @@
 // Unit tests only: a temporary directory that is removed with its files, so
-// readers are tested through real files as the programs use them.
+// readers and writers are tested through real files as the programs use them.
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+// All the bytes of a file; empty when it cannot be read.
+inline std::string file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class TestDir {
  public:
+  // A directory that cannot be made ends the test with the reason, before
+  // anything is written relative to an empty path.
   TestDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillo-unit-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+    }
+    path_ = pattern;
   }
   ~TestDir() {
     std::error_code ignored;
@@ -22,6 +35,7 @@ class TestDir {
   TestDir(const TestDir&) = delete;
   TestDir& operator=(const TestDir&) = delete;
 
+  const std::filesystem::path& root() const { return path_; }
   // The directory with a trailing '/', as install_dir is.
   std::string prefix() const { return path_.string() + "/"; }
   std::string path(std::string_view name) const { return prefix() + std::string(name); }
@@ -30,10 +44,7 @@ class TestDir {
     std::ofstream(path(name), std::ios::binary) << bytes;
     return path(name);
   }
-  std::string read(std::string_view name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string read(std::string_view name) const { return file_bytes(path(name)); }
   bool exists(std::string_view name) const { return std::filesystem::exists(path(name)); }
 
  private:
