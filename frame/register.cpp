@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
 
+#include "frame/file_write.h"
 #include "frame/line_file.h"
 
 namespace {
@@ -39,16 +39,6 @@ long leading_number(const char* p) {
   return negative ? -value : value;
 }
 
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 std::vector<RegisterEntry> read_entries(DosTextReader& in, std::size_t limit) {
   std::vector<RegisterEntry> entries;
   std::array<char, LIST_READ_BUFFER> piece{};
@@ -64,19 +54,11 @@ bool same_entry(const RegisterEntry& a, const RegisterEntry& b) {
          std::strcmp(a.description.data(), b.description.data()) == 0;
 }
 
-// Writes the new register beside the old one and renames it over it, so a
-// failure at any point leaves the old register whole.
-bool replace_file(const std::string& path, int old_fd, std::string_view contents) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+// Writes the new register beside the old one, with the old one's mode, and
+// renames it over it, so a failure at any point leaves the old register whole.
+bool replace_register(const std::string& path, int old_fd, std::string_view contents) {
   struct stat old {};
-  bool ok = ::fstat(old_fd, &old) == 0 && ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && write_all(fd, contents) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  return ::fstat(old_fd, &old) == 0 && replace_file(path, contents, old.st_mode & 07777);
 }
 
 }  // namespace
@@ -144,7 +126,7 @@ bool rewrite_register(const std::string& path, const RegisterEntry& removed) {
     }
     (((contents += e.file_name.data()) += "  ") += e.description.data()) += "\r\n";
   }
-  return found && replace_file(path, lock.fd(), contents);
+  return found && replace_register(path, lock.fd(), contents);
 }
 
 bool plain_file_name(std::string_view name) {

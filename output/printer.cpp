@@ -15,17 +15,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "frame/file_write.h"
 
-// Writes all of bytes to fd; stops quietly at the first error.
-void write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+namespace {
 
 void append_to_file(const char* path, std::string_view bytes) {
   const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
