@@ -2,11 +2,11 @@
 #include "output/note_pad_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "frame/test_dir.h"
 
 namespace {
 
@@ -14,21 +14,15 @@ namespace fs = std::filesystem;
 
 class NotePadFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/note_pad_file_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    pad_ = (dir_ / "note.pad").string();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   // Everything in the directory but note.pad itself: leftovers of a write-back.
   int strays() const {
     int n = 0;
     for (const auto& e : fs::directory_iterator(dir_)) n += e.path().filename() != "note.pad";
     return n;
   }
-  fs::path dir_;
-  std::string pad_;
+  TestDir scratch_;
+  const fs::path dir_ = scratch_.root();
+  const std::string pad_ = (dir_ / "note.pad").string();
 };
 
 TEST_F(NotePadFileTest, ReplacesTheFileAndKeepsItsPermissions) {

@@ -8,35 +8,26 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "frame/test_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
 // A scratch directory and the environment as it was before the test.
 class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/printer_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     if (const char* path = getenv("PATH")) saved_path_ = path;
   }
   void TearDown() override {
     unsetenv("QUILLO_PRN");
     setenv("PATH", saved_path_.c_str(), 1);
-    fs::remove_all(dir_);
   }
-  fs::path dir_;
+  TestDir scratch_;
+  const fs::path dir_ = scratch_.root();
   std::string saved_path_;
 };
 
@@ -49,14 +40,14 @@ TEST_F(PrinterTest, FileDestinationIsAppendedToByteForByte) {
   setenv("QUILLO_PRN", out.c_str(), 1);
   printer_send(kPage);
   printer_send("x");
-  EXPECT_EQ(slurp(out), "earlier" + kPage + "x");
+  EXPECT_EQ(file_bytes(out), "earlier" + kPage + "x");
 }
 
 TEST_F(PrinterTest, PipeDestinationFeedsTheCommandLine) {
   const fs::path out = dir_ / "piped";
   setenv("QUILLO_PRN", ("|cat > '" + out.string() + "'").c_str(), 1);
   printer_send(kPage);
-  EXPECT_EQ(slurp(out), kPage);
+  EXPECT_EQ(file_bytes(out), kPage);
 }
 
 TEST_F(PrinterTest, UnsetDestinationRunsLpSilentlyAlongPath) {
@@ -67,8 +58,8 @@ TEST_F(PrinterTest, UnsetDestinationRunsLpSilentlyAlongPath) {
   unsetenv("QUILLO_PRN");
   setenv("PATH", (dir_.string() + ":" + saved_path_).c_str(), 1);
   printer_send(kPage);
-  EXPECT_EQ(slurp(dir_ / "args"), "-s\n");
-  EXPECT_EQ(slurp(dir_ / "spooled"), kPage);
+  EXPECT_EQ(file_bytes(dir_ / "args"), "-s\n");
+  EXPECT_EQ(file_bytes(dir_ / "spooled"), kPage);
 }
 
 TEST_F(PrinterTest, UnreachableDestinationsPrintNothingAndReturn) {

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "frame/startup.h"
+#include "frame/test_dir.h"
 
 namespace {
 
@@ -19,23 +17,12 @@ namespace fs = std::filesystem;
 class SaveFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "save_file_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    install_dir = dir_.string() + "/";
+    install_dir = scratch_.prefix();
     floppy_mode = false;
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
+  void write(const std::string& name, const std::string& bytes) { scratch_.write(name, bytes); }
+  std::string read(const std::string& name) { return scratch_.read(name); }
   // A document of the given lines, packed as the loader packs them.
   void make_document(std::initializer_list<std::string_view> lines) {
     std::size_t at = 0;
@@ -48,7 +35,8 @@ class SaveFileTest : public testing::Test {
     }
   }
 
-  fs::path dir_;
+  TestDir scratch_;
+  const fs::path dir_ = scratch_.root();
   LineTable document_;
 };
 

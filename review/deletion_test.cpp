@@ -3,45 +3,30 @@
 #include "review/deletion.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "frame/startup.h"
+#include "frame/test_dir.h"
 #include "review/register_items.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
 // A package directory with a register and its documents; install_dir points at it.
 class DeletionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/deletion_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    dir_ = root_ / "package";
     fs::create_directory(dir_);
     install_dir = dir_.string() + "/";
     reg_ = std::make_unique<Register>();
   }
-  void TearDown() override {
-    install_dir.clear();
-    fs::remove_all(root_);
-  }
+  void TearDown() override { install_dir.clear(); }
   void write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
   }
@@ -54,8 +39,9 @@ class DeletionTest : public ::testing::Test {
     for (int i = 0; i < reg_->count; ++i) all.emplace_back(reg_->entry[i].description.data());
     return all;
   }
-  fs::path root_;
-  fs::path dir_;
+  TestDir scratch_;
+  const fs::path root_ = scratch_.root();
+  const fs::path dir_ = root_ / "package";
   std::unique_ptr<Register> reg_;
 };
 
@@ -93,14 +79,14 @@ TEST_F(DeletionTest, EntryWithoutDescriptionIsListedAndDoesNotEndTheList) {
   EXPECT_STREQ(reg_->items[2].text, "Third");
   ASSERT_TRUE(delete_saved_document(*reg_, 1));
   EXPECT_STREQ(reg_->items[1].text, "Third");
-  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
+  EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
 }
 
 TEST_F(DeletionTest, DeletingTheLastOfThreeRewritesWithTwoBlanksAndRemovesItsFile) {
   load("1.doc First\r\n2.doc Second\r\n3.doc Third one\r\n");
   for (const char* name : {"1.doc", "2.doc", "3.doc"}) write(dir_ / name, "text\r\n");
   ASSERT_TRUE(delete_saved_document(*reg_, 2));
-  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n2.doc  Second\r\n");
+  EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n2.doc  Second\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "3.doc"));
   EXPECT_TRUE(fs::exists(dir_ / "2.doc"));
 }
@@ -110,7 +96,7 @@ TEST_F(DeletionTest, EntryZeroIsNeverDeleted) {
   write(dir_ / "1.doc", "text\r\n");
   EXPECT_TRUE(delete_saved_document(*reg_, 0));
   EXPECT_EQ(reg_->count, 2);
-  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc First\r\n2.doc Second\r\n");
+  EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc First\r\n2.doc Second\r\n");
   EXPECT_TRUE(fs::exists(dir_ / "1.doc"));
 }
 
@@ -118,15 +104,15 @@ TEST_F(DeletionTest, UnsafeNameLosesOnlyItsRegisterLine) {
   load("1.doc First\r\n../x.doc  evil\r\n");
   write(root_ / "x.doc", "not ours\r\n");
   ASSERT_TRUE(delete_saved_document(*reg_, 1));
-  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
-  EXPECT_EQ(slurp(root_ / "x.doc"), "not ours\r\n");
+  EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
+  EXPECT_EQ(file_bytes(root_ / "x.doc"), "not ours\r\n");
 }
 
 TEST_F(DeletionTest, LinesAppendedSinceTheLoadSurviveADeletion) {
   load("1.doc First\r\n2.doc Second\r\n");
   std::ofstream(dir_ / "rev_leg.sys", std::ios::binary | std::ios::app) << "3.doc Third\r\n";
   ASSERT_TRUE(delete_saved_document(*reg_, 1));
-  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
+  EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
 }
 
 TEST_F(DeletionTest, LinesBeyondTheFirstHundredAreKept) {
@@ -140,7 +126,7 @@ TEST_F(DeletionTest, LinesBeyondTheFirstHundredAreKept) {
   load(text);
   ASSERT_EQ(reg_->count, REGISTER_ENTRIES);
   ASSERT_TRUE(delete_saved_document(*reg_, 1));
-  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), rewritten);
+  EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), rewritten);
 }
 
 TEST_F(DeletionTest, ADirectoryUnderTheDocumentsNameIsLeftAlone) {
@@ -148,7 +134,7 @@ TEST_F(DeletionTest, ADirectoryUnderTheDocumentsNameIsLeftAlone) {
   fs::create_directory(dir_ / "2.doc");
   ASSERT_TRUE(delete_saved_document(*reg_, 1));
   EXPECT_TRUE(fs::is_directory(dir_ / "2.doc"));
-  EXPECT_EQ(slurp(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
+  EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
 }
 
 TEST_F(DeletionTest, FailedRewriteKeepsTheDocumentFile) {
@@ -158,7 +144,7 @@ TEST_F(DeletionTest, FailedRewriteKeepsTheDocumentFile) {
   fs::remove(dir_ / "rev_leg.sys");
   fs::create_directory(dir_ / "rev_leg.sys");
   EXPECT_FALSE(delete_saved_document(*reg_, 1));
-  EXPECT_EQ(slurp(dir_ / "2.doc"), "kept\r\n");
+  EXPECT_EQ(file_bytes(dir_ / "2.doc"), "kept\r\n");
 }
 
 }  // namespace
