@@ -16,22 +16,8 @@ build=$repo/build/run
 data_home=${XDG_DATA_HOME:-$HOME/.local/share}
 package_dir=${QUILLO_HOME:-$data_home/quillo}
 
-install_missing() {
-  local missing=() p
-  for p in $(awk '!/^#/ && $2 == "build" { print $1 }' "$repo/scripts/debian-packages.txt"); do
-    dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null | grep -q '^ii' || missing+=("$p")
-  done
-  [[ ${#missing[@]} -eq 0 ]] && return
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "missing packages: ${missing[*]}" >&2
-    echo "run as root, or: apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-  echo "installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=SCRIPTDIR/lib/debian.sh
+source "$repo/scripts/lib/debian.sh"
 
 # The build's output is kept in a log and shown only when it fails. A release
 # at -O2: gcc 12's -O3 raises false -Wrestrict warnings in std::string code,
@@ -84,7 +70,7 @@ lay_out() {
   fi
 }
 
-install_missing
+install_missing_packages "$repo/scripts/debian-packages.txt" build
 build_programs
 lay_out
 echo "package directory: $package_dir"

@@ -11,27 +11,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 jobs=$(nproc)
 test_timeout=300  # per test; the end-to-end tests set their own as well
 
-# Every package of the list, the test-only ones included.
-mapfile -t packages < <(awk '!/^#/ && NF { print $1 }' scripts/debian-packages.txt)
+# shellcheck source=SCRIPTDIR/lib/debian.sh
+source scripts/lib/debian.sh
 
 log() { printf '\n== %s\n' "$*"; }
-
-install_missing() {
-  local missing=() p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null | grep -q '^ii' || missing+=("$p")
-  done
-  [[ ${#missing[@]} -eq 0 ]] && return
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "missing packages: ${missing[*]}" >&2
-    echo "run as root, or: apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-  log "installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
 
 declare -A summary=() failures=()
 failed=0
@@ -86,7 +69,7 @@ fuzz() {
 }
 
 start=$SECONDS
-install_missing
+install_missing_packages scripts/debian-packages.txt all  # the test-only ones too
 release
 sanitize
 fuzz
