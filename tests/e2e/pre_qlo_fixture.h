@@ -6,34 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "tests/e2e/package_dir.h"
 #include "tests/harness/terminal.h"
 
 namespace pre_qlo_test {
 
-// LF text as a DOS file: every line ends in CR LF.
-inline std::string dos(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
+// LF text written as a DOS file: every line ends in CR LF.
 inline void write_dos(const harness::TempDir& dir, std::string_view name, std::string_view text) {
-  dir.write(name, dos(text));
+  dir.write(name, harness::crlf(text));
 }
 
 // The guide (entry 0) of n lines "Line 01" ... for the scrolling cases.
-inline std::string numbered_lines(int n) {
-  std::string text;
-  for (int i = 1; i <= n; ++i) {
-    text += "Line ";
-    if (i < 10) text += '0';
-    text += std::to_string(i) + "\n";
-  }
-  return text;
-}
+inline std::string numbered_lines(int n) { return e2e::numbered("Line ", n); }
 
 // The bill of sale walks every question kind: a part switch, a text, an
 // amount, a choice with a continuation line and a typed last option, a
@@ -75,10 +59,8 @@ inline void write_package(const harness::TempDir& dir, int guide_lines = 5) {
   write_dos(dir, "rev_leg.sys", "0.doc How to work with saved documents\n");
 }
 
-// QUILLO for the directory. A value whose last but one character is '2'
-// selects the two-diskette installation, and a temporary directory's name
-// may well end in '2': the "/./" keeps the marker out.
-inline std::string quillo_prefix(const harness::TempDir& dir) { return dir.path() + "/./"; }
+// QUILLO for the directory.
+inline std::string quillo_prefix(const harness::TempDir& dir) { return e2e::quillo_dir(dir.path()); }
 
 inline harness::Options options(const harness::TempDir& dir) {
   harness::Options o;

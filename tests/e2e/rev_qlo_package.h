@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/e2e/package_dir.h"
 #include "tests/harness/terminal.h"
 
 namespace rev_qlo_test {
@@ -39,21 +40,10 @@ inline std::string saved_view_first_legend() {
   return harness::to_cp437("│Scroll up/down│Page up/down│Top/bottom│Print│Note pad│Document menu│");
 }
 
-// The QUILLO value for a package in dir. A temporary directory's random name
-// may end in the digit 2, which QUILLO takes for the two-diskette marker; the
-// "." after it keeps the value a plain directory.
-inline std::string quillo_for(const std::string& dir) { return "QUILLO=" + dir + "/./"; }
+// The QUILLO setting for a package in dir.
+inline std::string quillo_for(const std::string& dir) { return "QUILLO=" + e2e::quillo_dir(dir); }
 
-// "<prefix>01" ... "<prefix>NN", one per line, LF ends.
-inline std::string numbered(std::string_view prefix, int n, int from = 1) {
-  std::string text;
-  for (int i = from; i < from + n; ++i) {
-    text += prefix;
-    if (i < 10) text += '0';
-    text += std::to_string(i) + "\n";
-  }
-  return text;
-}
+using e2e::numbered;
 
 // Writes a register of documents "1.doc" ... named "Document 1" ... with
 // `lines` lines each ("Doc k line 01" ...).
