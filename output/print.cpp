@@ -4,6 +4,7 @@
 
 #include "frame/legends.h"
 #include "frame/screen_frame.h"
+#include "output/dialog_box.h"
 #include "output/printer.h"
 #include "toolkit/form.h"
 #include "toolkit/output.h"
@@ -16,14 +17,7 @@ constexpr std::int16_t YES_NO_GROUP = 111;
 
 // Asks the question; true when the user chose Yes and ended with Enter.
 bool printer_ready(std::uint16_t frame_attr) {
-  win_spec spec;
-  spec.rows = 10;
-  spec.cols = 50;
-  spec.top = 8;
-  spec.left = 12;
-  spec.attr = colour_attr(0x4F00);
-  spec.frame_attr = frame_attr;
-  spec.frame = 0x88;
+  win_spec spec = dialog_box_spec(10, 8, frame_attr);
   const int win = win_create(-1, nullptr, &spec, 1);
   if (win == -1) return false;
   win_print_at(win, 2, 6, "Is printer ready on device PRN: ? ", BOX_TEXT_ATTR, 1);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "frame/screen_frame.h"
+#include "output/dialog_box.h"
 #include "output/message_box.h"
 #include "output/save_file.h"
 #include "output/viewer.h"
@@ -19,18 +20,6 @@ namespace {
 
 constexpr int description_length = 70;
 
-win_spec description_window() {
-  win_spec spec{};
-  spec.rows = 10;
-  spec.cols = 50;
-  spec.top = 8;
-  spec.left = 12;
-  spec.attr = colour_attr(0x4F00);
-  spec.frame_attr = 0x0700;
-  spec.frame = 0x88;
-  return spec;
-}
-
 choice_field button(std::uint8_t* value, const char* label, std::int16_t col) {
   return choice_field{value, label, 0x4F00, 0x4F00, 7, col, nullptr, 0};
 }
@@ -40,7 +29,7 @@ choice_field button(std::uint8_t* value, const char* label, std::int16_t col) {
 // nullopt when the user cancelled.
 std::optional<SaveResult> run_dialog(const char* prompt, const LineTable& document) {
   std::array<char, description_length + 1> text{};
-  win_spec spec = description_window();
+  win_spec spec = dialog_box_spec(10, 8, 0x0700);
   const int win = win_create(-1, nullptr, &spec, 1);
   if (win == -1) return std::nullopt;
 

@@ -4,20 +4,13 @@
 #include <ctime>
 #include <thread>
 
-#include "frame/screen_frame.h"
+#include "output/dialog_box.h"
 #include "output/save.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
 
 void show_saved_notice() {
-  win_spec spec{};
-  spec.rows = 6;
-  spec.cols = 50;
-  spec.top = 10;
-  spec.left = 12;
-  spec.attr = colour_attr(0x4F00);
-  spec.frame_attr = 0x4B00;
-  spec.frame = 0x88;
+  win_spec spec = dialog_box_spec(6, 10, 0x4B00);
   const int win = win_create(-1, nullptr, &spec, 1);
   if (win == -1) return;
   const std::time_t noted = std::time(nullptr);

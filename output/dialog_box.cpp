@@ -1,0 +1,9 @@
+// The common window of the output dialogs.
+#include "output/dialog_box.h"
+
+#include "frame/screen_frame.h"
+
+win_spec dialog_box_spec(std::int16_t rows, std::int16_t top, std::uint16_t frame_attr) {
+  return win_spec{.rows = rows, .cols = 50, .top = top, .left = 12, .attr = colour_attr(0x4F00),
+                  .frame_attr = frame_attr, .frame = 0x88};
+}
