@@ -44,17 +44,7 @@ Windows create_windows() {
 }
 
 bool open_catalogue_list(Catalogue& catalogue, int list_window) {
-  catalogue_list.spec = *win_get_spec(list_window);
-  catalogue_list.exit_key = -1;
-  catalogue_list.bar_attr = 0x4B00;
-  catalogue_list.item_attr = 0x1E00;
-  catalogue_list.win = static_cast<std::int16_t>(list_window);
-  catalogue_list.show_mode = 2;
-  catalogue_list.first_row = 1;
-  catalogue_list.visible = std::min<std::int16_t>(catalogue.count, 14);
-  catalogue_list.clear_width = 70;
-  catalogue_list.bar_width = 70;
-  catalogue_list.item_col = 1;
+  catalogue_list = list_menu_spec(list_window, std::min<std::int16_t>(catalogue.count, 14), 70);
   return menu_open(&catalogue_list, catalogue.items.data()) != -1;
 }
 

@@ -103,3 +103,19 @@ win_spec document_window_spec() {
   return win_spec{.rows = 16, .cols = 75, .top = 5, .left = 2, .attr = colour_attr(0x1E00),
                   .frame_attr = 0x1E00, .frame = 0x22};
 }
+
+menu_spec list_menu_spec(int list_window, std::int16_t visible, std::int16_t width) {
+  menu_spec menu;
+  menu.spec = *win_get_spec(list_window);
+  menu.exit_key = -1;
+  menu.bar_attr = 0x4B00;
+  menu.item_attr = 0x1E00;
+  menu.win = static_cast<std::int16_t>(list_window);
+  menu.show_mode = 2;
+  menu.first_row = 1;
+  menu.visible = visible;
+  menu.clear_width = width;
+  menu.bar_width = width;
+  menu.item_col = 1;
+  return menu;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/legends.h"
+#include "toolkit/pick_list.h"
 #include "toolkit/window.h"
 
 // Opens the screen (kit started, cursor hidden, backdrop 0xB2 in 0x07) and
@@ -22,3 +23,6 @@ enum class ListProgram { pre_qlo, rev_qlo };
 // attributes by the colour flag, so call these after open_title_band).
 win_spec list_window_spec(ListProgram program);
 win_spec document_window_spec();
+// The pick list in a created list window: items from its second row in the
+// list colours, `visible` of them at a time, a bar `width` columns wide.
+menu_spec list_menu_spec(int list_window, std::int16_t visible, std::int16_t width);

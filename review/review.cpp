@@ -37,17 +37,7 @@ int create_list_window() {
 }
 
 bool open_list(int win) {
-  list.spec = *win_get_spec(win);
-  list.exit_key = -1;
-  list.bar_attr = 0x4B00;
-  list.item_attr = 0x1E00;
-  list.win = static_cast<std::int16_t>(win);
-  list.show_mode = 2;
-  list.first_row = 1;
-  list.visible = static_cast<std::int16_t>(std::min<int>(reg.count, LIST_ROWS));
-  list.clear_width = 73;
-  list.bar_width = 73;
-  list.item_col = 1;
+  list = list_menu_spec(win, static_cast<std::int16_t>(std::min<int>(reg.count, LIST_ROWS)), 73);
   return menu_open(&list, reg.items.data()) != -1;
 }
 
