@@ -1,7 +1,9 @@
-// Unit tests only: a temporary directory that is removed with its files, so
-// readers and writers are tested through real files as the programs use them.
+// Tests, fuzzers and benchmarks only: temporary directories removed with
+// their files, so readers and writers are tried on real files as the
+// programs use them.
 #pragma once
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,29 @@ inline std::string file_bytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// One directory for the whole process, made at the first call as
+// "<tmp>/<stem>-XXXXXX/" (later calls get it whatever their stem) and
+// removed at exit: for fuzzers and benchmarks, which have no test to tie a
+// TestDir to. The path lives in a plain array: the clean-up at exit runs
+// after the static strings are gone.
+inline const char* process_scratch_dir(std::string_view stem) {
+  static std::array<char, 4096> dir{};
+  if (dir[0] == '\0') {
+    const std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+    if (pattern.size() + 2 > dir.size()) std::abort();
+    pattern.copy(dir.data(), pattern.size());
+    if (::mkdtemp(dir.data()) == nullptr) std::abort();
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(dir.data(), ignored);
+    });
+    dir[pattern.size()] = '/';
+  }
+  return dir.data();
+}
+
+// One directory for one test, removed with the test.
 class TestDir {
  public:
   // A directory that cannot be made ends the test with the reason, before

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -16,26 +14,12 @@
 #include "create/interview.h"
 #include "frame/line_file.h"
 #include "frame/startup.h"
+#include "frame/test_dir.h"
 
 namespace {
 
-// The path lives in a plain array: the clean-up at exit runs after the
-// static strings are gone.
-std::string bench_dir() {
-  static std::array<char, 4096> dir{};
-  if (dir[0] == '\0') {
-    const std::string pattern = (std::filesystem::temp_directory_path() / "quillo-bench-XXXXXX").string();
-    if (pattern.size() + 2 > dir.size()) std::abort();
-    pattern.copy(dir.data(), pattern.size());
-    if (::mkdtemp(dir.data()) == nullptr) std::abort();
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(dir.data(), ignored);
-    });
-    dir[pattern.size()] = '/';
-  }
-  return dir.data();
-}
+// The scratch directory with a trailing '/'.
+std::string bench_dir() { return process_scratch_dir("quillo-bench"); }
 
 std::string write_file(const std::string& name, const std::string& bytes) {
   const std::string path = bench_dir() + name;
