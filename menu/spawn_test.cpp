@@ -5,44 +5,32 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "frame/test_dir.h"
 #include "menu/shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch directory that goes away with the test.
+// A scratch directory that goes away with the test, with files made
+// executable or not.
 class Scratch {
  public:
-  Scratch() {
-    std::string tmpl = (fs::temp_directory_path() / "menu_test.XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  const fs::path& path() const { return path_; }
+  const fs::path& path() const { return dir_.root(); }
   // A file below the directory; `mode` 0755 makes it executable.
   std::string file(const std::string& name, const std::string& text, fs::perms mode) const {
-    const fs::path p = path_ / name;
+    const fs::path p = path() / name;
     fs::create_directories(p.parent_path());
     std::ofstream(p) << text;
     fs::permissions(p, mode);
     return p.string();
   }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path_ / name);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string read(const std::string& name) const { return file_bytes(path() / name); }
 
  private:
-  fs::path path_;
+  TestDir dir_;
 };
 
 constexpr auto EXEC = fs::perms::owner_all;
