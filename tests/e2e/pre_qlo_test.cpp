@@ -270,7 +270,8 @@ TEST_F(PreQlo, AFailedSaveSaysWhyAndLeavesTheDocumentUnsaved) {
   ASSERT_TRUE(term().wait_for_text("Lost"));
   term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_text("The document was not saved.")) << term().screen_text();
-  EXPECT_TRUE(term().contains("rev_leg.sys could not be opened"));
+  // The box's lines arrive in one update or in several: wait for the second.
+  EXPECT_TRUE(term().wait_for_text("rev_leg.sys could not be opened"));
   term().send_text(" ");
   ASSERT_TRUE(term().wait_for_gone("The document was not saved."));
   EXPECT_FALSE(dir_.exists("1.doc"));
