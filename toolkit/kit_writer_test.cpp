@@ -1,0 +1,186 @@
+// The kit's terminal writer against fixed terminfo entries: what goes out
+// for a first paint, for small changes, for each colour mode and glyph set,
+// and for the last cell of a terminal that scrolls on it.
+#include "toolkit/kit_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr cell_t cell(char ch, int attr) { return static_cast<cell_t>(attr << 8 | static_cast<unsigned char>(ch)); }
+
+// xterm-256color's strings, as the expectations spell them out.
+const std::string normal = "\x1b(B\x1b[m\x1b[39;49m";
+const std::string cleared = normal + "\x1b[H\x1b[2J";
+const std::string white_on_blue = "\x1b[97m\x1b[44m";
+
+struct Screen {
+  int rows;
+  int cols;
+  std::vector<cell_t> cells;
+  Screen(int r, int c, cell_t fill) : rows(r), cols(c), cells(static_cast<std::size_t>(r * c), fill) {}
+  void put(int r, int c, cell_t v) { cells[static_cast<std::size_t>(r * cols + c)] = v; }
+};
+
+class KitWriter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_locale_ = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    use("xterm-256color", ColourMode::colour16, true);
+  }
+  void TearDown() override { std::setlocale(LC_CTYPE, saved_locale_.c_str()); }
+
+  void use(const char* type, ColourMode mode, bool utf8) {
+    TermCaps caps;
+    ASSERT_TRUE(caps_of_type(type, caps)) << type;
+    writer_.setup(caps, mode, utf8);
+  }
+
+  std::string update(const Screen& s, int cursor_row = 0, int cursor_col = 0, bool show = false) {
+    std::string out;
+    writer_.update(s.rows, s.cols, s.cells, cursor_row, cursor_col, show, out);
+    return out;
+  }
+
+  TermWriter writer_;
+
+ private:
+  std::string saved_locale_;
+};
+
+TEST_F(KitWriter, FirstPaintClearsAndEveryLaterUpdateSendsOnlyTheDifference) {
+  Screen s(3, 4, cell(' ', 0x1F));
+  // Each row after the first needs an address: after the last column the
+  // terminal's cursor is in a state of its own.
+  EXPECT_EQ(update(s), cleared + white_on_blue + "    \x1b[2;1H    \x1b[3;1H    ");
+  EXPECT_EQ(update(s), "");
+  s.put(2, 1, cell('X', 0x1F));
+  EXPECT_EQ(update(s), "\x1b[3;2HX");
+  // Another size, and a terminal that was handed away, start afresh.
+  EXPECT_TRUE(update(Screen(2, 4, cell(' ', 0x1F))).starts_with(cleared));
+  writer_.forget();
+  EXPECT_TRUE(update(Screen(2, 4, cell(' ', 0x1F))).starts_with(cleared));
+}
+
+TEST_F(KitWriter, SmallChangesCostTheirCellsAnAddressAndColoursOnlyWhereTheyChange) {
+  struct Change {
+    int row, col;
+    cell_t value;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Change> changes;
+    int cursor_row, cursor_col;
+    bool show;
+    std::string expect;
+  };
+  const Case cases[] = {
+      {"one cell", {{2, 4, cell('X', 0x1F)}}, 0, 0, false, "\x1b[3;5HX"},
+      {"a run", {{1, 2, cell('a', 0x1F)}, {1, 3, cell('b', 0x1F)}}, 0, 0, false, "\x1b[2;3Hab"},
+      {"a short gap rewritten", {{1, 2, cell('a', 0x1F)}, {1, 5, cell('b', 0x1F)}}, 0, 0, false, "\x1b[2;3Ha  b"},
+      {"a long gap addressed", {{1, 0, cell('a', 0x1F)}, {1, 9, cell('b', 0x1F)}}, 0, 0, false,
+       "\x1b[2;1Ha\x1b[2;10Hb"},
+      {"new colours", {{2, 4, cell('X', 0x4E)}}, 2, 4, false, "\x1b[3;5H\x1b[93m\x1b[41mX"},
+      {"only the background", {{2, 4, cell('X', 0x2F)}}, 2, 4, false, "\x1b[3;5H\x1b[42mX"},
+      {"cursor shown elsewhere", {{2, 4, cell('X', 0x1F)}}, 0, 0, true, "\x1b[3;5HX\x1b[1;1H"},
+      {"cursor shown after the cell", {{2, 4, cell('X', 0x1F)}}, 2, 5, true, "\x1b[3;5HX"},
+      {"nothing changed, cursor hidden", {}, 3, 3, false, ""},
+  };
+  for (const Case& c : cases) {
+    Screen s(4, 10, cell(' ', 0x1F));
+    writer_.forget();
+    update(s);
+    for (const Change& ch : c.changes) s.put(ch.row, ch.col, ch.value);
+    EXPECT_EQ(update(s, c.cursor_row, c.cursor_col, c.show), c.expect) << c.name;
+  }
+}
+
+// The next change most likely comes where the cursor is: the terminal is
+// left in that cell's colours, so a typed character costs its glyph alone.
+TEST_F(KitWriter, TheColoursOfTheCellAtTheCursorStayInForce) {
+  Screen s(4, 10, cell(' ', 0x1F));
+  update(s);
+  s.put(0, 0, cell('M', 0x70));
+  EXPECT_EQ(update(s, 3, 3, true), "\x1b[1;1H\x1b[30m\x1b[47mM" + white_on_blue + "\x1b[4;4H");
+  s.put(3, 3, cell('a', 0x1F));
+  EXPECT_EQ(update(s, 3, 4, true), "a");
+}
+
+TEST_F(KitWriter, EachColourModeDrawsTheAttributeItsOwnWay) {
+  struct Case {
+    ColourMode mode;
+    int first, second;  // attributes of two neighbouring cells
+    std::string expect;  // after the clear
+  };
+  const Case cases[] = {
+      {ColourMode::colour16, 0x9E, 0x1E, "\x1b[93m\x1b[104ma\x1b[44mb"},
+      // Bright foreground as bold, bright background dropped; bold goes off
+      // only with the full reset, which takes the colours along.
+      {ColourMode::colour8, 0x9E, 0x16, "\x1b[1m\x1b[33m\x1b[44ma\x1b(B\x1b[m\x1b[33m\x1b[44mb"},
+      {ColourMode::mono, 0x70, 0x0F, "\x1b[7ma\x1b(B\x1b[m\x1b[1mb"},
+      {ColourMode::mono, 0x07, 0x1F, "a\x1b[1m\x1b[7mb"},
+  };
+  for (const Case& c : cases) {
+    use("xterm-256color", c.mode, true);
+    Screen s(1, 3, cell(' ', c.second));
+    s.put(0, 0, cell('a', c.first));
+    s.put(0, 1, cell('b', c.second));
+    EXPECT_EQ(update(s, 0, 1), cleared + c.expect + " ") << static_cast<int>(c.mode) << " " << c.first;
+  }
+}
+
+TEST_F(KitWriter, GlyphsAreUnicodeOrLineDrawingOrAStandIn) {
+  struct Case {
+    bool utf8;
+    std::vector<unsigned char> codes;
+    std::string expect;
+  };
+  const Case cases[] = {
+      {true, {0xB2, 0xC4, 0x00, 0x82}, "\xe2\x96\x93\xe2\x94\x80 \xc3\xa9"},
+      // Without UTF-8: the double line drawn single, é as e.
+      {false, {0xC4, 0xCD, 'A', 0x82}, "\x1b(0qq\x1b(BAe"},
+  };
+  for (const Case& c : cases) {
+    use("xterm-256color", ColourMode::mono, c.utf8);
+    Screen s(1, static_cast<int>(c.codes.size()) + 1, cell(' ', 0x07));
+    for (std::size_t i = 0; i < c.codes.size(); ++i) s.put(0, static_cast<int>(i), static_cast<cell_t>(0x0700 | c.codes[i]));
+    EXPECT_EQ(update(s, 0, static_cast<int>(c.codes.size())), cleared + c.expect + " ") << c.utf8;
+  }
+}
+
+// ansi has automatic margins without the newline glitch and no way to turn
+// them off: its last cell is drawn one to the left and pushed into place.
+TEST_F(KitWriter, TheLastCellNeverScrollsTheScreen) {
+  use("ansi", ColourMode::mono, true);
+  Screen s(2, 4, cell(' ', 0x07));
+  for (int c = 0; c < 4; ++c) s.put(1, c, cell(static_cast<char>('a' + c), 0x07));
+  const std::string ansi_out = update(s);
+  EXPECT_TRUE(ansi_out.ends_with("\x1b[2;1Habc\x1b[2;3Hd\x1b[2;3H\x1b[1@c")) << ansi_out;
+  s.put(1, 3, cell('e', 0x07));
+  EXPECT_TRUE(update(s).ends_with("e\x1b[2;3H\x1b[1@c"));
+
+  use("xterm-256color", ColourMode::mono, true);
+  EXPECT_TRUE(update(s).ends_with("\x1b[2;1Habce"));
+}
+
+TEST_F(KitWriter, TheNoticeStandsOnAClearedScreenAndTheNextUpdateClearsAgain) {
+  Screen s(3, 10, cell(' ', 0x1F));
+  update(s);
+  const TermWriter::Line lines[] = {{1, 2, "too small"}};
+  std::string out;
+  writer_.notice(lines, out);
+  EXPECT_EQ(out, cleared + "\x1b[2;3Htoo small");
+  EXPECT_TRUE(update(s).starts_with(cleared));
+}
+
+TEST(KitCaps, AnUnknownTypeHasNoCapabilities) {
+  TermCaps caps;
+  EXPECT_FALSE(caps_of_type("no-such-terminal-type", caps));
+}
+
+}  // namespace
