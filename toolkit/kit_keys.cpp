@@ -70,10 +70,13 @@ void ensure_keypad() {
 // been sent a byte that is no UTF-8, and a meta key sends exactly such bytes.
 
 // One byte or curses key code; ERR when none is there (at once, or after
-// waiting when wait is set).
+// waiting when wait is set). A resize leaves stdscr touched, and a key read
+// would refresh it: only the kit's own writer draws.
 int next_input(bool wait) {
   nodelay(stdscr, wait ? FALSE : TRUE);
-  return wgetch(stdscr);
+  const int c = wgetch(stdscr);
+  if (c == KEY_RESIZE) untouchwin(stdscr);
+  return c;
 }
 
 bool is_byte(int c) { return c >= 0 && c <= 0xFF; }

@@ -26,17 +26,11 @@ constexpr std::array<std::string_view, 2> notice = {
     "the screen needs 80 columns and 25 rows.",
 };
 
-void show_notice() {
-  wattrset(stdscr, A_NORMAL);
-  werase(stdscr);
-  const int top = std::max(LINES / 2 - 1, 0);
-  for (std::size_t i = 0; i < notice.size(); ++i) {
-    const auto length = static_cast<int>(std::min<std::size_t>(notice[i].size(), static_cast<std::size_t>(COLS)));
-    mvwaddnstr(stdscr, top + static_cast<int>(i), std::max((COLS - length) / 2, 0), notice[i].data(), length);
-  }
-  wnoutrefresh(stdscr);
-  doupdate();
-}
+void show_notice() { paint_notice(notice); }
+
+// curses refreshes a touched stdscr on its next key read, and its resize
+// touches every line: the kit's own writer draws, so stdscr stays untouched.
+void keep_curses_quiet() { untouchwin(stdscr); }
 
 constexpr int size_poll_ms = 100;
 
@@ -47,6 +41,7 @@ bool size_changed() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
   if (ws.ws_row == LINES && ws.ws_col == COLS) return false;
   resizeterm(ws.ws_row, ws.ws_col);
+  keep_curses_quiet();
   return true;
 }
 
@@ -63,6 +58,7 @@ bool wait_for_resize() {
   while (!resized) {
     const int ch = wgetch(stdscr);
     if (ch == KEY_RESIZE) {
+      keep_curses_quiet();
       resized = true;
     } else if (ch == ERR) {
       if (input_gone()) break;
@@ -74,16 +70,19 @@ bool wait_for_resize() {
 }
 
 // The child may have left the terminal another size than it found it.
+// endwin left the alternate screen and keypad transmit, and restored the
+// cursor's visibility without curses knowing: all three come back here.
 void resume() {
   reset_prog_mode();
   state.suspended = false;
+  paint_alternate_screen();
+  keypad(stdscr, TRUE);
+  curs_set(1);
   curs_set(state.visibility);
-  leaveok(stdscr, state.visibility == 0 ? TRUE : FALSE);
   size_changed();
   wait_until_big_enough();
   place_screen();
   forget_shown();
-  clearok(curscr, TRUE);
 }
 
 }  // namespace
@@ -107,7 +106,6 @@ void wait_until_big_enough() {
   }
   place_screen();
   forget_shown();
-  clearok(curscr, TRUE);
 }
 
 void kit_show(ScreenImage& image, cell_t surround, int cursor_row, int cursor_col) {
@@ -115,18 +113,20 @@ void kit_show(ScreenImage& image, cell_t surround, int cursor_row, int cursor_co
     image.take_changes();
     return;
   }
-  if (state.suspended) resume();
+  // A resize that arrived with a key is noticed by curses only on its next
+  // read: asked here, the screen is drawn for the size the terminal has.
+  if (state.suspended) {
+    resume();
+  } else if (size_changed()) {
+    wait_until_big_enough();
+  }
   if (!terminal_big_enough()) {
     // The notice stays up; the resize that ends it repaints everything.
     forget_shown();
     image.take_changes();
     return;
   }
-  if (state.repaint) {
-    image.mark_all();
-    state.repaint = false;
-  }
-  paint_image_changes(image, surround, cursor_row, cursor_col);
+  paint_image(image, surround, cursor_row, cursor_col);
   image.take_changes();
 }
 
@@ -139,10 +139,10 @@ void kit_suspend() {
 
 void kit_resized() {
   if (!state.running || state.suspended) return;
+  keep_curses_quiet();
   wait_until_big_enough();
   place_screen();
   forget_shown();
-  clearok(curscr, TRUE);
   kit_show(composite(), backdrop_cell(), screen_cursor_row(), screen_cursor_col());
 }
 
@@ -151,8 +151,6 @@ void kit_curs_set(int visibility) {
   // While a child program has the terminal the wish waits for the resume.
   if (!state.running || state.suspended) return;
   curs_set(visibility);
-  // A hidden cursor need not be brought back after each update.
-  leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
 }
 
 int kit_colour() { return state.running ? (state.colour_flag ? 1 : 0) : 1; }

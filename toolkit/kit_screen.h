@@ -17,8 +17,8 @@ bool kit_start();
 void kit_end();
 bool kit_running();
 
-// Copies the changed cells of the image into curses and sends the difference
-// (one doupdate); the terminal around the logical screen shows `surround`,
+// Sends the cells of the image that differ from what the terminal shows
+// (one write); the terminal around the logical screen shows `surround`,
 // and the cursor goes to (row, col) of the logical screen. The changes are
 // taken in every case, headless included.
 void kit_show(ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);

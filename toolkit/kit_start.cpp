@@ -54,27 +54,21 @@ void install_restore() {
   std::exit(2);
 }
 
+// The kit's writer sends the colours itself (set_a_foreground and
+// set_a_background), so curses' colour pairs are not needed.
 void set_colours(const TermType& type) {
   KitState& k = kit_state();
-  // COLORS is known only after start_color: ask terminfo first.
   const int colours = tigetnum("colors");
-  k.colour_flag = type.colour && has_colors() && colours >= 8 && std::getenv("NO_COLOR") == nullptr;
+  k.colour_flag = type.colour && colours >= 8 && terminfo_has("setaf") && terminfo_has("setab") &&
+                  std::getenv("NO_COLOR") == nullptr;
   k.colour_mode = ColourMode::mono;
-  if (!k.colour_flag || start_color() != OK) {
-    k.colour_flag = false;
-    return;
-  }
-  // Every cell is drawn in an explicit pair; pair 0 is left as the
-  // terminal's own colours so that the reset curses sends after each update
-  // is a plain attribute reset and not a second colour change.
-  use_default_colors();
-  k.colour_mode = COLORS >= 16 ? ColourMode::colour16 : ColourMode::colour8;
-  reset_colour_pairs();
+  if (k.colour_flag) k.colour_mode = colours >= 16 ? ColourMode::colour16 : ColourMode::colour8;
 }
 
 }  // namespace
 
 void leave_curses() {
+  paint_normal();
   endwin();
   terminfo_emit("cnorm");
 }
@@ -103,7 +97,9 @@ bool kit_start() {
   keypad(stdscr, TRUE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(escape_delay_ms);
   set_colours(type);
-  forget_shown();
+  start_painting();
+  // Untouched, stdscr is never refreshed by a key read.
+  untouchwin(stdscr);
   wait_until_big_enough();
   return true;
 }

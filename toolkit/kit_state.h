@@ -2,6 +2,9 @@
 // started, shared by its start-up, painting and resize code.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "toolkit/cells.h"
 #include "toolkit/kit_term.h"
 
@@ -16,19 +19,22 @@ struct KitState {
   int screen_rows = 25;  // the logical screen
   int screen_cols = 80;
   int visibility = 1;  // cursor, as last asked for
-  bool repaint = true;  // what was drawn is unknown: every cell goes out
 };
 
 KitState& kit_state();
 
-// kit_paint.cpp: the logical screen in the terminal.
+// kit_paint.cpp: the logical screen in the terminal, sent by the kit's
+// own writer; curses only reads keys.
+void start_painting();        // the terminal's strings, once the colour mode is known
 void place_screen();          // offsets for the present terminal size
 bool terminal_big_enough();
-void forget_shown();          // the next show repaints every cell
-void paint_image_changes(const class ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);
-void reset_colour_pairs();
+void forget_shown();          // the next show clears the screen and repaints every cell
+void paint_image(const class ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);
+void paint_notice(std::span<const std::string_view> lines);  // centred on a cleared screen
+void paint_normal();          // normal attributes, before the terminal is handed back
+void paint_alternate_screen();  // back in the alternate screen after a child
 
-// kit_start.cpp: endwin, then the cursor shown once more. Scrolling saves
+// kit_start.cpp: normal attributes, endwin, then the cursor shown once more. Scrolling saves
 // the cursor with DECSC while it is hidden, and a terminal that restores the
 // visibility with the cursor on leaving the alternate screen would hide it
 // again.
