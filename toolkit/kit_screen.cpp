@@ -108,11 +108,8 @@ void wait_until_big_enough() {
   forget_shown();
 }
 
-void kit_show(ScreenImage& image, cell_t surround, int cursor_row, int cursor_col) {
-  if (!state.running) {
-    image.take_changes();
-    return;
-  }
+void kit_show(const ScreenImage& image, cell_t surround, int cursor_row, int cursor_col) {
+  if (!state.running) return;
   // A resize that arrived with a key is noticed by curses only on its next
   // read: asked here, the screen is drawn for the size the terminal has.
   if (state.suspended) {
@@ -123,11 +120,9 @@ void kit_show(ScreenImage& image, cell_t surround, int cursor_row, int cursor_co
   if (!terminal_big_enough()) {
     // The notice stays up; the resize that ends it repaints everything.
     forget_shown();
-    image.take_changes();
     return;
   }
   paint_image(image, surround, cursor_row, cursor_col);
-  image.take_changes();
 }
 
 void kit_suspend() {

@@ -19,9 +19,9 @@ bool kit_running();
 
 // Sends the cells of the image that differ from what the terminal shows
 // (one write); the terminal around the logical screen shows `surround`,
-// and the cursor goes to (row, col) of the logical screen. The changes are
-// taken in every case, headless included.
-void kit_show(ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);
+// and the cursor goes to (row, col) of the logical screen. Headless, nothing
+// is sent.
+void kit_show(const ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);
 // Hands the terminal back in its normal mode until the next kit_show.
 void kit_suspend();
 

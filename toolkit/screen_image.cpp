@@ -6,8 +6,6 @@ void ScreenImage::reset(int rows, int cols, cell_t fill) {
   rows_ = rows;
   cols_ = cols;
   cells_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), fill);
-  // A new image is all news to whoever shows it.
-  changed_.assign(static_cast<std::size_t>(rows), RowChange{0, cols - 1});
 }
 
 cell_t ScreenImage::at(int row, int col) const {
@@ -17,12 +15,7 @@ cell_t ScreenImage::at(int row, int col) const {
 
 void ScreenImage::put(int row, int col, cell_t value) {
   if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return;
-  cell_t& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
-  if (cell == value) return;
-  cell = value;
-  RowChange& change = changed_[static_cast<std::size_t>(row)];
-  if (change.first < 0 || col < change.first) change.first = col;
-  if (col > change.last) change.last = col;
+  cells_[static_cast<std::size_t>(row * cols_ + col)] = value;
 }
 
 void ScreenImage::fill(cell_t value) { fill_rect(0, 0, rows_, cols_, value); }
@@ -36,7 +29,3 @@ void ScreenImage::fill_rect(int row, int col, int height, int width, cell_t valu
     for (int c = c0; c < c1; ++c) put(r, c, value);
   }
 }
-
-void ScreenImage::mark_all() { std::fill(changed_.begin(), changed_.end(), RowChange{0, cols_ - 1}); }
-
-void ScreenImage::take_changes() { std::fill(changed_.begin(), changed_.end(), RowChange{}); }
