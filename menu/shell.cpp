@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 #include "menu/spawn.h"
 
@@ -19,25 +18,6 @@ bool executable_file(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
-
-// The menu's directory before the shell, put back if it was changed.
-class WorkingDirectoryKept {
- public:
-  WorkingDirectoryKept() : saved_(std::filesystem::current_path(error_)) {}
-  ~WorkingDirectoryKept() {
-    if (error_) return;
-    std::error_code now_error;
-    if (std::filesystem::current_path(now_error) != saved_ || now_error) {
-      std::filesystem::current_path(saved_, now_error);
-    }
-  }
-  WorkingDirectoryKept(const WorkingDirectoryKept&) = delete;
-  WorkingDirectoryKept& operator=(const WorkingDirectoryKept&) = delete;
-
- private:
-  std::error_code error_;
-  std::filesystem::path saved_;
-};
 
 }  // namespace
 
@@ -63,6 +43,5 @@ int run_shell() {
   const std::string path = find_shell(std::getenv("SHELL"), std::getenv("PATH"));
   if (path.empty()) return -1;
   const std::string name = std::filesystem::path(path).filename().string();
-  const WorkingDirectoryKept directory;
   return spawn_and_wait(path, {name});
 }
