@@ -1,7 +1,5 @@
 // The screen as a whole: opening and closing it, the backdrop, the full
 // redraw, and blanking it while docmenu runs a child.
-#include <algorithm>
-
 #include "toolkit/composition.h"
 #include "toolkit/kit.h"
 #include "toolkit/kit_screen.h"
