@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/composition.h"
+#include "toolkit/frames.h"
 #include "toolkit/kit_screen.h"
 
 namespace {
@@ -38,25 +39,8 @@ void grow(int& size, int& start, const Step& s, int origin) {
 }
 
 void draw_box(const Window& w, const AnimBox& b) {
-  ScreenImage& img = composite();
-  img.fill_rect(b.top, b.left, b.rows, b.cols, static_cast<cell_t>(0x20 | w.attr()));
-  if (!w.bordered() || b.rows < 2 || b.cols < 2) return;
-  const int bottom = b.top + b.rows - 1;
-  const int right = b.left + b.cols - 1;
-  for (int c = b.left + 1; c < right; ++c) {
-    img.put(b.top, c, w.hline);
-    img.put(bottom, c, w.hline);
-  }
-  for (int r = b.top + 1; r < bottom; ++r) {
-    img.put(r, b.left, w.vline);
-    img.put(r, right, w.vline);
-  }
-  const Corners k = corners_for(w.vline, w.hline);
-  const auto attr = static_cast<cell_t>(w.spec.frame_attr & 0xFF00);
-  img.put(b.top, b.left, k.top_left | attr);
-  img.put(b.top, right, k.top_right | attr);
-  img.put(bottom, b.left, k.bottom_left | attr);
-  img.put(bottom, right, k.bottom_right | attr);
+  composite().fill_rect(b.top, b.left, b.rows, b.cols, static_cast<cell_t>(0x20 | w.attr()));
+  if (w.bordered() && b.rows >= 2 && b.cols >= 2) draw_outline(w, b.top, b.left, b.rows, b.cols);
 }
 
 }  // namespace

@@ -12,24 +12,8 @@ namespace {
 constexpr cell_t shadow_cell = 0x0720;
 
 void draw_border(const Window& w) {
-  ScreenImage& img = composite();
   const win_spec& s = w.spec;
-  const int bottom = s.top + s.rows;
-  const int right = s.left + s.cols;
-  for (int c = s.left; c < right; ++c) {
-    img.put(s.top - 1, c, w.hline);
-    img.put(bottom, c, w.hline);
-  }
-  for (int r = s.top - 1; r <= bottom; ++r) {
-    img.put(r, s.left - 1, w.vline);
-    img.put(r, right, w.vline);
-  }
-  const Corners k = corners_for(w.vline, w.hline);
-  const auto attr = static_cast<cell_t>(s.frame_attr & 0xFF00);
-  img.put(s.top - 1, s.left - 1, k.top_left | attr);
-  img.put(s.top - 1, right, k.top_right | attr);
-  img.put(bottom, s.left - 1, k.bottom_left | attr);
-  img.put(bottom, right, k.bottom_right | attr);
+  draw_outline(w, s.top - 1, s.left - 1, s.rows + 2, s.cols + 2);
 }
 
 void draw_title(const Window& w) {
@@ -58,6 +42,26 @@ void draw_shadow(const Window& w) {
 }
 
 }  // namespace
+
+void draw_outline(const Window& w, int top, int left, int rows, int cols) {
+  ScreenImage& img = composite();
+  const int bottom = top + rows - 1;
+  const int right = left + cols - 1;
+  for (int c = left + 1; c < right; ++c) {
+    img.put(top, c, w.hline);
+    img.put(bottom, c, w.hline);
+  }
+  for (int r = top + 1; r < bottom; ++r) {
+    img.put(r, left, w.vline);
+    img.put(r, right, w.vline);
+  }
+  const Corners k = corners_for(w.vline, w.hline);
+  const auto attr = static_cast<cell_t>(w.spec.frame_attr & 0xFF00);
+  img.put(top, left, k.top_left | attr);
+  img.put(top, right, k.top_right | attr);
+  img.put(bottom, left, k.bottom_left | attr);
+  img.put(bottom, right, k.bottom_right | attr);
+}
 
 int title_column(const Window& w, int length) {
   const win_spec& s = w.spec;
