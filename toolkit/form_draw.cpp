@@ -2,6 +2,7 @@
 // drawing settles (the chosen radio of each group, set check boxes, the
 // default push button).
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "toolkit/form_parts.h"
