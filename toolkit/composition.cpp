@@ -1,6 +1,7 @@
 #include "toolkit/composition.h"
 
 #include <array>
+#include <span>
 
 #include "toolkit/frames.h"
 #include "toolkit/kit_screen.h"
@@ -13,11 +14,12 @@ int stack_size = 0;
 int cursor_row = 0;
 int cursor_col = 0;
 
+// Bottom first.
+std::span<const int> display_stack() { return {stack.data(), static_cast<std::size_t>(stack_size)}; }
+
 }  // namespace
 
 ScreenImage& composite() { return image; }
-
-std::span<const int> display_stack() { return {stack.data(), static_cast<std::size_t>(stack_size)}; }
 
 bool stack_push(int win) {
   if (stack_size == WIN_SLOTS) return false;

@@ -2,8 +2,6 @@
 // logical screen, into which the shown windows are composed bottom to top.
 #pragma once
 
-#include <span>
-
 #include "toolkit/cells.h"
 #include "toolkit/screen_image.h"
 #include "toolkit/window_table.h"
@@ -11,8 +9,7 @@
 ScreenImage& composite();
 cell_t backdrop_cell();
 
-// The display stack, bottom first.
-std::span<const int> display_stack();
+// The display stack of shown windows, bottom first.
 bool stack_push(int win);  // false when 128 windows are shown
 void stack_remove(int win);
 int stack_top();           // -1 when empty

@@ -16,6 +16,18 @@ void draw_border(const Window& w) {
   draw_outline(w, s.top - 1, s.left - 1, s.rows + 2, s.cols + 2);
 }
 
+// The screen column where a title of `length` characters starts.
+int title_column(const Window& w, int length) {
+  const win_spec& s = w.spec;
+  int col = s.left;
+  if (w.title_align == 1) {
+    col = std::max((s.cols + 2) / 2 - length / 2, 0) + s.left - 1;
+  } else if (w.title_align != 0) {
+    col = std::max(s.cols - length + 1, 0) + s.left - 1;
+  }
+  return std::max(col, 0);
+}
+
 void draw_title(const Window& w) {
   const int length = static_cast<int>(w.title.size());
   const int row = w.title_on_top ? w.spec.top - 1 : w.spec.top + w.spec.rows;
@@ -61,17 +73,6 @@ void draw_outline(const Window& w, int top, int left, int rows, int cols) {
   img.put(top, right, k.top_right | attr);
   img.put(bottom, left, k.bottom_left | attr);
   img.put(bottom, right, k.bottom_right | attr);
-}
-
-int title_column(const Window& w, int length) {
-  const win_spec& s = w.spec;
-  int col = s.left;
-  if (w.title_align == 1) {
-    col = std::max((s.cols + 2) / 2 - length / 2, 0) + s.left - 1;
-  } else if (w.title_align != 0) {
-    col = std::max(s.cols - length + 1, 0) + s.left - 1;
-  }
-  return std::max(col, 0);
 }
 
 void draw_frame(const Window& w) {

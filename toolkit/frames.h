@@ -9,6 +9,3 @@ void draw_frame(const Window& w);
 // The window's border lines and corners along the edge of the box of
 // rows x cols cells at (top, left), the box's inside left as it is.
 void draw_outline(const Window& w, int top, int left, int rows, int cols);
-
-// The screen column where a title of `length` characters starts.
-int title_column(const Window& w, int length);
