@@ -45,7 +45,9 @@ class IgnoreSigpipe {
     ::sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGPIPE, &ignore, &saved_);
   }
-  ~IgnoreSigpipe() { ::sigaction(SIGPIPE, &saved_, nullptr); }
+  ~IgnoreSigpipe() { restore(); }
+  // Also in the child before its exec: an ignored SIGPIPE would be inherited.
+  void restore() const { ::sigaction(SIGPIPE, &saved_, nullptr); }
   IgnoreSigpipe(const IgnoreSigpipe&) = delete;
   IgnoreSigpipe& operator=(const IgnoreSigpipe&) = delete;
 
@@ -57,9 +59,10 @@ class IgnoreSigpipe {
 void pipe_to(char* const argv[], std::string_view bytes) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return;
-  IgnoreSigpipe guard;
+  const IgnoreSigpipe guard;
   const pid_t pid = ::fork();
   if (pid == 0) {
+    guard.restore();
     wire_child(ends[0]);
     ::execvp(argv[0], argv);
     ::_exit(127);

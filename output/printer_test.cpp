@@ -3,6 +3,7 @@
 #include "output/printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -48,6 +49,23 @@ TEST_F(PrinterTest, PipeDestinationFeedsTheCommandLine) {
   setenv("QUILLO_PRN", ("|cat > '" + out.string() + "'").c_str(), 1);
   printer_send(kPage);
   EXPECT_EQ(file_bytes(out), kPage);
+}
+
+// The printer command is the user's own program: it starts with SIGPIPE as
+// the caller had it, however the write to it is guarded.
+TEST_F(PrinterTest, TheCommandStartsWithSigpipeNotIgnored) {
+  struct sigaction normal {};
+  normal.sa_handler = SIG_DFL;
+  struct sigaction saved {};
+  sigaction(SIGPIPE, &normal, &saved);
+  const fs::path out = dir_ / "status";
+  setenv("QUILLO_PRN", ("|exec grep SigIgn /proc/self/status > '" + out.string() + "'").c_str(), 1);
+  printer_send("x");
+  sigaction(SIGPIPE, &saved, nullptr);
+  const std::string line = file_bytes(out);
+  ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
+  const unsigned long long ignored = std::stoull(line.substr(7), nullptr, 16);
+  EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << line;
 }
 
 TEST_F(PrinterTest, UnsetDestinationRunsLpSilentlyAlongPath) {
