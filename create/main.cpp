@@ -15,7 +15,7 @@ Catalogue catalogue;
 int main(int argc, char** argv) {
   read_quillo(true);
   take_subtitle(argc, argv);
-  const std::string path = file_path(PackageFile::catalogue, "pre_leg.sys");
+  const std::string path = file_path(PackageFile::catalogue, CATALOGUE_NAME);
   if (!load_catalogue(path, catalogue)) {
     std::fprintf(stderr, "pre_qlo: cannot read %s\n", path.c_str());
     return EXIT_PACKAGE;
