@@ -142,11 +142,6 @@ void load() {
   repaint(false);
 }
 
-constexpr std::array VIEW_KEYS = {key::up,   key::down, key::pgup,  key::pgdn,
-                                  key::home, key::end,  key::left, key::right};
-
-bool is_view_key(int k) { return std::ranges::find(VIEW_KEYS, k) != VIEW_KEYS.end(); }
-
 // Scrolling by a line moves the rows and writes the one new line; the other
 // moves repaint the window.
 void view_key(int k) {

@@ -21,16 +21,6 @@ namespace {
 
 constexpr const char* information_title = "Press (ESC) for Document Menu";
 
-bool is_scroll_key(int pressed) {
-  switch (pressed) {
-    case key::down: case key::up: case key::home: case key::left:
-    case key::end: case key::right: case key::pgdn: case key::pgup:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The first page goes into the window before the title opens it, so the
 // window comes up with this text and never with the one shown last.
 void open_view(int win, const LineTable& document, const char* title) {
@@ -93,7 +83,7 @@ void run_document_view(int win, const LineTable& document, const char* title) {
   saved_flag = 0;
   open_view(win, document, title);
   for (;;) {
-    if (!is_scroll_key(last_key)) show_legend(LEGEND_DOCUMENT_VIEW);
+    if (!is_view_key(last_key)) show_legend(LEGEND_DOCUMENT_VIEW);
     if (last_key == key::escape) break;
     last_key = static_cast<std::int16_t>(win_getkey(win, 1, nullptr, 0));
     document_command(win, document, last_key);

@@ -56,6 +56,16 @@ void draw_view(int win, const LineTable& document) {
 
 }  // namespace
 
+bool is_view_key(int pressed) {
+  switch (pressed) {
+    case key::down: case key::up: case key::home: case key::left:
+    case key::end: case key::right: case key::pgdn: case key::pgup:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void viewer_repaint(int win, const LineTable& document) {
   draw_view(win, document);
   win_show(win, 1);
