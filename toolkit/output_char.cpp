@@ -5,10 +5,27 @@
 #include "toolkit/output.h"
 #include "toolkit/output_cursor.h"
 #include "toolkit/window.h"
+#include "toolkit/window_table.h"
 
 namespace {
 
 constexpr cell_t blank = 0x20;
+
+// Column 0 of the next row (row 0 after the last).
+void next_line(WinBuffer& b) {
+  b.cur_col = 0;
+  if (++b.cur_row >= b.rows) b.cur_row = 0;
+}
+
+// One column on; past the last column to the next row, past the last row to
+// the top-left corner: windows never scroll by themselves.
+void advance_cursor(WinBuffer& b) {
+  if (++b.cur_col < b.cols) return;
+  next_line(b);
+}
+
+// win_addch with `attr` as the window's attribute for this call.
+void add_cell(Window& w, int cell, std::uint16_t attr);
 
 // The second character of a control character's caret form.
 char caret_letter(int c) {
@@ -54,18 +71,6 @@ void put_string(Window& w, std::string_view s, std::uint16_t attr, std::uint16_t
   for (char ch : s) add_cell(w, static_cast<unsigned char>(ch) | or_attr, attr);
 }
 
-}  // namespace
-
-void advance_cursor(WinBuffer& b) {
-  if (++b.cur_col < b.cols) return;
-  next_line(b);
-}
-
-void next_line(WinBuffer& b) {
-  b.cur_col = 0;
-  if (++b.cur_row >= b.rows) b.cur_row = 0;
-}
-
 void add_cell(Window& w, int cell, std::uint16_t attr) {
   WinBuffer& b = w.buf;
   const int c = cell & 0xFF;
@@ -77,6 +82,8 @@ void add_cell(Window& w, int cell, std::uint16_t attr) {
     control(w, cell, attr);
   }
 }
+
+}  // namespace
 
 int finish(int win, int refresh) {
   if (refresh != 0) win_refresh(win);

@@ -6,6 +6,7 @@
 #include "toolkit/output.h"
 #include "toolkit/output_cursor.h"
 #include "toolkit/window.h"
+#include "toolkit/window_table.h"
 
 namespace {
 
