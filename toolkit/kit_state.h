@@ -34,10 +34,9 @@ void paint_notice(std::span<const std::string_view> lines);  // centred on a cle
 void paint_normal();          // normal attributes, before the terminal is handed back
 void paint_alternate_screen();  // back in the alternate screen after a child
 
-// kit_start.cpp: normal attributes, endwin, then the cursor shown once more. Scrolling saves
-// the cursor with DECSC while it is hidden, and a terminal that restores the
-// visibility with the cursor on leaving the alternate screen would hide it
-// again.
+// kit_start.cpp: normal attributes, endwin, then the cursor shown once
+// more: a terminal that restores the cursor's visibility with its position
+// on leaving the alternate screen could otherwise hide it again.
 void leave_curses();
 
 // kit_screen.cpp: waits with the too-small notice until the terminal is large
