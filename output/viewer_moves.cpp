@@ -54,6 +54,12 @@ void draw_view(int win, const LineTable& document) {
   }
 }
 
+// Blank the window, write the lines top_line..bottom_line, show it.
+void viewer_repaint(int win, const LineTable& document) {
+  draw_view(win, document);
+  win_show(win, 1);
+}
+
 }  // namespace
 
 bool is_view_key(int pressed) {
@@ -64,11 +70,6 @@ bool is_view_key(int pressed) {
     default:
       return false;
   }
-}
-
-void viewer_repaint(int win, const LineTable& document) {
-  draw_view(win, document);
-  win_show(win, 1);
 }
 
 void viewer_prepare_first_page(int win, const LineTable& document) {

@@ -13,8 +13,6 @@ extern std::int16_t last_key;
 
 // First page, then repaint.
 void viewer_first_page(int win, const LineTable& document);
-// Blank the window, write the lines top_line..bottom_line, show it.
-void viewer_repaint(int win, const LineTable& document);
 // The first page written into the window's buffer only: a window about to be
 // opened then never shows what it held before.
 void viewer_prepare_first_page(int win, const LineTable& document);
