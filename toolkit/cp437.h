@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 // The Unicode character of every PC code, glyphs of 0..31 and 127 included.
 extern const std::array<char32_t, 256> cp437_to_unicode;
@@ -15,3 +16,7 @@ int unicode_to_cp437(char32_t c);
 // Unicode glyph nor a line-drawing character: letters lose their accents,
 // other symbols become a near look-alike or '?'.
 char cp437_ascii(int code);
+
+// Appends the UTF-8 bytes of a character of the Basic Multilingual Plane,
+// where every glyph of code page 437 lies.
+void append_utf8(char32_t c, std::string& out);
