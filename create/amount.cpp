@@ -1,6 +1,6 @@
-// Amounts in figures and in words, with the package's own word table (its
-// spellings " forteen" and " ninteen" are the ones its documents have always
-// printed).
+// Amounts in figures and in words. Documents saved before the spelling of
+// " fourteen" and " nineteen" was mended keep their text: a saved document is
+// never assembled again from this table.
 #include "create/amount.h"
 
 #include <array>
@@ -15,8 +15,8 @@ namespace {
 constexpr std::array<const char*, 10> units = {"",       " one", " two",   " three", " four",
                                                " five",  " six", " seven", " eight", " nine"};
 constexpr std::array<const char*, 10> teens = {
-    " ten",     " eleven",  " twelve",    " thirteen", " forteen",
-    " fifteen", " sixteen", " seventeen", " eighteen", " ninteen"};
+    " ten",     " eleven",  " twelve",    " thirteen", " fourteen",
+    " fifteen", " sixteen", " seventeen", " eighteen", " nineteen"};
 constexpr std::array<const char*, 10> tens = {"",       "",       " twenty", " thirty", " forty",
                                               " fifty", " sixty", " seventy", " eighty", " ninety"};
 constexpr std::array<const char*, 4> group_names = {" billion", " million", " thousand", ""};
