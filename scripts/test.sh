@@ -4,7 +4,9 @@
 #   release   a normal build, every test
 #   sanitize  AddressSanitizer + UndefinedBehaviorSanitizer (gcc), every test
 #   fuzz      the libFuzzer targets under the sanitizers (clang), when there are any
-# Build trees live under build/ in the repository. Exits non-zero on any failure.
+# Compiler warnings are errors in every build here (never by default, so a
+# packager's compiler or flags cannot fail theirs). Build trees live under
+# build/ in the repository. Exits non-zero on any failure.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -37,7 +39,7 @@ run_ctest() {
 release() {
   local dir=build/release
   log "release build"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$dir" -j"$jobs"
   run_ctest release "$dir"
 }
@@ -45,7 +47,7 @@ release() {
 sanitize() {
   local dir=build/sanitize
   log "sanitizer build"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF
+  cmake -S . -B "$dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Debug -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF
   cmake --build "$dir" -j"$jobs"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_ctest sanitize "$dir"
@@ -62,7 +64,7 @@ fuzz() {
     return
   fi
   log "fuzz build"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  cmake -S . -B "$dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DQUILLO_FUZZ=ON -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF
   cmake --build "$dir" -j"$jobs" --target fuzzers
   ASAN_OPTIONS=detect_leaks=1 run_ctest fuzz "$dir" -L fuzz
