@@ -1,5 +1,5 @@
-// Whole writes and atomic replacement, shared by the register and the note
-// pad.
+// Whole writes and atomic replacement, shared by the register, saved
+// documents and the note pad.
 #include "frame/file_write.h"
 
 #include <fcntl.h>
@@ -8,23 +8,57 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
+
+constexpr std::string_view temp_suffix = ".XXXXXX";
+
+std::string directory_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
 
 // "<directory>/.<name>.XXXXXX": the rename stays within one file system, and
 // a temporary file left by a crash does not look like one of the package's.
 std::string temp_pattern(const std::string& path) {
   const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return "./." + path + ".XXXXXX";
-  return path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".XXXXXX";
+  if (slash == std::string::npos) return "./." + path + std::string(temp_suffix);
+  return path.substr(0, slash + 1) + "." + path.substr(slash + 1) + std::string(temp_suffix);
+}
+
+WriteOutcome failed() { return {errno != 0 ? errno : EIO}; }
+
+// Writes, flushes and closes fd; the close is checked too, as some file
+// systems report a full disk only there.
+WriteOutcome finish(int fd, std::string_view bytes) {
+  WriteOutcome outcome;
+  if (!write_all(fd, bytes) || ::fsync(fd) != 0) outcome = failed();
+  if (::close(fd) != 0 && outcome) outcome = failed();
+  return outcome;
 }
 
 }  // namespace
+
+std::string WriteOutcome::reason() const {
+  switch (error) {
+    case 0: return "no error";
+    case ENOSPC: return "the disk is full";
+    case EDQUOT: return "the disk quota is used up";
+    case EROFS: return "the disk is read-only";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case EISDIR: return "a folder has that name";
+    case ENOENT: return "the folder is missing";
+    default: return std::strerror(error);
+  }
+}
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;  // a write that takes nothing will not take more
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -32,20 +66,71 @@ bool write_all(int fd, std::string_view bytes) {
 }
 
 mode_t kept_permissions(const std::string& path) {
+  // lstat: the mode of a file a planted link points to is none of ours.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
+  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
 }
 
-bool replace_file(const std::string& path, std::string_view bytes, mode_t mode) {
+WriteOutcome replace_file(const std::string& path, std::string_view bytes, mode_t mode) {
   std::string temp = temp_pattern(path);
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  // mkostemp opens with O_CREAT | O_EXCL, which never follows a link.
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return failed();
+  WriteOutcome outcome;
+  if (::fchmod(fd, mode) != 0) outcome = failed();
+  if (outcome) {
+    outcome = finish(fd, bytes);
+  } else {
+    ::close(fd);
+  }
+  if (outcome && std::rename(temp.c_str(), path.c_str()) != 0) outcome = failed();
+  if (!outcome) {
+    ::unlink(temp.c_str());
+    return outcome;
+  }
+  return sync_directory_of(path);
+}
+
+WriteOutcome rewrite_in_place(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return failed();
+  struct stat st {};
+  const bool known = ::fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    const WriteOutcome outcome = known ? WriteOutcome{EINVAL} : failed();
+    ::close(fd);
+    return outcome;
+  }
+  // Grown first, cut last: a failure part-way leaves no shorter file than
+  // either version.
+  if (!write_all(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    const WriteOutcome outcome = failed();
+    ::close(fd);
+    return outcome;
+  }
+  return finish(fd, {});
+}
+
+WriteOutcome sync_directory_of(const std::string& path) {
+  const int fd = ::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return failed();
+  WriteOutcome outcome;
+  // Some file systems cannot flush a directory; the rename is done anyway.
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) outcome = failed();
+  ::close(fd);
+  return outcome;
+}
+
+bool is_temporary_of(std::string_view entry, std::string_view name) {
+  const std::size_t stem = 1 + name.size();
+  if (entry.size() != stem + temp_suffix.size() || entry[0] != '.') return false;
+  if (entry.substr(1, name.size()) != name || entry[stem] != '.') return false;
+  for (const char c : entry.substr(stem + 1)) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!alnum) return false;
+  }
+  return true;
 }

@@ -1,6 +1,6 @@
 // Writing files whole: every byte of a buffer to a descriptor, and replacing
 // a file so that a reader finds either all of its old contents or all of the
-// new, never a mixture or a truncated file.
+// new, never a mixture, a truncated file or a file reached through a link.
 #pragma once
 
 #include <sys/types.h>
@@ -8,16 +8,42 @@
 #include <string>
 #include <string_view>
 
+// The outcome of a file operation: the errno of the first call that failed,
+// 0 when everything was done.
+struct WriteOutcome {
+  int error = 0;
+  explicit operator bool() const { return error == 0; }
+  // What went wrong in words for a message box ("the disk is full").
+  std::string reason() const;
+};
+
 // Writes all of bytes to fd, again after an interrupted or partial write.
-// false at the first error; part of the bytes may be written by then.
+// false at the first error (errno says which); part of the bytes may be
+// written by then.
 bool write_all(int fd, std::string_view bytes);
 
-// The permissions a replacement of path keeps: those of the file there, or
-// those a plain creation would give when there is none (a temporary file
-// alone would be private to its owner).
+// The permissions a replacement of path keeps: those of the plain file
+// there, or those a plain creation would give when there is none (a
+// temporary file alone would be private to its owner).
 mode_t kept_permissions(const std::string& path);
 
-// Writes bytes to a hidden temporary file beside path, gives it `mode`,
-// flushes it to disk and renames it over path. false on any failure; path
-// then keeps its old contents and the temporary file is gone.
-bool replace_file(const std::string& path, std::string_view bytes, mode_t mode);
+// Writes bytes to a new hidden temporary file beside path (created with
+// O_EXCL and O_NOFOLLOW, so nothing planted there is followed), gives it
+// `mode`, flushes it to disk, renames it over path and flushes the directory.
+// A symlink at path is replaced, never followed; a directory at path is left
+// and the replacement fails. On failure path keeps its old contents and the
+// temporary file is gone.
+WriteOutcome replace_file(const std::string& path, std::string_view bytes, mode_t mode);
+
+// For a file whose directory cannot take a new one: overwrites path's own
+// contents through its descriptor (never through a symlink), cuts it to the
+// new length and flushes it. Not atomic: a crash meanwhile can leave a mix.
+WriteOutcome rewrite_in_place(const std::string& path, std::string_view bytes);
+
+// Flushes the directory that holds path, so that a rename or an unlink in it
+// survives a crash.
+WriteOutcome sync_directory_of(const std::string& path);
+
+// True for the hidden temporary files replace_file makes beside `name`
+// (".<name>.XXXXXX"); `entry` is a directory entry's name.
+bool is_temporary_of(std::string_view entry, std::string_view name);

@@ -73,6 +73,41 @@ TEST(ReplaceFile, FailureKeepsTheOldAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(replace_file(dir.path("missing/target"), "x", 0644));
 }
 
+TEST(ReplaceFile, ALinkAtTheNameIsReplacedAndWhatItNamesUntouched) {
+  TestDir dir;
+  TestDir outside;
+  const std::string victim = outside.write("victim", "theirs");
+  fs::create_symlink(victim, dir.path("note.pad"));
+  ASSERT_TRUE(replace_file(dir.path("note.pad"), "ours", kept_permissions(dir.path("note.pad"))));
+  EXPECT_FALSE(fs::is_symlink(dir.path("note.pad")));
+  EXPECT_EQ(dir.read("note.pad"), "ours");
+  EXPECT_EQ(outside.read("victim"), "theirs");
+}
+
+TEST(RewriteInPlace, OverwritesTheFileItselfAndRefusesALink) {
+  TestDir dir;
+  const std::string pad = dir.write("note.pad", "a much longer old text\r\n");
+  ASSERT_TRUE(rewrite_in_place(pad, "short\r\n"));
+  EXPECT_EQ(dir.read("note.pad"), "short\r\n");
+  ASSERT_TRUE(rewrite_in_place(pad, "longer than short\r\n"));
+  EXPECT_EQ(dir.read("note.pad"), "longer than short\r\n");
+
+  const std::string victim = dir.write("victim", "theirs");
+  fs::create_symlink(victim, dir.path("link"));
+  EXPECT_EQ(rewrite_in_place(dir.path("link"), "ours").error, ELOOP);
+  EXPECT_EQ(dir.read("victim"), "theirs");
+}
+
+TEST(TemporaryNames, OnlyTheHiddenTemporariesOfTheName) {
+  struct Case { std::string_view entry; bool temporary; };
+  for (const Case c : {Case{".note.pad.a1B2c3", true}, Case{".note.pad.XXXXXX", true},
+                       Case{"note.pad.a1B2c3", false}, Case{".note.pad.a1B2c", false},
+                       Case{".note.pad.a1B2c3d", false}, Case{".note.pad.a1-2c3", false},
+                       Case{".note.pa.a1B2c3x", false}, Case{".note.pad", false}}) {
+    EXPECT_EQ(is_temporary_of(c.entry, "note.pad"), c.temporary) << c.entry;
+  }
+}
+
 TEST(KeptPermissions, TheOldFilesOrAPlainCreations) {
   TestDir dir;
   const std::string old = dir.write("old", "");

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "frame/file_write.h"
@@ -25,19 +26,51 @@ DosTextReader reader_of(int fd) {
   return DosTextReader(f);
 }
 
-// The number at the start of a line: blanks skipped, a sign, digits; 0 when
-// none. Saturates so that one more still fits in a long.
-long leading_number(const char* p) {
-  while (*p != '\n' && std::isspace(static_cast<unsigned char>(*p))) ++p;
-  const bool negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
-  long value = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) {
-    const int digit = *p - '0';
-    value = value > (LONG_MAX - 1 - digit) / 10 ? LONG_MAX - 1 : value * 10 + digit;
+// What the lines of a register hold: the numbers their names start with
+// and the names themselves, so that a new number names no listed file.
+struct HeldNumbers {
+  std::set<long> numbers;
+  std::set<std::string> names;
+  long largest = 0;
+  bool overflowed = false;  // a line's number does not fit in a long
+
+  // The start of a line: blanks skipped, a sign, digits (0 when none); the
+  // name as split_list_line takes it.
+  void add(const char* line) {
+    RegisterEntry e;
+    split_list_line(line, e.file_name, e.description);
+    names.insert(e.file_name.data());
+    const char* p = line;
+    while (*p != '\n' && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+      const int digit = *p - '0';
+      if (value > (LONG_MAX - digit) / 10) {
+        overflowed = true;
+        return;
+      }
+      value = value * 10 + digit;
+    }
+    if (negative) value = -value;
+    numbers.insert(value);
+    largest = std::max(largest, value);
   }
-  return negative ? -value : value;
-}
+
+  bool free(long n) const {
+    return !numbers.contains(n) && !names.contains(std::to_string(n) + ".doc");
+  }
+
+  // One more than the largest number, or, when that cannot be represented
+  // or is a name some line already holds, the smallest free number.
+  long next() const {
+    if (!overflowed && largest < LONG_MAX && free(largest + 1)) return largest + 1;
+    long n = 1;
+    while (!free(n)) ++n;
+    return n;
+  }
+};
 
 std::vector<RegisterEntry> read_entries(DosTextReader& in, std::size_t limit) {
   std::vector<RegisterEntry> entries;
@@ -56,9 +89,10 @@ bool same_entry(const RegisterEntry& a, const RegisterEntry& b) {
 
 // Writes the new register beside the old one, with the old one's mode, and
 // renames it over it, so a failure at any point leaves the old register whole.
-bool replace_register(const std::string& path, int old_fd, std::string_view contents) {
+WriteOutcome replace_register(const std::string& path, int old_fd, std::string_view contents) {
   struct stat old {};
-  return ::fstat(old_fd, &old) == 0 && replace_file(path, contents, old.st_mode & 07777);
+  if (::fstat(old_fd, &old) != 0) return {errno};
+  return replace_file(path, contents, old.st_mode & 07777);
 }
 
 }  // namespace
@@ -83,39 +117,51 @@ std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path)
   if (lock.fd() < 0) return std::nullopt;
   DosTextReader in = reader_of(lock.fd());
   if (!in.is_open()) return std::nullopt;
-  long largest = 0;
+  HeldNumbers held;
   bool at_line_start = true;
   std::array<char, LINE_READ_LIMIT + 1> piece{};
   for (int n; (n = in.read_line(piece.data(), static_cast<int>(piece.size()))) > 0;) {
     // Only the start of a line names a file; the rest of a long line does not.
-    if (at_line_start) largest = std::max(largest, leading_number(piece.data()));
+    if (at_line_start) held.add(piece.data());
     at_line_start = piece[n - 1] == '\n';
   }
-  return RegisterAddition(std::move(lock), largest + 1, !at_line_start);
+  return RegisterAddition(std::move(lock), held.next(), !at_line_start);
 }
 
 std::string RegisterAddition::file_name() const { return std::to_string(number_) + ".doc"; }
 
-bool RegisterAddition::append(std::string_view description) {
-  if (lock_.fd() < 0) return false;
+WriteOutcome RegisterAddition::append(std::string_view description) {
+  if (lock_.fd() < 0) return {EBADF};
   if (description.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
     lock_.release();
-    return false;
+    return {EINVAL};
   }
   // A hand-edited register may end without a line end: the new line must not
   // run on from its last line.
   std::string line = ends_open_ ? "\r\n" : "";
   ((line += file_name()) += ' ') += description;
   line += "\r\n";
-  const bool written = write_all(lock_.fd(), line);
-  return lock_.release() && written;
+  struct stat before {};
+  if (::fstat(lock_.fd(), &before) != 0) {
+    const WriteOutcome outcome{errno};
+    lock_.release();
+    return outcome;
+  }
+  WriteOutcome outcome;
+  if (!write_all(lock_.fd(), line) || ::fsync(lock_.fd()) != 0) {
+    outcome = {errno != 0 ? errno : EIO};
+    // Half a line would name a phantom document and shift every later number.
+    if (::ftruncate(lock_.fd(), before.st_size) == 0) ::fsync(lock_.fd());
+  }
+  if (!lock_.release() && outcome) outcome = {errno != 0 ? errno : EIO};
+  return outcome;
 }
 
-bool rewrite_register(const std::string& path, const RegisterEntry& removed) {
+Rewrite rewrite_register(const std::string& path, const RegisterEntry& removed) {
   RegisterLock lock(path, O_RDONLY);
-  if (lock.fd() < 0) return false;
+  if (lock.fd() < 0) return {.outcome = {errno}};
   DosTextReader in = reader_of(lock.fd());
-  if (!in.is_open()) return false;
+  if (!in.is_open()) return {.outcome = {errno != 0 ? errno : EIO}};
   const std::vector<RegisterEntry> entries = read_entries(in, SIZE_MAX);
   std::string contents;
   bool found = false;
@@ -126,7 +172,8 @@ bool rewrite_register(const std::string& path, const RegisterEntry& removed) {
     }
     (((contents += e.file_name.data()) += "  ") += e.description.data()) += "\r\n";
   }
-  return found && replace_register(path, lock.fd(), contents);
+  if (!found) return {.line_found = false, .outcome = {}};
+  return {.outcome = replace_register(path, lock.fd(), contents)};
 }
 
 bool plain_file_name(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/file_write.h"
 #include "frame/register_lock.h"
 #include "toolkit/pick_list.h"
 
@@ -40,7 +41,9 @@ class RegisterAddition {
   // Opens (creating) and locks the register at path and chooses the number:
   // one more than the largest number a line starts with (before its first
   // '.'), so an edited or shortened register never hands out a number that
-  // a listed document still has. nullopt when the register cannot be opened.
+  // a listed document still has; when that number cannot be represented or
+  // a line already names its file, the smallest number no line holds.
+  // nullopt when the register cannot be opened.
   static std::optional<RegisterAddition> begin(const std::string& path);
   RegisterAddition(RegisterAddition&&) noexcept = default;
   RegisterAddition& operator=(RegisterAddition&&) = delete;
@@ -49,10 +52,11 @@ class RegisterAddition {
   long number() const { return number_; }
   // "n.doc": the document's file name on disk.
   std::string file_name() const;
-  // Appends "n.doc <description>" with CR LF and closes; false when the
-  // write failed, or when the description holds a line end or a NUL (it
+  // Appends "n.doc <description>" with CR LF, flushes it to disk and
+  // closes. A failed write is rolled back: the register is cut to its old
+  // length. Fails also when the description holds a line end or a NUL (it
   // would split the line).
-  bool append(std::string_view description);
+  WriteOutcome append(std::string_view description);
 
  private:
   RegisterAddition(RegisterLock lock, long number, bool ends_open)
@@ -66,10 +70,15 @@ class RegisterAddition {
 // register at path (lines appended since it was loaded included), takes out
 // the first line that reads as `removed` (name and description), and
 // replaces the file by a temporary one renamed over it; every other line is
-// written as "%s  %s". false when the register could not be rewritten or no
-// line reads as `removed`: the file then keeps its old contents, and the
+// written as "%s  %s". When no line reads as `removed` (another session
+// deleted it) or the rewrite failed, the file keeps its old contents, and the
 // caller must not delete the document.
-bool rewrite_register(const std::string& path, const RegisterEntry& removed);
+struct Rewrite {
+  bool line_found = true;
+  WriteOutcome outcome;
+  explicit operator bool() const { return line_found && static_cast<bool>(outcome); }
+};
+Rewrite rewrite_register(const std::string& path, const RegisterEntry& removed);
 
 // A name the register may give for a document file: not empty, not "." or
 // "..", no '/' (nor a NUL). Anything else must never be opened or deleted.

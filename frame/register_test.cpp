@@ -96,7 +96,12 @@ TEST_F(RegisterFile, NumberIsOneMoreThanTheLargest) {
       {"9.doc a\r\n3.doc b\r\n", 10},                   // out of order
       {"  12.doc indented\n", 13},
       {"-4.doc odd\r\n", 1},
-      {"99999999999999999999999.doc huge\r\n", LONG_MAX},
+      // Past the largest number a long holds, or with its file already
+      // named: the smallest number no line holds.
+      {"99999999999999999999999.doc huge\r\n", 1},
+      {"9223372036854775806.doc edge\r\n", LONG_MAX},
+      {"2.doc a\r\n1.doc b\r\n9223372036854775807.doc full\r\n", 3},
+      {"1.doc a\r\n2.doc b\r\n9223372036854775807.doc x\r\n9223372036854775807.doc y\r\n", 3},
   };
   for (const Case& c : cases) {
     write(c.register_text);
@@ -183,11 +188,12 @@ TEST_F(RegisterFile, RewriteOfALineNoLongerThereChangesNothing) {
 }
 
 TEST_F(RegisterFile, FailedRewriteKeepsTheOldRegister) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   write("1.doc First\r\n2.doc Second\r\n");
   ::chmod(dir.prefix().c_str(), 0500);
-  EXPECT_FALSE(rewrite_register(path(), entry("2.doc", "Second")));
-  ::chmod(dir.prefix().c_str(), 0700);
+  EXPECT_TRUE(as_unprivileged_user(dir, [&] {
+    const Rewrite rewrite = rewrite_register(path(), entry("2.doc", "Second"));
+    return rewrite.line_found && rewrite.outcome.error == EACCES;
+  }));
   EXPECT_EQ(contents(), "1.doc First\r\n2.doc Second\r\n");
 }
 

@@ -3,11 +3,16 @@
 // programs use them.
 #pragma once
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -75,3 +80,30 @@ class TestDir {
  private:
   std::filesystem::path path_;
 };
+
+// Runs check in a child process as the user nobody when the tests run as
+// root (CI does: root writes into read-only folders), after giving dir and
+// everything in it to that user; as the test's own user otherwise. true when
+// check returned true.
+inline bool as_unprivileged_user(const TestDir& dir, const std::function<bool()>& check) {
+  constexpr uid_t nobody = 65534;
+  const pid_t pid = ::fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    if (::geteuid() == 0) {
+      bool given = ::chown(dir.root().c_str(), nobody, nobody) == 0;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(dir.root())) {
+        given = ::lchown(e.path().c_str(), nobody, nobody) == 0 && given;
+      }
+      if (!given || ::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+          ::setresuid(nobody, nobody, nobody) != 0) {
+        ::_exit(2);
+      }
+    }
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}

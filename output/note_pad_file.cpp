@@ -16,5 +16,5 @@ std::optional<std::string> read_note_pad(const std::string& path) {
 }
 
 bool replace_note_pad(const std::string& path, std::string_view bytes) {
-  return replace_file(path, bytes, kept_permissions(path));
+  return static_cast<bool>(replace_file(path, bytes, kept_permissions(path)));
 }

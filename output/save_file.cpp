@@ -1,37 +1,54 @@
 // The file side of saving. The register stays locked from choosing the number
-// to appending the line; a document file that could not be written whole is
-// removed again, as no register line will ever name it.
+// to appending the line; the document's files are in place and on disk
+// before the line is written, and are taken away again when it cannot be.
 #include "output/save_file.h"
 
-#include <cstdio>
-#include <memory>
+#include <unistd.h>
 
+#include <vector>
+
+#include "frame/file_write.h"
 #include "frame/register.h"
 #include "frame/startup.h"
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-enum class Written { whole, not_created, broken_off };
-
-// Every line and its CR LF, checked, then closed with the close checked too:
-// a full disk may only show at the final flush.
-Written write_lines(const std::string& path, const LineTable& document) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return Written::not_created;
-  bool ok = true;
-  for (int i = 0; i < document.count && ok; ++i) {
-    const std::string_view line = document.line[i];
-    ok = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size() &&
-         std::fputs("\r\n", file.get()) >= 0;
-  }
-  ok = ok && std::fflush(file.get()) == 0;
-  ok = std::fclose(file.release()) == 0 && ok;
-  return ok ? Written::whole : Written::broken_off;
+std::string document_bytes(const LineTable& document) {
+  std::string bytes;
+  for (int i = 0; i < document.count; ++i) (bytes += document.line[i]) += "\r\n";
+  return bytes;
 }
+
+// "n.ans" for "n.doc".
+std::string answers_name(const std::string& document_name) {
+  return document_name.substr(0, document_name.size() - 4) + ".ans";
+}
+
+// The files of one save, removed again unless the save is kept.
+class WrittenFiles {
+ public:
+  WrittenFiles() = default;
+  WrittenFiles(const WrittenFiles&) = delete;
+  WrittenFiles& operator=(const WrittenFiles&) = delete;
+  ~WrittenFiles() {
+    if (kept_ || paths_.empty()) return;
+    for (const std::string& path : paths_) ::unlink(path.c_str());
+    sync_directory_of(paths_.front());
+  }
+  // Writes bytes as name; on failure the reason for the user.
+  std::optional<std::string> write(const std::string& name, std::string_view bytes) {
+    const std::string path = file_path(PackageFile::saved_document, name);
+    const WriteOutcome outcome = replace_file(path, bytes, kept_permissions(path));
+    if (!outcome) return name + ": " + outcome.reason() + ".";
+    paths_.push_back(path);
+    return std::nullopt;
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  std::vector<std::string> paths_;
+  bool kept_ = false;
+};
 
 }  // namespace
 
@@ -42,7 +59,8 @@ bool description_acceptable(std::string_view description) {
   return false;
 }
 
-SaveResult write_saved_document(const LineTable& document, std::string_view description) {
+SaveResult write_saved_document(const LineTable& document, std::string_view description,
+                                std::optional<std::string_view> answers) {
   SaveResult result;
   auto addition = RegisterAddition::begin(file_path(PackageFile::register_file, REGISTER_NAME));
   if (!addition) {
@@ -50,19 +68,18 @@ SaveResult write_saved_document(const LineTable& document, std::string_view desc
     return result;
   }
   result.file_name = addition->file_name();
-  const std::string path = file_path(PackageFile::saved_document, result.file_name);
-  const Written written = write_lines(path, document);
-  if (written != Written::whole) {
-    // Only a file this save created and broke off is taken away; a path that
-    // could not be created (a directory, say) is left alone.
-    if (written == Written::broken_off) std::remove(path.c_str());
-    result.failure = "The file " + result.file_name + " could not be written.";
+  WrittenFiles files;
+  std::optional<std::string> failure = files.write(result.file_name, document_bytes(document));
+  if (!failure && answers) failure = files.write(answers_name(result.file_name), *answers);
+  if (failure) {
+    result.failure = *failure;
     return result;
   }
-  if (!addition->append(description)) {
-    result.failure = "The register rev_leg.sys could not be written.";
+  if (const WriteOutcome appended = addition->append(description); !appended) {
+    result.failure = "rev_leg.sys: " + appended.reason() + ".";
     return result;
   }
+  files.keep();
   result.saved = true;
   return result;
 }

@@ -1,10 +1,14 @@
 #include "output/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "frame/startup.h"
 #include "frame/test_dir.h"
@@ -94,17 +98,82 @@ TEST_F(SaveFileTest, ADocumentFileThatCannotBeCreatedAddsNoRegisterLine) {
   EXPECT_TRUE(fs::is_directory(dir_ / "1.doc")) << "a path this save did not create is kept";
 }
 
-// A full disk shows only when the buffered lines are flushed: the broken-off
-// file goes again and the register names nothing.
-TEST_F(SaveFileTest, ADocumentThatCannotBeWrittenWholeIsTakenAway) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+// A file-size limit stands in for a full disk: writes past it fail after a
+// partial write, as on a file system that runs out of room mid-way.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, saved_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*old_handler_)(int) = SIG_DFL;
+};
+
+TEST_F(SaveFileTest, NoRoomLeavesTheRegisterAsItWasAndNoFileOfTheNumber) {
+  const std::string reg = "0.doc Guide\r\n" + std::string(200, 'x') + "\r\n";
+  struct Case {
+    const char* what;
+    rlim_t limit;
+    std::size_t document_size;
+  };
+  const Case cases[] = {
+      {"room for the document but not the whole register line", reg.size() + 5, 20},
+      {"no room for the document", 100, 400},
+      {"no room for the answers", 100, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("rev_leg.sys", reg);
+    const std::string line(c.document_size, 'd');
+    make_document({line});
+    SaveResult result;
+    {
+      const FileSizeLimit limit(c.limit);
+      result = write_saved_document(document_, "Lost", std::string(300, 'a'));
+    }
+    EXPECT_FALSE(result.saved);
+    EXPECT_FALSE(result.failure.empty());
+    EXPECT_EQ(read("rev_leg.sys"), reg);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"rev_leg.sys"});
+  }
+}
+
+TEST_F(SaveFileTest, AnswersLieBesideTheDocument) {
   write("rev_leg.sys", "0.doc Guide\r\n");
-  fs::create_symlink("/dev/full", dir_ / "1.doc");
   make_document({"text"});
-  const SaveResult result = write_saved_document(document_, "Lost");
-  EXPECT_FALSE(result.saved);
-  EXPECT_EQ(read("rev_leg.sys"), "0.doc Guide\r\n");
+  ASSERT_TRUE(write_saved_document(document_, "With answers", "kind = lease.qst\n").saved);
+  EXPECT_EQ(read("1.doc"), "text\r\n");
+  EXPECT_EQ(read("1.ans"), "kind = lease.qst\n");
+  ASSERT_TRUE(write_saved_document(document_, "Without").saved);
+  EXPECT_FALSE(fs::exists(dir_ / "2.ans"));
+}
+
+// Anyone who can write to a shared package directory could plant the next
+// number as a link to a file of the user's: the save replaces the link.
+TEST_F(SaveFileTest, ALinkPlantedAsTheNextDocumentIsReplacedNotFollowed) {
+  TestDir outside;
+  const std::string victim = outside.write("victim", "precious\n");
+  write("rev_leg.sys", "0.doc Guide\r\n");
+  fs::create_symlink(victim, dir_ / "1.doc");
+  fs::create_symlink(outside.path("answers"), dir_ / "1.ans");
+  make_document({"text"});
+  ASSERT_TRUE(write_saved_document(document_, "Saved", "answers\n").saved);
+  EXPECT_EQ(outside.read("victim"), "precious\n");
+  EXPECT_FALSE(outside.exists("answers"));
   EXPECT_FALSE(fs::is_symlink(dir_ / "1.doc"));
+  EXPECT_EQ(read("1.doc"), "text\r\n");
+  EXPECT_EQ(read("1.ans"), "answers\n");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reg.count > 0) {
     const RegisterEntry removed = reg.entry[size % static_cast<std::size_t>(reg.count)];
     // The entry was just read from the file: the rewrite must find it.
-    fuzz_check(rewrite_register(path, removed));
+    fuzz_check(static_cast<bool>(rewrite_register(path, removed)));
     fuzz_check(load_register(path, after));
     fuzz_check(after.count >= reg.count - 1);
   }
