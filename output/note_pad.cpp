@@ -15,6 +15,7 @@
 #include "output/viewer_moves.h"
 #include "toolkit/form.h"
 #include "toolkit/input.h"
+#include "toolkit/key_table.h"
 #include "toolkit/keys.h"
 #include "toolkit/kit.h"
 #include "toolkit/output.h"
@@ -144,12 +145,12 @@ void load() {
 
 // Scrolling by a line moves the rows and writes the one new line; the other
 // moves repaint the window.
-void view_key(int k) {
+void view_key(ListMove move) {
   pad.view_moved = true;
   kit_curs_set(0);
   const int last = pad.text.count() - 1;
-  switch (k) {
-    case key::up:
+  switch (move) {
+    case ListMove::previous:
       if (pad.top > 0) {
         --pad.top;
         --pad.bottom;
@@ -158,7 +159,7 @@ void view_key(int k) {
         win_refresh(pad.win);
       }
       return;
-    case key::down:
+    case ListMove::next:
       if (pad.bottom < last) {
         ++pad.top;
         ++pad.bottom;
@@ -167,25 +168,21 @@ void view_key(int k) {
         win_refresh(pad.win);
       }
       return;
-    case key::pgup:
+    case ListMove::page_back:
       pad.top = std::max(pad.top - PAGE, 0);
       pad.bottom = std::min(pad.top + ROWS - 1, last);
       break;
-    case key::pgdn:
+    case ListMove::page_forward:
       pad.bottom = std::min(pad.bottom + PAGE, last);
       pad.top = std::max(pad.bottom - (ROWS - 1), 0);
       break;
-    case key::home:
-    case key::left:
+    case ListMove::first:
       pad.top = 0;
       pad.bottom = std::min(ROWS - 1, last);
       break;
-    case key::end:
-    case key::right:
+    case ListMove::last:
       view_end();
       break;
-    default:
-      return;
   }
   repaint(false);
 }
@@ -325,8 +322,8 @@ void note_pad_show() {
     const int k = win_getkey(pad.win, 1, nullptr, 0);
     last_key = static_cast<std::int16_t>(k);
     if (k == key::f2) break;
-    if (is_view_key(k)) {
-      view_key(k);
+    if (const auto move = action_for(VIEW_MOVES, k)) {
+      view_key(*move);
     } else if (k == key::f1) {
       show_help();
     } else if (k == key::f3) {

@@ -6,6 +6,7 @@
 
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
+#include "frame/viewer_keys.h"
 #include "output/note_pad.h"
 #include "output/print.h"
 #include "output/save.h"
@@ -42,39 +43,33 @@ void open_view(int win, const LineTable& document, const char* title) {
   std::exit(code);
 }
 
-// The commands both modes share besides scrolling; true when key was one.
-bool end_command(ViewerMode mode, const LineTable& document, int pressed) {
-  switch (pressed) {
-    case 'M': case 'm': end_program(mode, document, EXIT_TO_MENU);
-    case 'X': case 'x': end_program(mode, document, EXIT_PACKAGE);
-    default: return false;
-  }
-}
-
 void document_command(int win, const LineTable& document, int pressed) {
-  if (viewer_move(win, document, pressed) ||
-      end_command(ViewerMode::document, document, pressed)) {
-    return;
-  }
-  switch (pressed) {
-    case 'P': case 'p':
+  if (viewer_move(win, document, pressed)) return;
+  const auto command = action_for(DOCUMENT_VIEW_KEYS, pressed);
+  if (!command) return;
+  switch (*command) {
+    case ViewerCommand::to_menu:
+      end_program(ViewerMode::document, document, EXIT_TO_MENU);
+    case ViewerCommand::to_dos:
+      end_program(ViewerMode::document, document, EXIT_PACKAGE);
+    case ViewerCommand::print:
       print_document(document, 0x4B00);
       break;
-    case 'S': case 's':
+    case ViewerCommand::save:
       if (saved_flag == 0) {
         save_document(SAVE_PROMPT, document);
       } else {
         show_saved_notice();
       }
       break;
-    case 'N': case 'n': case key::f2:
+    case ViewerCommand::note_pad:
       show_legend(LEGEND_BLANK);
       note_pad_show();
       break;
-    case key::escape:
+    case ViewerCommand::back:
       if (saved_flag == 0) save_document(SAVE_PROMPT_UNSAVED, document);
       break;
-    default:
+    case ViewerCommand::delete_document:
       break;
   }
 }
@@ -95,16 +90,29 @@ void run_document_view(int win, const LineTable& document, const char* title) {
 // was loaded; nothing here paints it again.
 void run_information_view(int win, const LineTable& document) {
   open_view(win, document, information_title);
-  while (last_key != 's' && last_key != 'S' && last_key != key::escape) {
+  for (;;) {
     last_key = static_cast<std::int16_t>(win_getkey(win, 1, nullptr, 0));
     const int pressed = last_key;
-    if (viewer_move(win, document, pressed) ||
-        end_command(ViewerMode::information, document, pressed)) {
-      continue;
+    if (viewer_move(win, document, pressed)) continue;
+    const auto command = action_for(INFO_VIEW_KEYS, pressed);
+    if (!command) continue;
+    switch (*command) {
+      case ViewerCommand::back:
+        win_hide(win);
+        return;
+      case ViewerCommand::note_pad:
+        note_pad_show();
+        break;
+      case ViewerCommand::to_menu:
+        end_program(ViewerMode::information, document, EXIT_TO_MENU);
+      case ViewerCommand::to_dos:
+        end_program(ViewerMode::information, document, EXIT_PACKAGE);
+      case ViewerCommand::print:
+      case ViewerCommand::save:
+      case ViewerCommand::delete_document:
+        break;
     }
-    if (pressed == 'N' || pressed == 'n' || pressed == key::f2) note_pad_show();
   }
-  win_hide(win);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "output/view_range.h"
-#include "toolkit/keys.h"
+#include "toolkit/key_table.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
 
@@ -62,15 +62,7 @@ void viewer_repaint(int win, const LineTable& document) {
 
 }  // namespace
 
-bool is_view_key(int pressed) {
-  switch (pressed) {
-    case key::down: case key::up: case key::home: case key::left:
-    case key::end: case key::right: case key::pgdn: case key::pgup:
-      return true;
-    default:
-      return false;
-  }
-}
+bool is_view_key(int pressed) { return action_for(VIEW_MOVES, pressed).has_value(); }
 
 void viewer_prepare_first_page(int win, const LineTable& document) {
   set_view(view_first_page(document.count));
@@ -83,36 +75,34 @@ void viewer_first_page(int win, const LineTable& document) {
 }
 
 bool viewer_move(int win, const LineTable& document, int pressed) {
+  const auto move = action_for(VIEW_MOVES, pressed);
+  if (!move) return false;
   const int count = document.count;
-  switch (pressed) {
-    case key::down:
+  switch (*move) {
+    case ListMove::next:
       if (auto view = view_line_forward(current_view(), count)) {
         set_view(*view);
         scroll_one(win, document, scroll_up, VIEW_ROWS - 1, bottom_line);
       }
       return true;
-    case key::up:
+    case ListMove::previous:
       if (auto view = view_line_back(current_view())) {
         set_view(*view);
         scroll_one(win, document, scroll_down, 0, top_line);
       }
       return true;
-    case key::home:
-    case key::left:
+    case ListMove::first:
       set_view(view_first_page(count));
       break;
-    case key::end:
-    case key::right:
+    case ListMove::last:
       set_view(view_last_page(count));
       break;
-    case key::pgdn:
+    case ListMove::page_forward:
       set_view(view_page_forward(current_view(), count));
       break;
-    case key::pgup:
+    case ListMove::page_back:
       set_view(view_page_back(current_view(), count));
       break;
-    default:
-      return false;
   }
   viewer_repaint(win, document);
   return true;

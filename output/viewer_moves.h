@@ -16,8 +16,7 @@ void viewer_first_page(int win, const LineTable& document);
 // The first page written into the window's buffer only: a window about to be
 // opened then never shows what it held before.
 void viewer_prepare_first_page(int win, const LineTable& document);
-// Down, Up, Home, Left, End, Right, PgDn, PgUp: the keys that move a view
-// (the viewer's and the note pad's).
+// A key of the view moves (VIEW_MOVES: the viewer's and the note pad's).
 bool is_view_key(int key);
 // One of those: carries the move out and returns true; any other key:
 // false, nothing done.

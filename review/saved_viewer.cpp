@@ -3,6 +3,7 @@
 
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
+#include "frame/viewer_keys.h"
 #include "output/message_box.h"
 #include "output/note_pad.h"
 #include "output/print.h"
@@ -32,8 +33,6 @@ void show_title(int win, const RegisterEntry& entry, bool first_entry) {
   win_title(win, &title, 2);
 }
 
-bool is_letter(int k, char upper) { return k == upper || k == upper - 'A' + 'a'; }
-
 }  // namespace
 
 ViewEnd view_saved_document(int win, const RegisterEntry& entry, bool first_entry,
@@ -44,25 +43,33 @@ ViewEnd view_saved_document(int win, const RegisterEntry& entry, bool first_entr
   show_title(win, entry, first_entry);
   viewer_first_page(win, document);
   if (!readable) show_message("This document could not be read:", entry.file_name.data());
-  last_key = key::space;
 
-  while (last_key != key::escape && last_key != key::alt_d) {
+  const auto& keys = first_entry ? SAVED_VIEW_FIRST_KEYS : SAVED_VIEW_KEYS;
+  for (;;) {
     const int k = win_getkey(win, 1, nullptr, 0);
-    last_key = static_cast<std::int16_t>(k);
     if (viewer_move(win, document, k)) continue;
-    if (is_letter(k, 'P')) {
-      print_document(document, PRINT_FRAME_ATTR);
-      show_legend(legend);
-    } else if (is_letter(k, 'N') || k == key::f2) {
-      show_legend(LEGEND_BLANK);
-      note_pad_show();
-      show_legend(legend);
-    } else if (is_letter(k, 'M')) {
-      leave_review(EXIT_TO_MENU);
-    } else if (is_letter(k, 'X')) {
-      leave_review(EXIT_PACKAGE);
+    const auto command = action_for(keys, k);
+    if (!command) continue;
+    switch (*command) {
+      case ViewerCommand::print:
+        print_document(document, PRINT_FRAME_ATTR);
+        show_legend(legend);
+        break;
+      case ViewerCommand::note_pad:
+        show_legend(LEGEND_BLANK);
+        note_pad_show();
+        show_legend(legend);
+        break;
+      case ViewerCommand::to_menu:
+        leave_review(EXIT_TO_MENU);
+      case ViewerCommand::to_dos:
+        leave_review(EXIT_PACKAGE);
+      case ViewerCommand::back:
+      case ViewerCommand::delete_document:
+        win_hide(win);
+        return *command == ViewerCommand::back ? ViewEnd::back_to_list : ViewEnd::delete_entry;
+      case ViewerCommand::save:
+        break;
     }
   }
-  win_hide(win);
-  return last_key == key::alt_d ? ViewEnd::delete_entry : ViewEnd::back_to_list;
 }

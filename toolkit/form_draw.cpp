@@ -99,11 +99,11 @@ int list_item_count(const list_field& l) {
   return n;
 }
 
-ListView list_view(const list_field& l) {
+ListCursor list_view(const list_field& l) {
   int rows = std::max<int>(l.rows, 1);
   int count = list_item_count(l);
   int v = l.value != nullptr ? *l.value : 0;
-  ListView view;
+  ListCursor view{.first = 0, .bar = 0, .count = count, .rows = rows};
   if (v < 0) {
     view.first = -v;
   } else {
@@ -111,7 +111,7 @@ ListView list_view(const list_field& l) {
     view.first = v - view.bar;
   }
   // A value beyond the items shows the last one rather than an empty list.
-  if (count == 0) return {};
+  if (count == 0) return {.first = 0, .bar = 0, .count = 0, .rows = rows};
   if (view.first + view.bar >= count) {
     int last = count - 1;
     view.bar = std::min(last, rows - 1);
@@ -138,8 +138,8 @@ void draw_button(const form_spec& f, int i) {
   draw_button(f, i, c.label_attr, c.mark_attr);
 }
 
-void draw_list_items(const form_spec& f, const list_field& l, ListView v) {
-  int count = list_item_count(l);
+void draw_list_items(const form_spec& f, const list_field& l, const ListCursor& v) {
+  int count = v.count;
   for (int r = 0; r < l.rows; ++r) {
     int index = v.first + r;
     std::string_view text = index < count ? text_or_empty(l.items[index]) : std::string_view();

@@ -5,6 +5,7 @@
 #include "toolkit/form_parts.h"
 #include "toolkit/input.h"
 #include "toolkit/input_field.h"
+#include "toolkit/key_table.h"
 #include "toolkit/kit.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
@@ -142,49 +143,10 @@ int run_text(form_spec& f, int i) {
   }
 }
 
-// Moves the list's view by one key; false for a key that is no move.
-bool move_list(const list_field& l, ListView& v, int count, int k) {
-  int rows = std::max<int>(l.rows, 1);
-  switch (k) {
-    case key::up:
-    case key::backspace:
-      if (v.bar > 0) {
-        --v.bar;
-      } else if (v.first > 0) {
-        --v.first;
-      }
-      return true;
-    case key::down:
-    case key::space:
-      if (v.first + v.bar + 1 < count) {
-        if (v.bar + 1 < rows) {
-          ++v.bar;
-        } else {
-          ++v.first;
-          // A scrolled list keeps its view in the value until it is left.
-          if (l.value != nullptr) *l.value = static_cast<std::int16_t>(-v.first);
-        }
-      }
-      return true;
-    case key::home:
-    case key::left:
-      v = {};
-      return true;
-    case key::end:
-    case key::right:
-      v.bar = std::max(0, std::min(count, rows) - 1);
-      v.first = std::max(0, count - 1 - v.bar);
-      return true;
-    default:
-      return false;
-  }
-}
-
 int run_list(form_spec& f, int i) {
   const list_field& l = *list_of(entry(f, i));
-  int count = list_item_count(l);
   std::int16_t on_entry = l.value != nullptr ? *l.value : 0;
-  ListView v = list_view(l);
+  ListCursor v = list_view(l);
   for (;;) {
     draw_list_items(f, l, v);
     show(f);
@@ -193,10 +155,14 @@ int run_list(form_spec& f, int i) {
       if (l.value != nullptr) *l.value = on_entry;
       return k;
     }
-    if (move_list(l, v, count, k)) {
-      if (l.on_move != nullptr && count > 0) l.on_move(l.items[v.first + v.bar], v.first + v.bar);
+    if (const auto move = action_for(ITEM_LIST_MOVES, k)) {
+      // A list scrolled down keeps its view in the value until it is left.
+      if (v.move(*move) && *move == ListMove::next && l.value != nullptr) {
+        *l.value = static_cast<std::int16_t>(-v.first);
+      }
+      if (l.on_move != nullptr && v.count > 0) l.on_move(l.items[v.current()], v.current());
     } else if (leaves_field(k)) {
-      if (l.value != nullptr && count > 0) *l.value = static_cast<std::int16_t>(v.first + v.bar);
+      if (l.value != nullptr && v.count > 0) *l.value = static_cast<std::int16_t>(v.current());
       return k;
     } else {
       refuse(f);

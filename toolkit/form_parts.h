@@ -8,6 +8,7 @@
 
 #include "toolkit/form.h"
 #include "toolkit/keys.h"
+#include "toolkit/list_cursor.h"
 
 namespace form_parts {
 
@@ -66,14 +67,10 @@ inline int group_last(const form_spec& f, int i, int count) {
   return i;
 }
 
-// The first shown item and the bar's row of a list, from its value: negative,
-// the list shows from item -value with the bar on its first row.
-struct ListView {
-  int first = 0;
-  int bar = 0;
-};
+// The list's cursor from its value: negative, the list shows from item
+// -value with the bar on its first row.
 int list_item_count(const list_field& l);
-ListView list_view(const list_field& l);
+ListCursor list_view(const list_field& l);
 
 // Drawing (form_draw.cpp).
 void draw_form(form_spec& f);
@@ -81,7 +78,7 @@ void draw_radio(const form_spec& f, int i);
 void draw_check(const form_spec& f, int i);
 void draw_button(const form_spec& f, int i, int label_attr, int mark_attr);
 void draw_button(const form_spec& f, int i);
-void draw_list_items(const form_spec& f, const list_field& l, ListView v);
+void draw_list_items(const form_spec& f, const list_field& l, const ListCursor& v);
 
 // Field handlers (form_fields.cpp): run the field at entry i (a radio group
 // from its first member) until a key leaves it, and return that key.

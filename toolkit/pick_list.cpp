@@ -7,7 +7,9 @@
 
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
+#include "toolkit/key_table.h"
 #include "toolkit/kit.h"
+#include "toolkit/list_cursor.h"
 #include "toolkit/output.h"
 
 namespace {
@@ -74,74 +76,36 @@ void move_bar(const menu_spec& m, int first, int old_row, int new_row) {
   win_refresh(m.win);
 }
 
-int upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
 // The visible row whose item starts with the key's letter, or -1.
-int letter_row(const menu_spec& m, int first, int count, int k) {
+int letter_row(const menu_spec& m, const ListCursor& v, int k) {
   if (k < 1 || k > 255) return -1;
-  for (int i = 0; i < m.visible && first + i < count; ++i) {
-    if (upper(static_cast<unsigned char>(m.items[first + i].text[0])) == upper(k)) return i;
+  for (int i = 0; i < m.visible && v.first + i < v.count; ++i) {
+    if (fold_letter(static_cast<unsigned char>(m.items[v.first + i].text[0])) == fold_letter(k)) return i;
   }
   return -1;
 }
 
-// The loop's state: the first item shown and the bar's row.
-struct ListView {
-  int first = 0;
-  int row = 0;
-  int count = 0;
-};
+// Tab steps down a pick list as Space does.
+constexpr auto PICK_LIST_MOVES = joined(ITEM_LIST_MOVES, std::array<ListKey, 1>{{{key::tab, ListMove::next}}});
 
-enum class Step { go_on, chosen, left };
+enum class Step { go_on, chosen };
 
-Step apply_key(menu_spec& m, ListView& v, int k) {
-  switch (k) {
-    case key::space:
-    case key::tab:
-    case key::down:
-      if (v.first + v.row + 1 < v.count) {
-        if (v.row + 1 < m.visible) {
-          ++v.row;
-        } else if (v.first + m.visible < v.count) {
-          ++v.first;
-          draw_list(m, v.first, v.count);
-        }
-      }
-      return Step::go_on;
-    case key::backspace:
-    case key::up:
-      if (v.row > 0) {
-        --v.row;
-      } else if (v.first > 0) {
-        --v.first;
-        draw_list(m, v.first, v.count);
-      }
-      return Step::go_on;
-    case key::left:
-    case key::home:
-      v.first = v.row = 0;
-      draw_list(m, v.first, v.count);
-      return Step::go_on;
-    case key::right:
-    case key::end:
-      v.first = std::max(0, v.count - m.visible);
-      v.row = std::max(0, v.count - 1 - v.first);
-      draw_list(m, v.first, v.count);
-      return Step::go_on;
-    case key::line_feed:
-    case key::enter:
-      // An empty list has nothing to choose.
-      if (v.count > 0) return Step::chosen;
-      break;
-    default:
-      if (m.letters != 0) {
-        int row = letter_row(m, v.first, v.count, k);
-        if (row >= 0) {
-          v.row = row;
-          return m.letter_moves != 0 ? Step::go_on : Step::chosen;
-        }
-      }
-      break;
+Step apply_key(menu_spec& m, ListCursor& v, int k) {
+  if (const auto move = action_for(PICK_LIST_MOVES, k)) {
+    // Home and End draw the list again even where it does not scroll.
+    const bool jump = *move == ListMove::first || *move == ListMove::last;
+    if (v.move(*move) || jump) draw_list(m, v.first, v.count);
+    return Step::go_on;
+  }
+  if (k == key::enter || k == key::line_feed) {
+    // An empty list has nothing to choose.
+    if (v.count > 0) return Step::chosen;
+  } else if (m.letters != 0) {
+    int row = letter_row(m, v, k);
+    if (row >= 0) {
+      v.bar = row;
+      return m.letter_moves != 0 ? Step::go_on : Step::chosen;
+    }
   }
   if (m.bell != 0) kit_beep();
   return Step::go_on;
@@ -149,18 +113,18 @@ Step apply_key(menu_spec& m, ListView& v, int k) {
 
 // Runs the key loop; the chosen index, or -1 for the exit key.
 int run_loop(menu_spec& m, int count) {
-  ListView v{0, 0, count};
+  ListCursor v{.first = 0, .bar = 0, .count = count, .rows = m.visible};
   int previous_row = 0;
   for (;;) {
-    if (count > 0) move_bar(m, v.first, previous_row, v.row);
-    previous_row = v.row;
+    if (count > 0) move_bar(m, v.first, previous_row, v.bar);
+    previous_row = v.bar;
     int k = win_getkey(m.win, 1, nullptr, 0);
     if (k == exit_key_of(m)) return -1;
     Step step = apply_key(m, v, k);
     if (step == Step::chosen) {
       // A letter that chose its item shows the bar there too.
-      if (v.row != previous_row) move_bar(m, v.first, previous_row, v.row);
-      int choice = v.first + v.row;
+      if (v.bar != previous_row) move_bar(m, v.first, previous_row, v.bar);
+      int choice = v.current();
       if (m.call_item != 0 && m.items[choice].action != nullptr) m.items[choice].action(&choice);
       return choice;
     }

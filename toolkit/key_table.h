@@ -1,0 +1,69 @@
+// Key bindings as data: a dialog lists each key with the action it stands
+// for and switches on the action, so a key is bound in one place only.
+// Tables spell letters in upper case; a key is folded once, when it is looked
+// up, so 'p' and 'P' are one key to every table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "toolkit/keys.h"
+
+template <typename Action>
+struct KeyBinding {
+  using action_type = Action;
+  int key = key::none;
+  Action action{};
+};
+
+// 'a'..'z' as 'A'..'Z'; every other key as it is.
+constexpr int fold_letter(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
+
+// The action the table binds to the key, or nullopt for a key it leaves alone.
+template <typename Table>
+constexpr auto action_for(const Table& table, int k) -> std::optional<typename Table::value_type::action_type> {
+  const int folded = fold_letter(k);
+  for (const auto& binding : table) {
+    if (binding.key == folded) return binding.action;
+  }
+  return std::nullopt;
+}
+
+// A dialog's own keys added to a shared table.
+template <typename Binding, std::size_t N, std::size_t M>
+constexpr std::array<Binding, N + M> joined(const std::array<Binding, N>& shared,
+                                            const std::array<Binding, M>& own) {
+  std::array<Binding, N + M> all{};
+  for (std::size_t i = 0; i < N; ++i) all[i] = shared[i];
+  for (std::size_t i = 0; i < M; ++i) all[N + i] = own[i];
+  return all;
+}
+
+// The moves of a bar over a list or of a view over a text.
+enum class ListMove { next, previous, first, last, page_forward, page_back };
+using ListKey = KeyBinding<ListMove>;
+
+// What every list and view shares: the arrows, Home and End, with Left and
+// Right standing for Home and End.
+inline constexpr std::array<ListKey, 6> LIST_MOVES{{
+    {key::down, ListMove::next},
+    {key::up, ListMove::previous},
+    {key::home, ListMove::first},
+    {key::left, ListMove::first},
+    {key::end, ListMove::last},
+    {key::right, ListMove::last},
+}};
+
+// Lists of items (the pick list, the form's list) step with Space and
+// Backspace too; views of a text leave those keys to typing.
+inline constexpr auto ITEM_LIST_MOVES = joined(LIST_MOVES, std::array<ListKey, 2>{{
+                                                               {key::space, ListMove::next},
+                                                               {key::backspace, ListMove::previous},
+                                                           }});
+
+// Views of a text (the viewer, the note pad) page with PgDn and PgUp.
+inline constexpr auto VIEW_MOVES = joined(LIST_MOVES, std::array<ListKey, 2>{{
+                                                          {key::pgdn, ListMove::page_forward},
+                                                          {key::pgup, ListMove::page_back},
+                                                      }});
