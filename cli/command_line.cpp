@@ -1,0 +1,113 @@
+// The option parser behind every subcommand: getopt_long, so that options
+// read as every GNU tool reads them, with quiet errors worded here.
+#include "cli/command_line.h"
+
+#include <getopt.h>
+
+#include <cstdio>
+
+#include "cli/commands.h"
+
+namespace {
+
+const OptionSpec kCommon[] = {
+    {.name = "help", .short_name = 'h'},
+    {.name = "package", .takes_value = true},
+};
+
+// The long names live in the specs; getopt_long reports the index of a long
+// option and the character of a short one.
+struct Getopt {
+  std::vector<OptionSpec> specs;
+  std::vector<option> longs;
+  std::string shorts = ":";  // leading ':' tells a missing value from an unknown option
+
+  explicit Getopt(std::span<const OptionSpec> options) {
+    specs.assign(std::begin(kCommon), std::end(kCommon));
+    specs.insert(specs.end(), options.begin(), options.end());
+    for (const OptionSpec& s : specs) {
+      longs.push_back({s.name, s.takes_value ? required_argument : no_argument, nullptr, 0});
+      if (s.short_name != 0) {
+        shorts += s.short_name;
+        if (s.takes_value) shorts += ':';
+      }
+    }
+    longs.push_back({});
+  }
+
+  const OptionSpec* by_short(int c) const {
+    for (const OptionSpec& s : specs)
+      if (s.short_name == c) return &s;
+    return nullptr;
+  }
+};
+
+const Subcommand* find_subcommand(std::string_view name) {
+  for (const Subcommand& s : subcommands())
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+void print_help(std::string_view command) {
+  const Subcommand* s = find_subcommand(command);
+  if (s == nullptr) return;
+  std::printf("Usage: quillo %.*s %.*s\n%.*s\n\nOptions:\n%.*s", static_cast<int>(s->name.size()),
+              s->name.data(), static_cast<int>(s->synopsis.size()), s->synopsis.data(),
+              static_cast<int>(s->summary.size()), s->summary.data(),
+              static_cast<int>(s->options.size()), s->options.data());
+  std::printf(
+      "      --package DIR   the package directory (else $QUILLO, else the user's package)\n"
+      "  -h, --help          show this help and exit\n");
+}
+
+}  // namespace
+
+std::string CommandLine::value(std::string_view name, std::string fallback) const {
+  const auto it = values.find(name);
+  return it == values.end() ? fallback : it->second;
+}
+
+ParseResult parse_command_line(std::string_view command, int argc, char** argv,
+                               std::span<const OptionSpec> options) {
+  const Getopt g(options);
+  CommandLine line;
+  opterr = 0;
+  optind = 0;  // 0 starts getopt afresh, whatever an earlier parse left behind
+  for (;;) {
+    int index = -1;
+    const int c = getopt_long(argc, argv, g.shorts.c_str(), g.longs.data(), &index);
+    if (c == -1) break;
+    const char* given = argv[optind - 1];
+    if (c == '?') return {{}, usage_error(command, std::string("unknown option '") + given + "'")};
+    if (c == ':')
+      return {{}, usage_error(command, std::string("option '") + given + "' needs a value")};
+    const OptionSpec* spec = index >= 0 ? &g.specs[static_cast<std::size_t>(index)] : g.by_short(c);
+    line.values[spec->name] = optarg != nullptr ? optarg : "";
+  }
+  for (int i = optind; i < argc; ++i) line.operands.emplace_back(argv[i]);
+  if (line.has("help")) {
+    print_help(command);
+    return {{}, CLI_OK};
+  }
+  return {std::move(line), CLI_OK};
+}
+
+int usage_error(std::string_view command, std::string_view message) {
+  std::fprintf(stderr, "quillo %.*s: %.*s\nTry 'quillo %.*s --help'.\n",
+               static_cast<int>(command.size()), command.data(), static_cast<int>(message.size()),
+               message.data(), static_cast<int>(command.size()), command.data());
+  return CLI_USAGE;
+}
+
+std::optional<int> check_operands(std::string_view command, const CommandLine& line,
+                                  std::size_t min, std::size_t max) {
+  const std::size_t n = line.operands.size();
+  if (n < min) return usage_error(command, "missing operand");
+  if (n > max) return usage_error(command, "extra operand '" + line.operands[max] + "'");
+  return std::nullopt;
+}
+
+int job_error(std::string_view message) {
+  std::fprintf(stderr, "quillo: %.*s\n", static_cast<int>(message.size()), message.data());
+  return CLI_FAULT;
+}

@@ -1,0 +1,75 @@
+// The dispatch: the subcommand table, quillo --help and --version.
+#include "cli/commands.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "cli/command_line.h"
+
+namespace {
+
+constexpr std::array kSubcommands{
+    Subcommand{
+        .name = "check",
+        .synopsis = "[OPTION]... [DIR]",
+        .summary = "Check a package: every file, every questionnaire and every path through it.",
+        .options = "",
+        .run = run_check,
+    },
+    Subcommand{
+        .name = "kinds",
+        .synopsis = "[OPTION]...",
+        .summary = "List the document kinds of the catalogue: number, questionnaire, title.",
+        .options = "",
+        .run = run_kinds,
+    },
+};
+
+void print_usage() {
+  std::printf(
+      "Usage: quillo [COMMAND [OPTION]... [ARGUMENT]...]\n"
+      "Prepare legal documents. With no command, start the document menu.\n\n"
+      "Commands:\n");
+  for (const Subcommand& s : kSubcommands)
+    std::printf("  %-9.*s %.*s\n", static_cast<int>(s.name.size()), s.name.data(),
+                static_cast<int>(s.summary.size()), s.summary.data());
+  std::printf(
+      "\nOptions:\n"
+      "  -h, --help     show this help and exit\n"
+      "      --version  show the version and exit\n\n"
+      "'quillo COMMAND --help' describes a command. Exit status: 0 done, 1 faults\n"
+      "found or the job failed, 2 wrong usage.\n");
+}
+
+int unknown(std::string_view what, std::string_view given) {
+  std::fprintf(stderr, "quillo: unknown %.*s '%.*s'\nTry 'quillo --help'.\n",
+               static_cast<int>(what.size()), what.data(), static_cast<int>(given.size()),
+               given.data());
+  return CLI_USAGE;
+}
+
+}  // namespace
+
+std::span<const Subcommand> subcommands() { return kSubcommands; }
+
+int run_quillo(int argc, char** argv) {
+  if (argc < 2) {
+    // LAUNCHER CALL POINT (install): run_launcher() from launcher/ goes here.
+    std::fprintf(stderr, "quillo: the document menu is not built in yet; see 'quillo --help'\n");
+    return CLI_FAULT;
+  }
+  const std::string_view first = argv[1];
+  if (first == "--help" || first == "-h") {
+    print_usage();
+    return CLI_OK;
+  }
+  if (first == "--version") {
+    std::printf("quillo %s\n", QUILLO_VERSION);
+    return CLI_OK;
+  }
+  if (first.starts_with('-')) return unknown("option", first);
+  for (const Subcommand& s : kSubcommands)
+    if (s.name == first) return s.run(argc - 1, argv + 1);
+  return unknown("command", first);
+}

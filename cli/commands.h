@@ -1,0 +1,31 @@
+// The subcommands of the quillo program and their dispatch.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// Exit codes of every subcommand.
+enum cli_exit : int {
+  CLI_OK = 0,     // done
+  CLI_FAULT = 1,  // faults found, or the job failed
+  CLI_USAGE = 2,  // wrong usage
+};
+
+struct Subcommand {
+  std::string_view name;
+  std::string_view synopsis;  // the arguments after the name, for the usage line
+  std::string_view summary;   // one line in `quillo --help`
+  std::string_view options;   // the option lines of its --help
+  // argv[0] is the subcommand's name.
+  int (*run)(int argc, char** argv);
+};
+
+// Every subcommand, in the order `quillo --help` lists them.
+std::span<const Subcommand> subcommands();
+
+// The whole program: no argument starts the launcher, --help and --version
+// answer, anything else names a subcommand.
+int run_quillo(int argc, char** argv);
+
+int run_check(int argc, char** argv);
+int run_kinds(int argc, char** argv);

@@ -1,0 +1,4 @@
+// quillo: with no arguments the launcher, otherwise one subcommand.
+#include "cli/commands.h"
+
+int main(int argc, char** argv) { return run_quillo(argc, argv); }

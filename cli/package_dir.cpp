@@ -1,0 +1,26 @@
+// Which package a subcommand reads and writes.
+#include "cli/package_dir.h"
+
+#include <cstdlib>
+
+#include "frame/startup.h"
+
+std::string use_package_dir(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  install_dir = dir;
+  floppy_mode = false;
+  return dir;
+}
+
+std::string use_package_dir(const CommandLine& line) {
+  if (line.has("package")) return use_package_dir(line.value("package"));
+  if (std::getenv("QUILLO") != nullptr) {
+    // The two-diskette marker names the same one directory here: the
+    // subcommands never split the package over two drives.
+    read_quillo(false);
+    return use_package_dir(install_dir);
+  }
+  // LAUNCHER CALL POINT (install): the launcher's user_package_dir() goes
+  // here once launcher/ is on main; until then the current directory.
+  return use_package_dir(std::string());
+}
