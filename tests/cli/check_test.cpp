@@ -2,7 +2,8 @@
 // and the usage every subcommand shares.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
+#include <vector>
 #include <string>
 
 #include "tests/cli/run_quillo.h"
@@ -10,58 +11,95 @@
 
 namespace {
 
-TEST(QuilloCheck, TheShippedPackageHasNoFaultAndASummary) {
-  const QuilloRun run = run_quillo({"check", QUILLO_PACKAGE_DIR});
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(run.out.starts_with("quillo check: 12 kinds, ")) << run.out;
-  EXPECT_NE(run.out.find(" paths walked, 0 faults\n"), std::string::npos) << run.out;
+// The lines of a DOS file, from 1 (entry 0 stays empty).
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines{""};
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 2;
+  }
+  return lines;
 }
 
-// Each case puts one fault into a copy of the package by hand.
+std::string join_lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 1; i < lines.size(); ++i) text += lines[i] + "\r\n";
+  return text;
+}
+
+// "quillo check: N kinds, " for the catalogue's kinds (all lines but the first).
+std::string summary_start(const std::string& catalogue) {
+  return "quillo check: " + std::to_string(lines_of(catalogue).size() - 2) + " kinds, ";
+}
+
+TEST(QuilloCheck, TheShippedPackageHasNoFaultAndASummary) {
+  harness::TempDir dir;
+  copy_package(dir.path());
+  const QuilloRun run = run_quillo({"check", dir.path()});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.out.starts_with(summary_start(dir.read("pre_leg.sys")))) << run.out;
+  EXPECT_TRUE(run.out.ends_with(" paths walked, 0 faults\n")) << run.out;
+}
+
+// Each case puts one fault into a copy of the package by hand, into the
+// first document kind's questionnaire or its first template part.
 TEST(QuilloCheck, EachFaultPutInByHandIsReportedAtItsFileAndLine) {
+  harness::TempDir probe;
+  copy_package(probe.path());
+  const std::vector<std::string> catalogue = lines_of(probe.read("pre_leg.sys"));
+  const std::string kind = catalogue.at(2).substr(0, catalogue[2].find(' '));
+  const std::vector<std::string> questions = lines_of(probe.read(kind));
+  // The first line is the part switch of the first template part.
+  ASSERT_TRUE(questions.at(1).starts_with('#')) << questions[1];
+  const std::string part = questions[1].substr(1) + ".arm";
+  const std::vector<std::string> part_lines = lines_of(probe.read(part));
+  std::size_t first_option = 1;  // the line after the first choice question
+  while (questions.at(first_option).substr(0, questions[first_option].find(' ')).find('/') ==
+         std::string::npos)
+    ++first_option;
+  ++first_option;
+  const std::string after_part = std::to_string(part_lines.size());
+  const std::string after_kind = std::to_string(questions.size());
+
   struct Case {
-    const char* what;
-    const char* file;     // changed
-    const char* append;   // appended to it; nullptr removes the file
-    const char* report;   // expected at the start of a line of standard error
+    std::string what;
+    std::string file;  // changed; its new lines
+    std::vector<std::string> lines;
+    std::string report;  // expected at the start of a line of standard error
   };
-  const std::string rule(67, '_');
-  const std::string option(80, 'x');
+  const auto with = [](std::vector<std::string> lines, const std::string& line) {
+    lines.push_back(line);
+    return lines;
+  };
+  std::vector<std::string> long_option = questions;
+  long_option[first_option] = std::string(80, 'x');
   const Case cases[] = {
-      {"a missing template", "100.arm", nullptr,
-       "promnote.qst:1: part 100 has no template file 100.arm"},
-      {"an unasked answer", "100.arm", "Signed before @49.\r\n",
-       "100.arm:13: refers to @49, which the path never asks"},
-      {"an unclosed #if", "promnote.qst", "#if 100\r\n",
-       "promnote.qst:54: \"#if\" without \"#endif\""},
-      {"a 67-character line", "100.arm", nullptr, "100.arm:13: 67 characters without a blank"},
-      {"an option of 80 characters", "promnote.qst", nullptr,
-       "promnote.qst:10: option text of 80 characters"},
+      {"a missing template", part, {},
+       kind + ":1: part " + questions[1].substr(1) + " has no template file " + part},
+      {"an unasked answer", part, with(part_lines, "Signed before @49."),
+       part + ":" + after_part + ": refers to @49, which the path never asks"},
+      {"an unclosed #if", kind, with(questions, "#if " + questions[1].substr(1)),
+       kind + ":" + after_kind + ": \"#if\" without \"#endif\""},
+      {"a 67-character line", part, with(part_lines, std::string(67, '_')),
+       part + ":" + after_part + ": 67 characters without a blank"},
+      {"an option of 80 characters", kind, long_option,
+       kind + ":" + std::to_string(first_option) + ": option text of 80 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     harness::TempDir dir;
     const std::string package = copy_package(dir.path());
-    const std::string path = package + c.file;
-    std::string text = dir.read(c.file);
-    if (std::string(c.what) == "a missing template") {
-      std::remove(path.c_str());
-    } else if (c.append != nullptr) {
-      dir.write(c.file, text + c.append);
-    } else if (std::string(c.what) == "a 67-character line") {
-      dir.write(c.file, text + rule + "\r\n");
+    if (c.lines.empty()) {
+      std::filesystem::remove(package + c.file);
     } else {
-      // Line 10 is the first option of the interest question.
-      std::size_t at = 0;
-      for (int line = 1; line < 10; ++line) at = text.find('\n', at) + 1;
-      text.replace(at, text.find('\r', at) - at, option);
-      dir.write(c.file, text);
+      dir.write(c.file, join_lines(c.lines));
     }
     const QuilloRun run = run_quillo({"check", dir.path()});
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find(package + c.report), std::string::npos) << run.err;
-    EXPECT_NE(run.out.find("quillo check: 12 kinds"), std::string::npos) << run.out;
+    EXPECT_NE(("\n" + run.err).find("\n" + package + c.report), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.starts_with(summary_start(dir.read("pre_leg.sys")))) << run.out;
   }
 }
 
