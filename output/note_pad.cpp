@@ -3,7 +3,6 @@
 // NotePadText; this file only keeps the view on it.
 #include "output/note_pad.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "output/note_pad_file.h"
 #include "output/note_pad_text.h"
 #include "output/printer.h"
+#include "output/view_range.h"
 #include "output/viewer_moves.h"
 #include "toolkit/form.h"
 #include "toolkit/input.h"
@@ -26,7 +26,6 @@ namespace {
 
 constexpr int ROWS = 10;
 constexpr int COLS = 73;
-constexpr int PAGE = 9;  // a page move shifts by 9 while 10 rows show
 constexpr std::uint16_t PAD_ATTR = 0x4F00;
 constexpr std::uint16_t PAD_FRAME_ATTR = 0x4B00;
 constexpr std::int16_t YES_NO_GROUP = 888;
@@ -67,14 +66,13 @@ struct NotePad {
   bool view_moved = false;
   int win = -1;
   int help_win = -1;
-  int top = 0;     // first line shown, on row 0
-  int bottom = 0;  // last line shown
+  ViewRange view;  // view.top on row 0
   PrintBox print;
 };
 
 NotePad pad;
 
-int row_of(int line) { return line - pad.top; }
+int row_of(int line) { return line - pad.view.top; }
 
 win_spec pad_window_spec(int rows, int cols, int top, int left, std::uint8_t frame) {
   win_spec spec;
@@ -118,16 +116,19 @@ void write_line(int line) { win_puts_at(pad.win, row_of(line), 0, pad.text.line(
 // last line shown.
 void repaint(bool refresh) {
   win_fill(pad.win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
-  for (int line = pad.top; line <= pad.bottom; ++line) write_line(line);
+  for (int line = pad.view.top; line <= pad.view.bottom; ++line) write_line(line);
   if (refresh)
     win_refresh(pad.win);
   else
     win_show(pad.win, 1);
 }
 
-void view_end() {
-  pad.bottom = pad.text.count() - 1;
-  pad.top = std::max(pad.bottom - (ROWS - 1), 0);
+// The view goes to the end of the text, where typing shows; true when its
+// first line changed.
+bool view_end() {
+  const int top = pad.view.top;
+  pad.view = view_last_page(pad.text.count(), ROWS);
+  return pad.view.top != top;
 }
 
 void load() {
@@ -148,58 +149,36 @@ void load() {
 void view_key(ListMove move) {
   pad.view_moved = true;
   kit_curs_set(0);
-  const int last = pad.text.count() - 1;
-  switch (move) {
-    case ListMove::previous:
-      if (pad.top > 0) {
-        --pad.top;
-        --pad.bottom;
-        win_scroll(pad.win, 1, 1, 0);
-        write_line(pad.top);
-        win_refresh(pad.win);
-      }
+  switch (view_move(pad.view, move, pad.text.count(), ROWS)) {
+    case ViewChange::none:
       return;
-    case ListMove::next:
-      if (pad.bottom < last) {
-        ++pad.top;
-        ++pad.bottom;
-        win_scroll(pad.win, 1, 0, 0);
-        write_line(pad.bottom);
-        win_refresh(pad.win);
-      }
+    case ViewChange::line_back:
+      win_scroll(pad.win, 1, 1, 0);
+      write_line(pad.view.top);
+      win_refresh(pad.win);
       return;
-    case ListMove::page_back:
-      pad.top = std::max(pad.top - PAGE, 0);
-      pad.bottom = std::min(pad.top + ROWS - 1, last);
-      break;
-    case ListMove::page_forward:
-      pad.bottom = std::min(pad.bottom + PAGE, last);
-      pad.top = std::max(pad.bottom - (ROWS - 1), 0);
-      break;
-    case ListMove::first:
-      pad.top = 0;
-      pad.bottom = std::min(ROWS - 1, last);
-      break;
-    case ListMove::last:
-      view_end();
-      break;
+    case ViewChange::line_forward:
+      win_scroll(pad.win, 1, 0, 0);
+      write_line(pad.view.bottom);
+      win_refresh(pad.win);
+      return;
+    case ViewChange::page:
+      repaint(false);
+      return;
   }
-  repaint(false);
 }
 
 // The last line was broken in two: the moved word leaves the row above and
 // starts the new last line, scrolling the window when it is full.
 void show_wrap(int cursor_row, int cursor_col) {
-  ++pad.bottom;
   int old_row = cursor_row;
-  if (row_of(pad.bottom) >= ROWS) {
-    ++pad.top;
+  if (view_end()) {
     win_scroll(pad.win, 1, 0, 0);
     --old_row;
   }
-  const int kept = static_cast<int>(pad.text.line(pad.bottom - 1).size());
+  const int kept = static_cast<int>(pad.text.line(pad.view.bottom - 1).size());
   win_fill(pad.win, old_row, kept, old_row, cursor_col, ' ', 0);
-  write_line(pad.bottom);
+  write_line(pad.view.bottom);
   win_refresh(pad.win);
 }
 
@@ -229,12 +208,8 @@ void new_line() {
     kit_beep();
     return;
   }
-  ++pad.bottom;
-  if (row_of(pad.bottom) >= ROWS) {
-    ++pad.top;
-    win_scroll(pad.win, 1, 0, 0);
-  }
-  write_line(pad.bottom);
+  if (view_end()) win_scroll(pad.win, 1, 0, 0);
+  write_line(pad.view.bottom);
   win_refresh(pad.win);
 }
 
@@ -248,13 +223,11 @@ void erase() {
       win_cursor_left(pad.win, 1);
       return;
     case NotePadText::Erased::line:
-      --pad.bottom;
-      if (pad.top > 0) {
-        --pad.top;
+      if (view_end()) {
         win_scroll(pad.win, 1, 1, 0);
-        write_line(pad.top);
+        write_line(pad.view.top);
       }
-      write_line(pad.bottom);
+      write_line(pad.view.bottom);
       win_refresh(pad.win);
       return;
   }
@@ -304,8 +277,7 @@ void clear_pad() {
   pad.view_moved = false;
   kit_curs_set(2);
   pad.text.clear();
-  pad.top = 0;
-  pad.bottom = 0;
+  pad.view = {};
   win_fill(pad.win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
   win_move(pad.win, 0, 0, 0);
   win_show(pad.win, 1);

@@ -7,39 +7,37 @@
 
 namespace {
 
-enum class Move { first, last, page_forward, page_back, line_forward, line_back };
-
-ViewRange apply(Move move, ViewRange view, int count) {
-  switch (move) {
-    case Move::first: return view_first_page(count);
-    case Move::last: return view_last_page(count);
-    case Move::page_forward: return view_page_forward(view, count);
-    case Move::page_back: return view_page_back(view, count);
-    case Move::line_forward: return view_line_forward(view, count).value_or(view);
-    case Move::line_back: return view_line_back(view).value_or(view);
-  }
-  return view;
-}
+// The document window shows 16 rows, the note pad 10.
+constexpr int DOCUMENT_ROWS = 16;
 
 struct Walk {
   std::string name;
   int count;
-  std::vector<Move> moves;
+  std::vector<ListMove> moves;
   std::vector<ViewRange> expected;  // the view after each move
+  int rows = DOCUMENT_ROWS;
 };
 
 class ViewWalk : public testing::TestWithParam<Walk> {};
 
 TEST_P(ViewWalk, EveryMoveLandsOnTheExpectedLines) {
   const Walk& walk = GetParam();
-  ViewRange view = view_first_page(walk.count);
+  ViewRange view = view_first_page(walk.count, walk.rows);
   for (std::size_t i = 0; i < walk.moves.size(); ++i) {
-    view = apply(walk.moves[i], view, walk.count);
+    const ViewRange before = view;
+    const ViewChange change = view_move(view, walk.moves[i], walk.count, walk.rows);
     EXPECT_EQ(view, walk.expected[i]) << "after move " << i;
+    // A line move that moved nothing leaves the window as it is.
+    const bool line_move = walk.moves[i] == ListMove::next || walk.moves[i] == ListMove::previous;
+    if (line_move) {
+      EXPECT_EQ(change == ViewChange::none, view == before) << "after move " << i;
+    }
   }
 }
 
-using enum Move;
+using enum ListMove;
+constexpr auto line_forward = next;
+constexpr auto line_back = previous;
 INSTANTIATE_TEST_SUITE_P(
     Documents, ViewWalk,
     testing::Values(
@@ -61,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         // point at a line.
         Walk{"NoLines", 0,
              {line_forward, page_forward, last, page_back, line_back},
-             {{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}}}),
+             {{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}}},
+        Walk{"NotePadTwentyFive", 25,
+             {page_forward, page_forward, page_forward, page_back, line_back, last, first},
+             {{9, 18}, {15, 24}, {15, 24}, {6, 15}, {5, 14}, {15, 24}, {0, 9}},
+             10},
+        Walk{"NotePadOneLine", 1, {line_forward, page_back, last}, {{0, 0}, {0, 0}, {0, 0}}, 10}),
     [](const testing::TestParamInfo<Walk>& info) { return info.param.name; });
 
 }  // namespace

@@ -16,6 +16,7 @@ std::int16_t last_key = 0;
 
 namespace {
 
+constexpr int VIEW_ROWS = 16;
 constexpr int text_col = 4;
 constexpr int last_col = 74;  // the document window is 75 columns wide
 constexpr int scroll_up = 0;
@@ -65,7 +66,7 @@ void viewer_repaint(int win, const LineTable& document) {
 bool is_view_key(int pressed) { return action_for(VIEW_MOVES, pressed).has_value(); }
 
 void viewer_prepare_first_page(int win, const LineTable& document) {
-  set_view(view_first_page(document.count));
+  set_view(view_first_page(document.count, VIEW_ROWS));
   draw_view(win, document);
 }
 
@@ -77,33 +78,21 @@ void viewer_first_page(int win, const LineTable& document) {
 bool viewer_move(int win, const LineTable& document, int pressed) {
   const auto move = action_for(VIEW_MOVES, pressed);
   if (!move) return false;
-  const int count = document.count;
-  switch (*move) {
-    case ListMove::next:
-      if (auto view = view_line_forward(current_view(), count)) {
-        set_view(*view);
-        scroll_one(win, document, scroll_up, VIEW_ROWS - 1, bottom_line);
-      }
-      return true;
-    case ListMove::previous:
-      if (auto view = view_line_back(current_view())) {
-        set_view(*view);
-        scroll_one(win, document, scroll_down, 0, top_line);
-      }
-      return true;
-    case ListMove::first:
-      set_view(view_first_page(count));
+  ViewRange view = current_view();
+  const ViewChange change = view_move(view, *move, document.count, VIEW_ROWS);
+  set_view(view);
+  switch (change) {
+    case ViewChange::none:
       break;
-    case ListMove::last:
-      set_view(view_last_page(count));
+    case ViewChange::line_forward:
+      scroll_one(win, document, scroll_up, VIEW_ROWS - 1, bottom_line);
       break;
-    case ListMove::page_forward:
-      set_view(view_page_forward(current_view(), count));
+    case ViewChange::line_back:
+      scroll_one(win, document, scroll_down, 0, top_line);
       break;
-    case ListMove::page_back:
-      set_view(view_page_back(current_view(), count));
+    case ViewChange::page:
+      viewer_repaint(win, document);
       break;
   }
-  viewer_repaint(win, document);
   return true;
 }
