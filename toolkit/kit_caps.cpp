@@ -17,7 +17,18 @@ std::string string_cap(const char* name) {
 
 bool flag_cap(const char* name) { return tigetflag(name) > 0; }
 
-TermCaps read_caps() {
+Padding padding_rules(int baud) {
+  const std::string pad = string_cap("pad");
+  return {
+      .paced = flag_cap("xon"),
+      .padding_baud = tigetnum("pb"),
+      .baud = baud,
+      .pad_byte = pad.empty() ? '\0' : pad[0],
+      .no_pad_byte = flag_cap("npc"),
+  };
+}
+
+TermCaps read_caps(int baud) {
   TermCaps c;
   c.clear = string_cap("clear");
   c.sgr0 = string_cap("sgr0");
@@ -35,14 +46,38 @@ TermCaps read_caps() {
   c.setaf = string_cap("setaf");
   c.setab = string_cap("setab");
   c.ich = string_cap("ich");
+  c.cr = string_cap("cr");
+  c.cub1 = string_cap("cub1");
+  c.cuf1 = string_cap("cuf1");
+  c.cub = string_cap("cub");
+  c.cuf = string_cap("cuf");
+  c.hpa = string_cap("hpa");
+  c.vpa = string_cap("vpa");
+  c.el = string_cap("el");
+  c.ech = string_cap("ech");
+  c.rep = string_cap("rep");
+  c.csr = string_cap("csr");
+  c.ind = string_cap("ind");
+  c.ri = string_cap("ri");
+  c.indn = string_cap("indn");
+  c.rin = string_cap("rin");
+  c.dl1 = string_cap("dl1");
+  c.il1 = string_cap("il1");
+  c.dl = string_cap("dl");
+  c.il = string_cap("il");
+  c.back_colour_erase = flag_cap("bce");
+  c.keeps_scrolled_lines = flag_cap("da") || flag_cap("db");
   c.scrolls_at_last_cell = flag_cap("am") && !flag_cap("xenl");
+  c.padding = padding_rules(baud);
   return c;
 }
 
 }  // namespace
 
-TermCaps caps_of_terminal() { return read_caps(); }
+TermCaps caps_of_terminal() { return read_caps(baudrate()); }
 
+// No line to measure: an entry by name is taken at no speed, so only
+// mandatory delays would pad, and those with nothing.
 bool caps_of_type(const char* name, TermCaps& caps) {
   TERMINAL* const present = cur_term;
   int status = 0;
@@ -50,13 +85,7 @@ bool caps_of_type(const char* name, TermCaps& caps) {
     set_curterm(present);
     return false;
   }
-  caps = read_caps();
+  caps = read_caps(0);
   del_curterm(set_curterm(present));
   return true;
-}
-
-std::string cap_with(const std::string& cap, int p1, int p2) {
-  if (cap.empty()) return {};
-  const char* value = tiparm(cap.c_str(), p1, p2);
-  return value == nullptr ? std::string() : std::string(value);
 }

@@ -1,13 +1,15 @@
 #include "toolkit/kit_writer.h"
 
+#include <curses.h>
+#include <term.h>
+
+#include <algorithm>
 #include <cwchar>
 #include <utility>
 
 #include "toolkit/cp437.h"
 
 namespace {
-
-constexpr std::uint32_t unknown = 0xFFFFFFFF;
 
 // A code that has a line-drawing character: its name in the terminal's
 // acsc string, and what a terminal without it shows instead.
@@ -61,98 +63,101 @@ char acs_character(const std::string& acsc, char name) {
 void TermWriter::setup(TermCaps caps, ColourMode mode, bool utf8) {
   caps_ = std::move(caps);
   mode_ = mode;
+  const auto pad = [this](const std::string& cap) { return with_padding(cap, caps_.padding); };
+  s_ = {
+      .clear = pad(caps_.clear), .sgr0 = pad(caps_.sgr0), .op = pad(caps_.op), .bold = pad(caps_.bold),
+      .reverse = pad(caps_.reverse), .smacs = pad(caps_.smacs), .rmacs = pad(caps_.rmacs),
+      .enacs = pad(caps_.enacs), .smam = pad(caps_.smam), .rmam = pad(caps_.rmam), .cr = pad(caps_.cr),
+      .cub1 = pad(caps_.cub1), .cuf1 = pad(caps_.cuf1), .el = pad(caps_.el), .ind = pad(caps_.ind),
+      .ri = pad(caps_.ri), .dl1 = pad(caps_.dl1), .il1 = pad(caps_.il1),
+  };
   // Leaving the line-drawing set needs rmacs or a full attribute reset.
-  const bool can_draw_lines = !caps_.smacs.empty() && !(caps_.rmacs.empty() && caps_.sgr0.empty());
+  const bool can_draw_lines = !s_.smacs.empty() && !(s_.rmacs.empty() && s_.sgr0.empty());
   for (int code = 0; code < 256; ++code) {
     Glyph& g = glyphs_[static_cast<std::size_t>(code)];
     g = {};
     const char32_t u = cp437_to_unicode[static_cast<std::size_t>(code)];
-    if (utf8 && wcwidth(static_cast<wchar_t>(u)) == 1) {
-      append_utf8(u, g.bytes);
-      continue;
-    }
     const LineDrawing d = line_drawing(static_cast<unsigned char>(code));
     const char c = d.name != 0 && can_draw_lines ? acs_character(caps_.acsc, d.name) : 0;
-    if (c != 0) {
+    if (utf8 && wcwidth(static_cast<wchar_t>(u)) == 1) {
+      append_utf8(u, g.bytes);
+    } else if (c != 0) {
       g = {std::string(1, c), true};
     } else if (d.name != 0) {
       g.bytes = std::string(1, d.stand_in);
     } else {
       g.bytes = std::string(1, cp437_ascii(code));
     }
+    g.blank = g.bytes == " ";
   }
-  normal_ = caps_.sgr0 + caps_.op;
+  for (int attr = 0; attr < 256; ++attr) {
+    const TermStyle s = style_for(static_cast<std::uint8_t>(attr), mode_);
+    Pen& p = pens_[static_cast<std::size_t>(attr)];
+    p = {.bold = s.bold, .reverse = s.reverse};
+    if (mode_ != ColourMode::mono) {
+      p.fg = s.fg;
+      p.bg = s.bg;
+    }
+  }
+  normal_ = s_.sgr0 + s_.op;
   forget();
 }
 
+std::string TermWriter::param(const std::string& cap, int p1, int p2) const {
+  if (cap.empty()) return {};
+  const char* value = tiparm(cap.c_str(), p1, p2);
+  return value == nullptr ? std::string() : with_padding(value, caps_.padding);
+}
+
 TermWriter::Pen TermWriter::pen_for(cell_t cell) const {
-  const TermStyle s = style_for(static_cast<std::uint8_t>(cell >> 8), mode_);
-  Pen p;
-  if (mode_ != ColourMode::mono) {
-    p.fg = s.fg;
-    p.bg = s.bg;
-  }
-  p.bold = s.bold;
-  p.reverse = s.reverse;
+  Pen p = pens_[cell >> 8];
   p.line_drawing = glyph_for(cell).line_drawing;
   return p;
 }
 
+// Every blank glyph looks like the blank; the pen counts in full, as a
+// cell's attribute is what the program meant (even where it shows nothing).
+TermWriter::Look TermWriter::look_of(const Pen& pen, cell_t cell) const {
+  const Glyph& g = glyph_for(cell);
+  const Look glyph = g.blank ? Look{' '} : Look{pen.line_drawing} << 8 | (cell & 0xFF);
+  return static_cast<Look>(pen.bg + 1) << 20 | static_cast<Look>(pen.fg + 1) << 11 | Look{pen.reverse} << 10 |
+         Look{pen.bold} << 9 | glyph;
+}
+
+// Erased cells take the pen in force with back-colour erase; without it the
+// terminal's own colours, which are those of the normal pen. A reverse pen
+// erases differently from one terminal to the next.
+TermWriter::Look TermWriter::erased_look() const {
+  Pen pen = pen_;
+  pen.line_drawing = false;
+  if (!pen_known_ || pen.reverse || !(caps_.back_colour_erase || pen == Pen{})) return unknown;
+  return look_of(pen, ' ');
+}
+
+// With back-colour erase the screen is cleared in the colour most of its
+// blanks want, so that they need nothing more.
 void TermWriter::clear_all(int rows, int cols, std::string& out) {
-  out += normal_;
-  out += caps_.enacs;
-  out += caps_.clear;
-  pen_ = {};
-  pen_known_ = !caps_.sgr0.empty();
-  cursor_row_ = 0;
-  cursor_col_ = 0;
-  cursor_known_ = !caps_.clear.empty();
   rows_ = rows;
   cols_ = cols;
-  shown_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), unknown);
-  known_ = true;
-}
-
-// Attributes go off only by the full reset, which takes the colours with it.
-void TermWriter::set_pen(const Pen& want, std::string& out) {
-  if (pen_known_ && pen_ == want) return;
-  const bool reset = !pen_known_ || (pen_.bold && !want.bold) || (pen_.reverse && !want.reverse) ||
-                     (pen_.line_drawing && !want.line_drawing && caps_.rmacs.empty());
-  if (reset) {
-    out += caps_.sgr0;
-    pen_ = {};
-    pen_known_ = true;
-  }
-  if (want.bold && !pen_.bold) out += caps_.bold;
-  if (want.reverse && !pen_.reverse) out += caps_.reverse;
-  if (want.fg != pen_.fg && want.fg >= 0) out += cap_with(caps_.setaf, want.fg);
-  if (want.bg != pen_.bg && want.bg >= 0) out += cap_with(caps_.setab, want.bg);
-  if (want.line_drawing != pen_.line_drawing) out += want.line_drawing ? caps_.smacs : caps_.rmacs;
-  pen_ = want;
-}
-
-// A short step right along the row rewrites the unchanged cells between
-// when that is cheaper than the cursor address and needs no other pen.
-void TermWriter::move_to(int row, int col, std::span<const cell_t> want, std::string& out) {
-  if (cursor_known_ && cursor_row_ == row && cursor_col_ == col) return;
-  std::string address = cap_with(caps_.cup, row, col);
-  if (cursor_known_ && cursor_row_ == row && cursor_col_ < col && pen_known_) {
-    std::string between;
-    const auto base = static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
-    for (int c = cursor_col_; c < col && between.size() < address.size(); ++c) {
-      const cell_t cell = want[base + static_cast<std::size_t>(c)];
-      if (shown_[base + static_cast<std::size_t>(c)] != cell || !(pen_for(cell) == pen_)) {
-        between = address;  // not usable
-        break;
-      }
-      between += glyph_for(cell).bytes;
+  out += normal_;
+  out += s_.enacs;
+  pen_ = {};
+  pen_known_ = !s_.sgr0.empty();
+  if (caps_.back_colour_erase && mode_ != ColourMode::mono) {
+    std::array<int, 256> blanks_by_attr{};
+    for (const cell_t cell : want_) {
+      if (glyph_for(cell).blank && !pens_[cell >> 8].reverse) ++blanks_by_attr[cell >> 8];
     }
-    if (between.size() < address.size()) address = std::move(between);
+    const auto most = std::max_element(blanks_by_attr.begin(), blanks_by_attr.end());
+    if (*most > 0) set_pen(pens_[static_cast<std::size_t>(most - blanks_by_attr.begin())], out);
   }
-  out += address;
-  cursor_row_ = row;
-  cursor_col_ = col;
-  cursor_known_ = true;
+  out += s_.clear;
+  cursor_row_ = 0;
+  cursor_col_ = 0;
+  cursor_known_ = !s_.clear.empty();
+  shown_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols),
+                s_.clear.empty() ? unknown : erased_look());
+  known_ = true;
 }
 
 void TermWriter::after_glyph(int row, int col) {
@@ -165,70 +170,63 @@ void TermWriter::after_glyph(int row, int col) {
 void TermWriter::put_cell(int row, int col, cell_t cell, std::string& out) {
   set_pen(pen_for(cell), out);
   out += glyph_for(cell).bytes;
-  shown_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)] = cell;
+  shown_[at(row, col)] = look_of(pen_, cell);
   after_glyph(row, col);
 }
 
 // The last cell of a terminal that scrolls on it: drawn with the margins
 // off, or drawn one cell to the left and pushed into place by inserting its
 // neighbour before it; without either it stays as it is.
-void TermWriter::put_last_cell(std::span<const cell_t> want, std::string& out) {
+void TermWriter::put_last_cell(std::string& out) {
   const int row = rows_ - 1;
   const int col = cols_ - 1;
-  const std::size_t last = want.size() - 1;
-  if (!caps_.rmam.empty() && !caps_.smam.empty()) {
-    move_to(row, col, want, out);
-    out += caps_.rmam;
-    put_cell(row, col, want[last], out);
-    out += caps_.smam;
+  const std::size_t last = want_.size() - 1;
+  if (!s_.rmam.empty() && !s_.smam.empty()) {
+    move_to(row, col, out);
+    out += s_.rmam;
+    put_cell(row, col, want_[last], out);
+    out += s_.smam;
     cursor_known_ = false;
     return;
   }
   if (caps_.ich.empty() || cols_ < 2) {
-    shown_[last] = want[last];
+    shown_[last] = wanted_[last];
     return;
   }
-  const cell_t neighbour = want[last - 1];
-  move_to(row, col - 1, want, out);
-  put_cell(row, col - 1, want[last], out);
-  out += cap_with(caps_.cup, row, col - 1);
-  out += cap_with(caps_.ich, 1);
+  const cell_t neighbour = want_[last - 1];
+  move_to(row, col - 1, out);
+  put_cell(row, col - 1, want_[last], out);
+  out += param(caps_.cup, row, col - 1);
+  out += param(caps_.ich, 1);
   cursor_col_ = col - 1;
   cursor_known_ = true;
   put_cell(row, col - 1, neighbour, out);
-  shown_[last] = want[last];
+  shown_[last] = wanted_[last];
 }
 
 void TermWriter::update(int rows, int cols, std::span<const cell_t> want, int cursor_row, int cursor_col,
                         bool show_cursor, std::string& out) {
+  if (want.empty() || want.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)) return;
+  want_ = want;
+  wanted_.resize(want.size());
+  std::transform(want.begin(), want.end(), wanted_.begin(), [this](cell_t c) { return look_of(pen_for(c), c); });
   if (!known_ || rows != rows_ || cols != cols_) clear_all(rows, cols, out);
-  if (want.empty() || want.size() != shown_.size()) return;
-  const std::size_t last = want.size() - 1;
-  for (std::size_t i = 0; i < want.size(); ++i) {
-    if (shown_[i] == want[i]) continue;
-    if (i == last && caps_.scrolls_at_last_cell) {
-      put_last_cell(want, out);
-      continue;
-    }
-    const int row = static_cast<int>(i / static_cast<std::size_t>(cols));
-    const int col = static_cast<int>(i % static_cast<std::size_t>(cols));
-    move_to(row, col, want, out);
-    put_cell(row, col, want[i], out);
+  scroll_moved_rows(out);
+  for (int row = 0; row < rows; ++row) paint_row(row, out);
+  if (cursor_row >= 0 && cursor_row < rows && cursor_col >= 0 && cursor_col < cols) {
+    // The next change most likely comes where the cursor is (typing): the
+    // pen is left as the cell there wants it.
+    set_pen(pen_for(want[at(cursor_row, cursor_col)]), out);
+    if (show_cursor) move_to(cursor_row, cursor_col, out);
   }
-  if (cursor_row < 0 || cursor_row >= rows || cursor_col < 0 || cursor_col >= cols) return;
-  // The next change most likely comes where the cursor is (typing): the
-  // pen is left as the cell there wants it.
-  set_pen(pen_for(want[static_cast<std::size_t>(cursor_row) * static_cast<std::size_t>(cols) +
-                       static_cast<std::size_t>(cursor_col)]),
-          out);
-  if (show_cursor) move_to(cursor_row, cursor_col, want, out);
+  want_ = {};
 }
 
 void TermWriter::notice(std::span<const Line> text, std::string& out) {
   out += normal_;
-  out += caps_.clear;
+  out += s_.clear;
   for (const Line& l : text) {
-    out += cap_with(caps_.cup, l.row, l.col);
+    out += param(caps_.cup, l.row, l.col);
     out += l.text;
   }
   forget();

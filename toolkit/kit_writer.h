@@ -1,8 +1,10 @@
 // Inside the toolkit: the kit's own terminal writer. It keeps what the
 // terminal physically shows (every cell, the attributes in force and the
-// cursor) across updates and sends only the cells that differ, in the
-// terminal's own terminfo strings. Nothing here touches a terminal: an
-// update appends bytes to a string that the caller writes.
+// cursor) across updates and sends only what differs, in the terminal's
+// own terminfo strings: rows that moved are scrolled, blank runs erased,
+// repeated glyphs repeated, the cursor moved the cheapest way. Nothing here
+// touches a terminal: an update appends bytes to a string that the caller
+// writes.
 #pragma once
 
 #include <array>
@@ -13,10 +15,11 @@
 #include <vector>
 
 #include "toolkit/cells.h"
+#include "toolkit/kit_padding.h"
 #include "toolkit/kit_term.h"
 
-// The terminfo strings the writer uses; an empty string is a capability the
-// terminal lacks.
+// The terminfo strings the writer uses, as terminfo has them (padding
+// included); an empty string is a capability the terminal lacks.
 struct TermCaps {
   std::string clear;    // clear_screen (homes the cursor)
   std::string sgr0;     // exit_attribute_mode
@@ -34,9 +37,39 @@ struct TermCaps {
   std::string setaf;    // colour index
   std::string setab;
   std::string ich;      // number of blanks to insert
+  // Cursor steps: to the left margin, one left, one right, n left, n right,
+  // to a column, to a row.
+  std::string cr;
+  std::string cub1;
+  std::string cuf1;
+  std::string cub;
+  std::string cuf;
+  std::string hpa;
+  std::string vpa;
+  // Erasing: to the end of the line, n characters from the cursor on.
+  std::string el;
+  std::string ech;
+  std::string rep;      // character, count
+  // Scrolling: the region (top row, bottom row), one line forward and back
+  // at its edge, n lines; deleting and inserting lines at the cursor's row.
+  std::string csr;
+  std::string ind;
+  std::string ri;
+  std::string indn;
+  std::string rin;
+  std::string dl1;
+  std::string il1;
+  std::string dl;
+  std::string il;
+  // Erased cells, and lines scrolled in, take the background in force.
+  bool back_colour_erase = false;
+  // The terminal keeps lines scrolled off (memory above or below), which a
+  // scroll may bring back instead of blanks.
+  bool keeps_scrolled_lines = false;
   // Automatic margins without the newline glitch: a character in the last
   // cell of the last row scrolls the screen.
   bool scrolls_at_last_cell = false;
+  Padding padding;
 };
 
 // The capabilities of the terminal curses has started (kit_caps.cpp).
@@ -44,8 +77,6 @@ TermCaps caps_of_terminal();
 // Those of a terminfo entry by name, the present terminal left as it is;
 // false when terminfo does not know the name.
 bool caps_of_type(const char* name, TermCaps& caps);
-// A capability with its parameters filled in.
-std::string cap_with(const std::string& cap, int p1, int p2 = 0);
 
 class TermWriter {
  public:
@@ -77,6 +108,7 @@ class TermWriter {
   struct Glyph {
     std::string bytes;
     bool line_drawing = false;
+    bool blank = false;  // shows nothing but its background
   };
   struct Pen {
     short fg = -1;  // -1: the terminal's own colour
@@ -86,25 +118,60 @@ class TermWriter {
     bool line_drawing = false;
     bool operator==(const Pen&) const = default;
   };
+  // What a cell looks like on the terminal: its glyph in its pen.
+  using Look = std::uint32_t;
+  static constexpr Look unknown = 0xFFFFFFFF;
+
+  // The terminfo strings with their padding applied, parameters to come.
+  struct Strings {
+    std::string clear, sgr0, op, bold, reverse, smacs, rmacs, enacs, smam, rmam;
+    std::string cr, cub1, cuf1, el;
+    std::string ind, ri, dl1, il1;
+  };
 
   Pen pen_for(cell_t cell) const;
   const Glyph& glyph_for(cell_t cell) const { return glyphs_[cell & 0xFF]; }
+  Look look_of(const Pen& pen, cell_t cell) const;
+  // The look of a cell erased with the pen in force; unknown when the
+  // terminal would not erase it in a colour the writer can tell.
+  Look erased_look() const;
+  std::string param(const std::string& cap, int p1, int p2 = 0) const;
+  std::size_t at(int row, int col) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+  }
+
   void clear_all(int rows, int cols, std::string& out);
   void set_pen(const Pen& pen, std::string& out);
-  void move_to(int row, int col, std::span<const cell_t> want, std::string& out);
+  void move_to(int row, int col, std::string& out);
+  std::string rewrite_between(int row, int from, int to, std::size_t limit) const;
+  void paint_row(int row, std::string& out);
+  int paint_from(int row, int col, std::string& out);
+  bool erase_run(int row, int col, int run_end, int span, std::string& out);
+  bool repeat_run(int row, int col, int span, std::string& out);
   void put_cell(int row, int col, cell_t cell, std::string& out);
-  void put_last_cell(std::span<const cell_t> want, std::string& out);
+  void put_last_cell(std::string& out);
   void after_glyph(int row, int col);
 
+  // kit_writer_scroll.cpp: rows that moved as a block, scrolled on the
+  // terminal where that costs less than sending their cells.
+  void scroll_moved_rows(std::string& out);
+  std::string scroll_bytes(int top, int bottom, int count, bool up) const;
+  void scroll_shown(int top, int bottom, int count, bool up);
+  Look scrolled_in_look() const;
+
   TermCaps caps_;
+  Strings s_;
   ColourMode mode_ = ColourMode::mono;
   std::array<Glyph, 256> glyphs_;
+  std::array<Pen, 256> pens_;  // by PC attribute, line drawing aside
   std::string normal_;
 
   bool known_ = false;  // false: the next update clears the screen
   int rows_ = 0;
   int cols_ = 0;
-  std::vector<std::uint32_t> shown_;  // per terminal cell; `unknown` where not known
+  std::vector<Look> shown_;    // per terminal cell
+  std::span<const cell_t> want_;  // during an update
+  std::vector<Look> wanted_;   // the looks of want_
   Pen pen_;
   bool pen_known_ = false;
   int cursor_row_ = 0;

@@ -16,7 +16,7 @@ constexpr cell_t cell(char ch, int attr) { return static_cast<cell_t>(attr << 8 
 // xterm-256color's strings, as the expectations spell them out.
 const std::string normal = "\x1b(B\x1b[m\x1b[39;49m";
 const std::string cleared = normal + "\x1b[H\x1b[2J";
-const std::string white_on_blue = "\x1b[97m\x1b[44m";
+const std::string white_on_blue = "\x1b[97;44m";
 
 struct Screen {
   int rows;
@@ -55,16 +55,16 @@ class KitWriter : public ::testing::Test {
 
 TEST_F(KitWriter, FirstPaintClearsAndEveryLaterUpdateSendsOnlyTheDifference) {
   Screen s(3, 4, cell(' ', 0x1F));
-  // Each row after the first needs an address: after the last column the
-  // terminal's cursor is in a state of its own.
-  EXPECT_EQ(update(s), cleared + white_on_blue + "    \x1b[2;1H    \x1b[3;1H    ");
+  // The screen is cleared in the colour its blanks want (the terminal
+  // erases in the background in force).
+  EXPECT_EQ(update(s), normal + white_on_blue + "\x1b[H\x1b[2J");
   EXPECT_EQ(update(s), "");
   s.put(2, 1, cell('X', 0x1F));
   EXPECT_EQ(update(s), "\x1b[3;2HX");
   // Another size, and a terminal that was handed away, start afresh.
-  EXPECT_TRUE(update(Screen(2, 4, cell(' ', 0x1F))).starts_with(cleared));
+  EXPECT_TRUE(update(Screen(2, 4, cell(' ', 0x1F))).starts_with(normal + white_on_blue + "\x1b[H\x1b[2J"));
   writer_.forget();
-  EXPECT_TRUE(update(Screen(2, 4, cell(' ', 0x1F))).starts_with(cleared));
+  EXPECT_TRUE(update(Screen(2, 4, cell(' ', 0x1F))).starts_with(normal + white_on_blue + "\x1b[H\x1b[2J"));
 }
 
 TEST_F(KitWriter, SmallChangesCostTheirCellsAnAddressAndColoursOnlyWhereTheyChange) {
@@ -83,9 +83,10 @@ TEST_F(KitWriter, SmallChangesCostTheirCellsAnAddressAndColoursOnlyWhereTheyChan
       {"one cell", {{2, 4, cell('X', 0x1F)}}, 0, 0, false, "\x1b[3;5HX"},
       {"a run", {{1, 2, cell('a', 0x1F)}, {1, 3, cell('b', 0x1F)}}, 0, 0, false, "\x1b[2;3Hab"},
       {"a short gap rewritten", {{1, 2, cell('a', 0x1F)}, {1, 5, cell('b', 0x1F)}}, 0, 0, false, "\x1b[2;3Ha  b"},
-      {"a long gap addressed", {{1, 0, cell('a', 0x1F)}, {1, 9, cell('b', 0x1F)}}, 0, 0, false,
-       "\x1b[2;1Ha\x1b[2;10Hb"},
-      {"new colours", {{2, 4, cell('X', 0x4E)}}, 2, 4, false, "\x1b[3;5H\x1b[93m\x1b[41mX"},
+      // From the clear's home position: a row address, then a step right.
+      {"a long gap stepped over", {{1, 0, cell('a', 0x1F)}, {1, 9, cell('b', 0x1F)}}, 0, 0, false,
+       "\x1b[2da\x1b[8Cb"},
+      {"new colours in one sequence", {{2, 4, cell('X', 0x4E)}}, 2, 4, false, "\x1b[3;5H\x1b[93;41mX"},
       {"only the background", {{2, 4, cell('X', 0x2F)}}, 2, 4, false, "\x1b[3;5H\x1b[42mX"},
       {"cursor shown elsewhere", {{2, 4, cell('X', 0x1F)}}, 0, 0, true, "\x1b[3;5HX\x1b[1;1H"},
       {"cursor shown after the cell", {{2, 4, cell('X', 0x1F)}}, 2, 5, true, "\x1b[3;5HX"},
@@ -106,7 +107,7 @@ TEST_F(KitWriter, TheColoursOfTheCellAtTheCursorStayInForce) {
   Screen s(4, 10, cell(' ', 0x1F));
   update(s);
   s.put(0, 0, cell('M', 0x70));
-  EXPECT_EQ(update(s, 3, 3, true), "\x1b[1;1H\x1b[30m\x1b[47mM" + white_on_blue + "\x1b[4;4H");
+  EXPECT_EQ(update(s, 3, 3, true), "\x1b[30;47mM" + white_on_blue + "\x1b[4;4H");
   s.put(3, 3, cell('a', 0x1F));
   EXPECT_EQ(update(s, 3, 4, true), "a");
 }
@@ -114,23 +115,25 @@ TEST_F(KitWriter, TheColoursOfTheCellAtTheCursorStayInForce) {
 TEST_F(KitWriter, EachColourModeDrawsTheAttributeItsOwnWay) {
   struct Case {
     ColourMode mode;
-    int first, second;  // attributes of two neighbouring cells
-    std::string expect;  // after the clear
+    int first, second;  // attributes of two neighbouring cells, the rest as the second
+    std::string expect;  // after the normal attributes
   };
+  const std::string clear = "\x1b[H\x1b[2J";
   const Case cases[] = {
-      {ColourMode::colour16, 0x9E, 0x1E, "\x1b[93m\x1b[104ma\x1b[44mb"},
+      {ColourMode::colour16, 0x9E, 0x1E, "\x1b[93;44m" + clear + "\x1b[104ma\x1b[44mb"},
       // Bright foreground as bold, bright background dropped; bold goes off
       // only with the full reset, which takes the colours along.
-      {ColourMode::colour8, 0x9E, 0x16, "\x1b[1m\x1b[33m\x1b[44ma\x1b(B\x1b[m\x1b[33m\x1b[44mb"},
-      {ColourMode::mono, 0x70, 0x0F, "\x1b[7ma\x1b(B\x1b[m\x1b[1mb"},
-      {ColourMode::mono, 0x07, 0x1F, "a\x1b[1m\x1b[7mb"},
+      {ColourMode::colour8, 0x9E, 0x16, "\x1b[33;44m" + clear + "\x1b[1ma\x1b(B\x1b[0;33;44mb"},
+      // Mono: a reverse blank is no blank to the terminal's erase.
+      {ColourMode::mono, 0x70, 0x0F, clear + "\x1b[7ma\x1b(B\x1b[0;1mb "},
+      {ColourMode::mono, 0x07, 0x1F, clear + "a\x1b[1;7mb "},
   };
   for (const Case& c : cases) {
     use("xterm-256color", c.mode, true);
     Screen s(1, 3, cell(' ', c.second));
     s.put(0, 0, cell('a', c.first));
     s.put(0, 1, cell('b', c.second));
-    EXPECT_EQ(update(s, 0, 1), cleared + c.expect + " ") << static_cast<int>(c.mode) << " " << c.first;
+    EXPECT_EQ(update(s, 0, 1), normal + c.expect) << static_cast<int>(c.mode) << " " << c.first;
   }
 }
 
@@ -149,7 +152,7 @@ TEST_F(KitWriter, GlyphsAreUnicodeOrLineDrawingOrAStandIn) {
     use("xterm-256color", ColourMode::mono, c.utf8);
     Screen s(1, static_cast<int>(c.codes.size()) + 1, cell(' ', 0x07));
     for (std::size_t i = 0; i < c.codes.size(); ++i) s.put(0, static_cast<int>(i), static_cast<cell_t>(0x0700 | c.codes[i]));
-    EXPECT_EQ(update(s, 0, static_cast<int>(c.codes.size())), cleared + c.expect + " ") << c.utf8;
+    EXPECT_EQ(update(s, 0, static_cast<int>(c.codes.size())), cleared + c.expect) << c.utf8;
   }
 }
 
@@ -160,12 +163,12 @@ TEST_F(KitWriter, TheLastCellNeverScrollsTheScreen) {
   Screen s(2, 4, cell(' ', 0x07));
   for (int c = 0; c < 4; ++c) s.put(1, c, cell(static_cast<char>('a' + c), 0x07));
   const std::string ansi_out = update(s);
-  EXPECT_TRUE(ansi_out.ends_with("\x1b[2;1Habc\x1b[2;3Hd\x1b[2;3H\x1b[1@c")) << ansi_out;
+  EXPECT_TRUE(ansi_out.ends_with("abc\x1b[Dd\x1b[2;3H\x1b[1@c")) << ansi_out;
   s.put(1, 3, cell('e', 0x07));
   EXPECT_TRUE(update(s).ends_with("e\x1b[2;3H\x1b[1@c"));
 
   use("xterm-256color", ColourMode::mono, true);
-  EXPECT_TRUE(update(s).ends_with("\x1b[2;1Habce"));
+  EXPECT_TRUE(update(s).ends_with("abce"));
 }
 
 TEST_F(KitWriter, TheNoticeStandsOnAClearedScreenAndTheNextUpdateClearsAgain) {
@@ -175,7 +178,7 @@ TEST_F(KitWriter, TheNoticeStandsOnAClearedScreenAndTheNextUpdateClearsAgain) {
   std::string out;
   writer_.notice(lines, out);
   EXPECT_EQ(out, cleared + "\x1b[2;3Htoo small");
-  EXPECT_TRUE(update(s).starts_with(cleared));
+  EXPECT_TRUE(update(s).starts_with(normal + white_on_blue + "\x1b[H\x1b[2J"));
 }
 
 TEST(KitCaps, AnUnknownTypeHasNoCapabilities) {

@@ -1,0 +1,59 @@
+// The writer's cursor: moved to a cell by the cheapest of the terminal's
+// ways, the full address, a column or row of its own, steps left or right,
+// the left margin, or the cells in between sent again.
+#include "toolkit/kit_writer.h"
+
+namespace {
+
+std::string repeated(const std::string& s, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += s;
+  return out;
+}
+
+}  // namespace
+
+// The cells of the row from `from` up to `to` as the terminal shows them,
+// empty when one of them is not right yet or needs another pen, or when
+// they cost `limit` bytes or more.
+std::string TermWriter::rewrite_between(int row, int from, int to, std::size_t limit) const {
+  std::string between;
+  if (!pen_known_) return between;
+  for (int c = from; c < to; ++c) {
+    const std::size_t i = at(row, c);
+    if (shown_[i] != wanted_[i] || look_of(pen_, want_[i]) != wanted_[i]) return {};
+    between += glyph_for(want_[i]).bytes;
+    if (between.size() >= limit) return {};
+  }
+  return between;
+}
+
+void TermWriter::move_to(int row, int col, std::string& out) {
+  if (cursor_known_ && cursor_row_ == row && cursor_col_ == col) return;
+  std::string best = param(caps_.cup, row, col);
+  const auto consider = [&best](std::string way) {
+    if (!way.empty() && (best.empty() || way.size() < best.size())) best = std::move(way);
+  };
+  if (cursor_known_ && cursor_row_ == row) {
+    consider(param(caps_.hpa, col));
+    if (col < cursor_col_) {
+      const int steps = cursor_col_ - col;
+      if (!s_.cub1.empty() && s_.cub1.size() * static_cast<std::size_t>(steps) < best.size()) {
+        consider(repeated(s_.cub1, steps));
+      }
+      consider(param(caps_.cub, steps));
+      if (col == 0) consider(s_.cr);
+    } else {
+      const int steps = col - cursor_col_;
+      if (s_.cuf1.size() * static_cast<std::size_t>(steps) < best.size()) consider(repeated(s_.cuf1, steps));
+      consider(param(caps_.cuf, steps));
+      consider(rewrite_between(row, cursor_col_, col, best.size()));
+    }
+  } else if (cursor_known_ && cursor_col_ == col) {
+    consider(param(caps_.vpa, row));
+  }
+  out += best;
+  cursor_row_ = row;
+  cursor_col_ = col;
+  cursor_known_ = true;
+}

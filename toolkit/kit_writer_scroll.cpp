@@ -1,0 +1,148 @@
+// The writer's scrolling: when rows of the terminal moved up or down as a
+// block (a view scrolled by a line, a list by an item), they are scrolled
+// on the terminal within a region of full rows, by the cheapest of the
+// region with index or reverse index, or with delete and insert line, or
+// delete and insert line alone; only the cells that still differ are sent
+// after it. The region spans whole rows, so whatever else those rows hold
+// (backdrop, borders) moves too: the block is chosen by the cells that
+// differ before and after, across the full width.
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/kit_writer.h"
+
+namespace {
+
+// Blocks moved in one update, at most (one per view that scrolled).
+constexpr int max_blocks = 4;
+
+std::string repeated(const std::string& s, int times) {
+  if (s.empty()) return {};
+  std::string out;
+  for (int i = 0; i < times; ++i) out += s;
+  return out;
+}
+
+std::string shorter(std::string a, std::string b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return a.size() <= b.size() ? a : b;
+}
+
+struct Block {
+  int top = 0;  // the region
+  int bottom = 0;
+  int count = 0;
+  bool up = true;
+  long gain = 0;  // cells no longer to send
+};
+
+}  // namespace
+
+std::string TermWriter::scroll_bytes(int top, int bottom, int count, bool up) const {
+  const bool whole = top == 0 && bottom == rows_ - 1;
+  const std::string region = whole ? std::string() : param(caps_.csr, top, bottom);
+  const std::string full = whole ? std::string() : param(caps_.csr, 0, rows_ - 1);
+  const std::string step = up ? shorter(param(caps_.indn, count), repeated(s_.ind, count))
+                              : shorter(param(caps_.rin, count), repeated(s_.ri, count));
+  const std::string remove = shorter(param(caps_.dl, count), repeated(s_.dl1, count));
+  const std::string insert = shorter(param(caps_.il, count), repeated(s_.il1, count));
+  std::string best;
+  if (whole || !region.empty()) {
+    if (!step.empty()) best = shorter(best, region + param(caps_.cup, up ? bottom : top, 0) + step + full);
+    const std::string& edit = up ? remove : insert;
+    if (!edit.empty()) best = shorter(best, region + param(caps_.cup, top, 0) + edit + full);
+  }
+  // Without a region the rows below the block go up with it and come back
+  // down (or the other way round).
+  const bool last = bottom == rows_ - 1;
+  if (!remove.empty() && !insert.empty()) {
+    const std::string lower = param(caps_.cup, bottom - count + 1, 0);
+    const std::string at_top = param(caps_.cup, top, 0);
+    if (up) {
+      best = shorter(best, at_top + remove + (last ? std::string() : lower + insert));
+    } else {
+      best = shorter(best, (last ? std::string() : lower + remove) + at_top + insert);
+    }
+  }
+  return best;
+}
+
+TermWriter::Look TermWriter::scrolled_in_look() const {
+  return caps_.keeps_scrolled_lines ? unknown : erased_look();
+}
+
+void TermWriter::scroll_shown(int top, int bottom, int count, bool up) {
+  const Look vacated = scrolled_in_look();
+  const auto row_begin = [this](int row) { return shown_.begin() + static_cast<std::ptrdiff_t>(at(row, 0)); };
+  if (up) {
+    std::copy(row_begin(top + count), row_begin(bottom + 1), row_begin(top));
+    std::fill(row_begin(bottom - count + 1), row_begin(bottom + 1), vacated);
+  } else {
+    std::copy_backward(row_begin(top), row_begin(bottom - count + 1), row_begin(bottom + 1));
+    std::fill(row_begin(top), row_begin(top + count), vacated);
+  }
+  cursor_known_ = false;
+}
+
+void TermWriter::scroll_moved_rows(std::string& out) {
+  if (caps_.csr.empty() && (caps_.dl.empty() && caps_.dl1.empty())) return;
+  const int rows = rows_;
+  const auto urows = static_cast<std::size_t>(rows);
+  std::vector<int> differ(urows * urows);  // [want row][shown row]: cells that differ
+  std::vector<int> vacated(urows);         // want row against a scrolled-in line
+  for (int pass = 0; pass < max_blocks; ++pass) {
+    int changed = 0;
+    for (int r = 0; r < rows; ++r) {
+      for (int s = 0; s < rows; ++s) {
+        int n = 0;
+        for (int c = 0; c < cols_; ++c) n += wanted_[at(r, c)] != shown_[at(s, c)];
+        differ[static_cast<std::size_t>(r) * urows + static_cast<std::size_t>(s)] = n;
+      }
+      changed += differ[static_cast<std::size_t>(r) * (urows + 1)] != 0;
+    }
+    if (changed < 2) return;
+    const Look erased = scrolled_in_look();
+    for (int r = 0; r < rows; ++r) {
+      int n = 0;
+      for (int c = 0; c < cols_; ++c) n += wanted_[at(r, c)] != erased || erased == unknown;
+      vacated[static_cast<std::size_t>(r)] = n;
+    }
+    const auto now = [&](int r) { return differ[static_cast<std::size_t>(r) * (urows + 1)]; };
+    const auto moved = [&](int r, int from) {
+      return now(r) - differ[static_cast<std::size_t>(r) * urows + static_cast<std::size_t>(from)];
+    };
+    const auto blank = [&](int r) { return now(r) - vacated[static_cast<std::size_t>(r)]; };
+
+    Block best;
+    for (int count = 1; count < rows; ++count) {
+      // Up: want rows a..b come from a+count..b+count, rows b+1..b+count are scrolled in.
+      long sum = 0, least = 0;  // prefix sum of the gains to b, its least value before a
+      int least_at = 0;
+      for (int b = 0; b + count < rows; ++b) {
+        sum += moved(b, b + count);
+        long in = 0;
+        for (int r = b + 1; r <= b + count; ++r) in += blank(r);
+        const long gain = sum - least + in;
+        if (gain > best.gain) best = {least_at, b + count, count, true, gain};
+        if (sum < least) least = sum, least_at = b + 1;
+      }
+      // Down: want rows a..b come from a-count..b-count, rows a-count..a-1 are scrolled in.
+      sum = 0, least = 0;
+      least_at = rows - 1;
+      for (int a = rows - 1; a >= count; --a) {
+        sum += moved(a, a - count);
+        long in = 0;
+        for (int r = a - count; r < a; ++r) in += blank(r);
+        const long gain = sum - least + in;
+        if (gain > best.gain) best = {a - count, least_at, count, false, gain};
+        if (sum < least) least = sum, least_at = a - 1;
+      }
+    }
+    if (best.gain <= 0) return;
+    const std::string bytes = scroll_bytes(best.top, best.bottom, best.count, best.up);
+    if (bytes.empty() || best.gain <= static_cast<long>(bytes.size())) return;
+    out += bytes;
+    scroll_shown(best.top, best.bottom, best.count, best.up);
+  }
+}
