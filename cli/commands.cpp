@@ -24,6 +24,22 @@ constexpr std::array kSubcommands{
         .options = "",
         .run = run_kinds,
     },
+    Subcommand{
+        .name = "list",
+        .synopsis = "[OPTION]...",
+        .summary = "List the saved documents: number, whether their answers are kept, description.",
+        .options = "",
+        .run = run_list,
+    },
+    Subcommand{
+        .name = "export",
+        .synopsis = "[OPTION]... N",
+        .summary = "Convert saved document N to UTF-8 text or PDF.",
+        .options = "      --format FORMAT text (the default: UTF-8, LF line ends) or pdf\n"
+                   "  -o, --output OUT    write to OUT (replaced whole) instead of standard output\n"
+                   "      --paper PAPER   the PDF's paper: letter (the default) or a4\n",
+        .run = run_export,
+    },
 };
 
 void print_usage() {

@@ -29,3 +29,5 @@ int run_quillo(int argc, char** argv);
 
 int run_check(int argc, char** argv);
 int run_kinds(int argc, char** argv);
+int run_list(int argc, char** argv);
+int run_export(int argc, char** argv);

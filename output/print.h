@@ -7,6 +7,9 @@
 
 #include "frame/line_file.h"
 
+// Lines on every printed page; an exported PDF breaks its pages alike.
+inline constexpr int PRINT_PAGE_LINES = 55;
+
 // Lays printed lines out in pages: every page starts with three CR LF and holds
 // 55 lines, each sent as a tab, the text and CR LF; a form feed comes before
 // every page but the first, or before the first too (the note pad's layout).

@@ -1,10 +1,6 @@
 // The printed page layout, shared by documents and the note pad.
 #include "output/print.h"
 
-namespace {
-constexpr int PAGE_LINES = 55;
-}  // namespace
-
 void PageLayout::add(std::string_view line) {
   if (on_page_ == 0) {
     if (pages_ > 0 || form_feed_first_) bytes_ += '\f';
@@ -14,7 +10,7 @@ void PageLayout::add(std::string_view line) {
   bytes_ += '\t';
   bytes_ += line;
   bytes_ += "\r\n";
-  if (++on_page_ == PAGE_LINES) on_page_ = 0;
+  if (++on_page_ == PRINT_PAGE_LINES) on_page_ = 0;
 }
 
 std::string document_print_bytes(const LineTable& document) {

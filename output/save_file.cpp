@@ -13,12 +13,6 @@
 
 namespace {
 
-std::string document_bytes(const LineTable& document) {
-  std::string bytes;
-  for (int i = 0; i < document.count; ++i) (bytes += document.line[i]) += "\r\n";
-  return bytes;
-}
-
 // "n.ans" for "n.doc".
 std::string answers_name(const std::string& document_name) {
   return document_name.substr(0, document_name.size() - 4) + ".ans";
@@ -52,6 +46,12 @@ class WrittenFiles {
 
 }  // namespace
 
+std::string document_file_bytes(const LineTable& document) {
+  std::string bytes;
+  for (int i = 0; i < document.count; ++i) (bytes += document.line[i]) += "\r\n";
+  return bytes;
+}
+
 bool description_acceptable(std::string_view description) {
   for (const char c : description) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
@@ -69,7 +69,7 @@ SaveResult write_saved_document(const LineTable& document, std::string_view desc
   }
   result.file_name = addition->file_name();
   WrittenFiles files;
-  std::optional<std::string> failure = files.write(result.file_name, document_bytes(document));
+  std::optional<std::string> failure = files.write(result.file_name, document_file_bytes(document));
   if (!failure && answers) failure = files.write(answers_name(result.file_name), *answers);
   if (failure) {
     result.failure = *failure;

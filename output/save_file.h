@@ -10,6 +10,9 @@
 
 #include "frame/line_file.h"
 
+// The bytes of a document file n.doc: every line and its CR LF, nothing else.
+std::string document_file_bytes(const LineTable& document);
+
 // At least one ASCII letter or digit.
 bool description_acceptable(std::string_view description);
 

@@ -1,0 +1,59 @@
+#include "cli/document_output.h"
+
+#include <unistd.h>
+
+#include "cli/commands.h"
+#include "export/document_pdf.h"
+#include "export/document_text.h"
+#include "frame/file_write.h"
+#include "output/save_file.h"
+
+namespace {
+
+constexpr std::pair<std::string_view, DocumentFormat> kFormats[] = {
+    {"doc", DocumentFormat::doc}, {"text", DocumentFormat::text}, {"pdf", DocumentFormat::pdf}};
+
+}  // namespace
+
+std::optional<DocumentFormat> chosen_format(std::string_view command, const CommandLine& line,
+                                            std::string_view allowed, DocumentFormat fallback,
+                                            int& refused) {
+  if (!line.has("format")) return fallback;
+  const std::string name = line.value("format");
+  for (const auto& [n, format] : kFormats) {
+    const std::size_t at = allowed.find(n);
+    const bool listed = at != std::string_view::npos && (at + n.size() == allowed.size() ||
+                                                         allowed[at + n.size()] == '|');
+    if (n == name && listed) return format;
+  }
+  refused = usage_error(command, "unknown format '" + name + "' (choose " + std::string(allowed) + ")");
+  return std::nullopt;
+}
+
+int deliver_document(std::string_view command, const CommandLine& line, const LineTable& document,
+                     DocumentFormat format, std::string_view title) {
+  std::string bytes;
+  switch (format) {
+    case DocumentFormat::doc:
+      bytes = document_file_bytes(document);
+      break;
+    case DocumentFormat::text:
+      bytes = document_utf8_text(document);
+      break;
+    case DocumentFormat::pdf: {
+      const std::optional<Paper> paper = paper_named(line.value("paper", "letter"));
+      if (!paper) return usage_error(command, "unknown paper '" + line.value("paper") + "' (choose letter|a4)");
+      bytes = document_pdf(document, cp437_line_to_utf8(title), *paper);
+      if (bytes.empty()) return job_error("the PDF could not be made");
+      break;
+    }
+  }
+  const std::string out = line.value("output", "-");
+  if (out == "-") {
+    if (!write_all(STDOUT_FILENO, bytes)) return job_error("cannot write to standard output");
+    return CLI_OK;
+  }
+  const WriteOutcome written = replace_file(out, bytes, kept_permissions(out));
+  if (!written) return job_error(out + ": " + written.reason());
+  return CLI_OK;
+}

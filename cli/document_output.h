@@ -1,0 +1,24 @@
+// Where a subcommand's document goes, and in which form: the bytes of n.doc,
+// UTF-8 text or PDF, to a file (-o OUT, replaced whole) or standard output.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/command_line.h"
+#include "frame/line_file.h"
+
+enum class DocumentFormat { doc, text, pdf };
+
+// --format (else `fallback`) among `allowed` ("doc|text|pdf"); nullopt after
+// a usage error, whose exit code is then in `refused`.
+std::optional<DocumentFormat> chosen_format(std::string_view command, const CommandLine& line,
+                                            std::string_view allowed, DocumentFormat fallback,
+                                            int& refused);
+
+// The document in that form; title (code page 437) becomes the PDF's title.
+// Writes to -o OUT ("-" or none: standard output) and returns the exit
+// code; a failure is reported and leaves OUT as it was.
+int deliver_document(std::string_view command, const CommandLine& line, const LineTable& document,
+                     DocumentFormat format, std::string_view title);

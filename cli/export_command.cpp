@@ -1,0 +1,32 @@
+// quillo export N: a saved document as UTF-8 text or PDF.
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/document_output.h"
+#include "cli/package_dir.h"
+#include "cli/saved_documents.h"
+#include "frame/startup.h"
+
+int run_export(int argc, char** argv) {
+  const OptionSpec options[] = {
+      {.name = "format", .takes_value = true},
+      {.name = "output", .short_name = 'o', .takes_value = true},
+      {.name = "paper", .takes_value = true},
+  };
+  const ParseResult parsed = parse_command_line("export", argc, argv, options);
+  if (!parsed.line) return parsed.exit_code;
+  const CommandLine& line = *parsed.line;
+  if (auto refused = check_operands("export", line, 1, 1)) return *refused;
+  int refused = CLI_USAGE;
+  const auto format = chosen_format("export", line, "text|pdf", DocumentFormat::text, refused);
+  if (!format) return refused;
+  use_package_dir(line);
+  const std::unique_ptr<Register> reg = read_package_register();
+  if (!reg) return CLI_FAULT;
+  const RegisterEntry* entry = find_document(*reg, line.operands[0]);
+  if (entry == nullptr) return CLI_FAULT;
+  const std::string path = file_path(PackageFile::saved_document, entry->file_name.data());
+  auto document = std::make_unique<LineTable>();
+  if (load_lines(path, *document) != 1) return job_error("cannot read " + path);
+  return deliver_document("export", line, *document, *format, entry->description.data());
+}

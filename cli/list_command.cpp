@@ -1,0 +1,28 @@
+// quillo list: the register of saved documents, and which kept answers.
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/commands.h"
+#include "cli/package_dir.h"
+#include "cli/saved_documents.h"
+#include "export/document_text.h"
+#include "frame/startup.h"
+
+int run_list(int argc, char** argv) {
+  const ParseResult parsed = parse_command_line("list", argc, argv, {});
+  if (!parsed.line) return parsed.exit_code;
+  if (auto refused = check_operands("list", *parsed.line, 0, 0)) return *refused;
+  use_package_dir(*parsed.line);
+  const std::unique_ptr<Register> reg = read_package_register();
+  if (!reg) return CLI_FAULT;
+  for (int i = 0; i < reg->count; ++i) {
+    const RegisterEntry& e = reg->entry[static_cast<std::size_t>(i)];
+    const std::optional<long> n = document_number(e);
+    const bool answers =
+        n && std::filesystem::is_regular_file(
+                 file_path(PackageFile::saved_document, std::to_string(*n) + ".ans"));
+    std::printf("%4s  %-7s  %s\n", n ? std::to_string(*n).c_str() : "?",
+                answers ? "answers" : "-", cp437_line_to_utf8(e.description.data()).c_str());
+  }
+  return CLI_OK;
+}

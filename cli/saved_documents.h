@@ -1,0 +1,19 @@
+// The saved documents of a package as the subcommands see them: the
+// register read as rev_qlo reads it, and a document found by its number.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frame/register.h"
+
+// The register of the package at install_dir; nullptr after a message
+// (no register, or it cannot be read).
+std::unique_ptr<Register> read_package_register();
+
+// "n" of a register entry's "n.doc"; nullopt for any other file name.
+std::optional<long> document_number(const RegisterEntry& entry);
+
+// The entry of document N (an operand as typed); nullptr after a message.
+const RegisterEntry* find_document(const Register& reg, const std::string& number);
