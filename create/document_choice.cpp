@@ -35,7 +35,7 @@ Windows create_windows() {
   Windows windows;
   win_spec list_spec = list_window_spec(ListProgram::pre_qlo);
   windows.list = win_create(-1, nullptr, &list_spec, 0);
-  title_spec title{"<< Create New Document >>", 0x1B00, 0, 0, 1, 1};
+  const title_spec title = window_title("<< Create New Document >>");
   win_title(windows.list, &title, 0);
   win_spec document_spec = document_window_spec();
   windows.document = win_create(-1, nullptr, &document_spec, 0);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "create/amount.h"
+#include "frame/colours.h"
 #include "frame/screen_frame.h"
 #include "output/message_box.h"
 #include "toolkit/form.h"
@@ -16,18 +17,16 @@
 
 namespace {
 
-constexpr std::uint16_t text_attr = 0x1E00;
+constexpr std::uint16_t text_attr = colour::yellow_on_blue;
 constexpr int text_col = 6;  // prompts, option labels and their continuation lines
 
 win_spec question_window() {
-  win_spec spec{};
-  spec.rows = QUESTION_ROWS;
-  spec.cols = QUESTION_COLS;
-  spec.top = 4;
-  spec.left = 1;
-  spec.attr = colour_attr(0x1F00);
-  spec.frame_attr = 0x4B00;
-  return spec;
+  return win_spec{.rows = QUESTION_ROWS,
+                  .cols = QUESTION_COLS,
+                  .top = 4,
+                  .left = 1,
+                  .attr = colour_attr(colour::white_on_blue),
+                  .frame_attr = colour::cyan_on_red};
 }
 
 // Texts are cut at the window's right edge from the column they start at, so
@@ -37,8 +36,13 @@ std::string fitted(std::string_view text, int col) {
 }
 
 choice_field field_at(std::uint8_t* value, const char* label, int row, int col, int group) {
-  return choice_field{value, label, text_attr, text_attr, static_cast<std::int16_t>(row),
-                      static_cast<std::int16_t>(col), nullptr, static_cast<std::int16_t>(group)};
+  return choice_field{.value = value,
+                      .label = label,
+                      .label_attr = text_attr,
+                      .mark_attr = text_attr,
+                      .row = static_cast<std::int16_t>(row),
+                      .col = static_cast<std::int16_t>(col),
+                      .group = static_cast<std::int16_t>(group)};
 }
 
 // A question's window and form, with Continue and Cancel as its last entries.
@@ -106,8 +110,17 @@ bool QuestionDialogs::ask_text(std::string_view prompt, char* buf, int maxlen, b
   if (form.win() == -1) return false;
   form.heading(4);
   const std::string label = fitted(prompt, 16);
-  text_field field{buf, label.c_str(), 0x1E00, 0x4F00, 7, 16, 9, 16,
-                   static_cast<std::int16_t>(maxlen), 40, 0x22, nullptr};
+  text_field field{.buf = buf,
+                   .label = label.c_str(),
+                   .label_attr = text_attr,
+                   .edit_attr = colour::white_on_red,
+                   .row = 7,
+                   .col = 16,
+                   .edit_row = 9,
+                   .edit_col = 16,
+                   .maxlen = static_cast<std::int16_t>(maxlen),
+                   .width = 40,
+                   .box = 0x22};
   form.add(&field);
   if (!form.open(14, LEGEND_TEXT_ANSWER)) return false;
   kit_curs_set(1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "frame/colours.h"
 #include "frame/startup.h"
 #include "toolkit/kit.h"
 #include "toolkit/output.h"
@@ -15,10 +16,10 @@ constexpr std::string_view PRODUCT_TITLE = "Quillo Legal Forms";
 constexpr std::string_view PUBLISHER_NOTICE =
     "Published by the Quillo Project - forms for everyday legal matters";
 
-constexpr cell_t BACKDROP = 0x07B2;
+constexpr cell_t BACKDROP = colour::grey_on_black | 0xB2;  // the shaded block
 constexpr cell_t HORIZONTAL_LINE = 0xC4;
-constexpr std::uint16_t SUBTITLE_ATTR = 0x1B00;
-constexpr std::uint16_t KEY_ATTR = 0x1E00;
+constexpr std::uint16_t SUBTITLE_ATTR = colour::cyan_on_blue;
+constexpr std::uint16_t KEY_ATTR = colour::yellow_on_blue;
 
 int title_band = -1;
 int legend_bar = -1;
@@ -49,8 +50,12 @@ void paint_legend_row(int row, std::string_view text, int column) {
 
 }  // namespace
 
-std::uint16_t colour_attr(std::uint16_t colour, std::uint16_t mono) {
-  return kit_colour() ? colour : mono;
+std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono) {
+  return kit_colour() ? in_colour : mono;
+}
+
+title_spec window_title(const char* text, std::uint16_t attr) {
+  return title_spec{.text = text, .attr = attr, .on_top = 1, .align = 1};
 }
 
 void open_title_band() {
@@ -58,7 +63,7 @@ void open_title_band() {
   kit_curs_set(0);
   screen_fill(BACKDROP, 1);
 
-  win_spec band{.rows = 3, .cols = 80, .top = 0, .left = 0, .attr = colour_attr(0x1E00)};
+  win_spec band{.rows = 3, .cols = 80, .top = 0, .left = 0, .attr = colour_attr(colour::yellow_on_blue)};
   title_band = win_create(-1, nullptr, &band, 1);
   win_puts_at(title_band, 0, centred_column(PRODUCT_TITLE.size()), PRODUCT_TITLE, 0);
   win_puts_at(title_band, 1, centred_column(PUBLISHER_NOTICE.size()), PUBLISHER_NOTICE, 0);
@@ -71,8 +76,8 @@ void open_title_band() {
 }
 
 void create_legend_bar() {
-  win_spec bar{.rows = 2, .cols = 80, .top = 23, .left = 0, .attr = colour_attr(0x1B00),
-               .frame_attr = 0x1B00};
+  win_spec bar{.rows = 2, .cols = 80, .top = 23, .left = 0, .attr = colour_attr(colour::cyan_on_blue),
+               .frame_attr = colour::cyan_on_blue};
   legend_bar = win_create(-1, nullptr, &bar, 1);
 }
 
@@ -95,27 +100,27 @@ void show_legend(const Legend& legend) {
 win_spec list_window_spec(ListProgram program) {
   const bool pre = program == ListProgram::pre_qlo;
   return win_spec{.rows = 16, .cols = static_cast<std::int16_t>(pre ? 72 : 75), .top = 5,
-                  .left = static_cast<std::int16_t>(pre ? 4 : 2), .attr = colour_attr(0x1E00),
-                  .frame_attr = 0x1E00, .frame = 0x22};
+                  .left = static_cast<std::int16_t>(pre ? 4 : 2),
+                  .attr = colour_attr(colour::yellow_on_blue), .frame_attr = colour::yellow_on_blue,
+                  .frame = 0x22};
 }
 
 win_spec document_window_spec() {
-  return win_spec{.rows = 16, .cols = 75, .top = 5, .left = 2, .attr = colour_attr(0x1E00),
-                  .frame_attr = 0x1E00, .frame = 0x22};
+  return win_spec{.rows = 16, .cols = 75, .top = 5, .left = 2,
+                  .attr = colour_attr(colour::yellow_on_blue), .frame_attr = colour::yellow_on_blue,
+                  .frame = 0x22};
 }
 
 menu_spec list_menu_spec(int list_window, std::int16_t visible, std::int16_t width) {
-  menu_spec menu;
-  menu.spec = *win_get_spec(list_window);
-  menu.exit_key = -1;
-  menu.bar_attr = 0x4B00;
-  menu.item_attr = 0x1E00;
-  menu.win = static_cast<std::int16_t>(list_window);
-  menu.show_mode = 2;
-  menu.first_row = 1;
-  menu.visible = visible;
-  menu.clear_width = width;
-  menu.bar_width = width;
-  menu.item_col = 1;
-  return menu;
+  return menu_spec{.spec = *win_get_spec(list_window),
+                   .exit_key = -1,
+                   .bar_attr = colour::cyan_on_red,
+                   .item_attr = colour::yellow_on_blue,
+                   .win = static_cast<std::int16_t>(list_window),
+                   .show_mode = 2,
+                   .first_row = 1,
+                   .visible = visible,
+                   .clear_width = width,
+                   .bar_width = width,
+                   .item_col = 1};
 }

@@ -3,8 +3,10 @@
 // rev_qlo.
 #pragma once
 
+#include "frame/colours.h"
 #include "frame/legends.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/title.h"
 #include "toolkit/window.h"
 
 // Opens the screen (kit started, cursor hidden, backdrop 0xB2 in 0x07) and
@@ -16,7 +18,9 @@ void create_legend_bar();
 void show_legend(const Legend& legend);
 
 // Colour or monochrome attribute, by the kit's colour flag.
-std::uint16_t colour_attr(std::uint16_t colour, std::uint16_t mono = 0x7000);
+std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono = colour::black_on_grey);
+// A window's title as the programs show it: centred on the top border.
+title_spec window_title(const char* text, std::uint16_t attr = colour::cyan_on_blue);
 
 enum class ListProgram { pre_qlo, rev_qlo };
 // The list window of a program and the document window (hidden at creation;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "frame/colours.h"
 #include "frame/legends.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
@@ -33,14 +34,15 @@ std::string child_argument;
 menu_spec main_menu;
 
 void open_main_menu() {
-  win_spec spec{.rows = 16, .cols = 75, .top = 5, .left = 2, .attr = colour_attr(0x1E00),
-                .frame_attr = 0x1E00, .frame = 0x22};
+  win_spec spec{.rows = 16, .cols = 75, .top = 5, .left = 2, .attr = colour_attr(colour::yellow_on_blue),
+                .frame_attr = colour::yellow_on_blue, .frame = 0x22};
   const int win = win_create(-1, nullptr, &spec, 0);
-  const title_spec title{.text = "<< Main Menu >>", .attr = 0x1B00, .on_top = 1, .align = 1};
+  const title_spec title = window_title("<< Main Menu >>");
   win_title(win, &title, 2);
 
-  main_menu = menu_spec{.spec = spec, .exit_key = -1, .bar_attr = 0xCF00, .item_attr = 0x1C00,
-                        .desc_attr = 0x1E00, .hot_attr = 0x1B00,
+  main_menu = menu_spec{.spec = spec, .exit_key = -1, .bar_attr = colour::white_on_light_red,
+                        .item_attr = colour::light_red_on_blue, .desc_attr = colour::yellow_on_blue,
+                        .hot_attr = colour::cyan_on_blue,
                         .win = static_cast<std::int16_t>(win), .show_mode = 2, .first_row = 1,
                         .visible = 5, .clear_width = 72, .bar_width = 5, .item_col = 1,
                         .show_desc = 1, .desc_col = 7, .letter_moves = 1, .letters = 1};

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "frame/colours.h"
 #include "frame/screen_frame.h"
 #include "toolkit/input.h"
 #include "toolkit/output.h"
@@ -27,14 +28,13 @@ void put_centred(int win, int row, std::string_view text) {
 }  // namespace
 
 void show_message(std::string_view line1, std::string_view line2) {
-  win_spec spec{};
-  spec.rows = box_rows;
-  spec.cols = box_cols;
-  spec.top = 9;
-  spec.left = (80 - box_cols) / 2;
-  spec.attr = colour_attr(0x4F00);
-  spec.frame_attr = 0x0700;
-  spec.frame = 0x88;
+  win_spec spec{.rows = box_rows,
+                .cols = box_cols,
+                .top = 9,
+                .left = (80 - box_cols) / 2,
+                .attr = colour_attr(colour::white_on_red),
+                .frame_attr = colour::grey_on_black,
+                .frame = 0x88};
   const int win = win_create(-1, nullptr, &spec, 0);
   if (win == -1) return;
   put_centred(win, 1, line1);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "frame/colours.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
 #include "output/note_pad_file.h"
@@ -26,8 +27,8 @@ namespace {
 
 constexpr int ROWS = 10;
 constexpr int COLS = 73;
-constexpr std::uint16_t PAD_ATTR = 0x4F00;
-constexpr std::uint16_t PAD_FRAME_ATTR = 0x4B00;
+constexpr std::uint16_t PAD_ATTR = colour::white_on_red;
+constexpr std::uint16_t PAD_FRAME_ATTR = colour::cyan_on_red;
 constexpr std::int16_t YES_NO_GROUP = 888;
 
 constexpr std::array<std::string_view, 16> HELP = {
@@ -53,8 +54,10 @@ struct PrintBox {
   int win = -1;
   std::uint8_t yes = 0;
   std::uint8_t no = 0;
-  choice_field yes_field{&yes, "Yes", PAD_ATTR, PAD_ATTR, 3, 7, nullptr, YES_NO_GROUP};
-  choice_field no_field{&no, "No", PAD_ATTR, PAD_ATTR, 4, 7, nullptr, YES_NO_GROUP};
+  choice_field yes_field{.value = &yes, .label = "Yes", .label_attr = PAD_ATTR, .mark_attr = PAD_ATTR,
+                         .row = 3, .col = 7, .group = YES_NO_GROUP};
+  choice_field no_field{.value = &no, .label = "No", .label_attr = PAD_ATTR, .mark_attr = PAD_ATTR,
+                        .row = 4, .col = 7, .group = YES_NO_GROUP};
   form_spec form;
 };
 
@@ -74,16 +77,15 @@ NotePad pad;
 
 int row_of(int line) { return line - pad.view.top; }
 
-win_spec pad_window_spec(int rows, int cols, int top, int left, std::uint8_t frame) {
-  win_spec spec;
-  spec.rows = static_cast<std::int16_t>(rows);
-  spec.cols = static_cast<std::int16_t>(cols);
-  spec.top = static_cast<std::int16_t>(top);
-  spec.left = static_cast<std::int16_t>(left);
-  spec.attr = colour_attr(PAD_ATTR);
-  spec.frame_attr = PAD_FRAME_ATTR;
-  spec.frame = frame;
-  return spec;
+win_spec pad_window_spec(std::int16_t rows, std::int16_t cols, std::int16_t top, std::int16_t left,
+                         std::uint8_t frame) {
+  return win_spec{.rows = rows,
+                  .cols = cols,
+                  .top = top,
+                  .left = left,
+                  .attr = colour_attr(PAD_ATTR),
+                  .frame_attr = PAD_FRAME_ATTR,
+                  .frame = frame};
 }
 
 void create_print_box() {
@@ -91,13 +93,11 @@ void create_print_box() {
   PrintBox& box = pad.print;
   box.win = win_create(-1, nullptr, &spec, 0);
   win_print_at(box.win, 1, 6, "Is printer ready on device PRN: ? ", PAD_ATTR, 0);
-  box.form.entries[0] = {FORM_RADIO_ON, &box.yes_field};
-  box.form.entries[1] = {FORM_RADIO, &box.no_field};
-  box.form.entries[2] = {FORM_END, {}};
-  box.form.spec = spec;
-  box.form.win = static_cast<std::int16_t>(box.win);
-  box.form.exit_key = -1;
-  box.form.delete_on_close = 0;
+  box.form = form_spec{.entries = {{{FORM_RADIO_ON, &box.yes_field}, {FORM_RADIO, &box.no_field}, {FORM_END, {}}}},
+                       .spec = spec,
+                       .win = static_cast<std::int16_t>(box.win),
+                       .exit_key = -1,
+                       .delete_on_close = 0};
 }
 
 void create_windows() {
@@ -105,7 +105,7 @@ void create_windows() {
   pad.help_win = win_create(-1, nullptr, &help, 0);
   win_spec note = pad_window_spec(ROWS, COLS, 14, 3, 0x22);
   pad.win = win_create(-1, nullptr, &note, 0);
-  const title_spec title{"<<< NOTE PAD         F1 -> HELP >>>", PAD_FRAME_ATTR, 0, 0, 1, 1};
+  const title_spec title = window_title("<<< NOTE PAD         F1 -> HELP >>>", PAD_FRAME_ATTR);
   win_title(pad.win, &title, 2);
   create_print_box();
 }

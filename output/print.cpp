@@ -2,6 +2,7 @@
 // printer device in one piece.
 #include "output/print.h"
 
+#include "frame/colours.h"
 #include "frame/legends.h"
 #include "frame/screen_frame.h"
 #include "output/dialog_box.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint16_t BOX_TEXT_ATTR = 0x4F00;
+constexpr std::uint16_t BOX_TEXT_ATTR = colour::white_on_red;
 constexpr std::int16_t YES_NO_GROUP = 111;
 
 // Asks the question; true when the user chose Yes and ended with Enter.
@@ -24,16 +25,15 @@ bool printer_ready(std::uint16_t frame_attr) {
 
   std::uint8_t yes = 0;
   std::uint8_t no = 0;
-  choice_field yes_field{&yes, "Yes", BOX_TEXT_ATTR, BOX_TEXT_ATTR, 4, 7, nullptr, YES_NO_GROUP};
-  choice_field no_field{&no, "No", BOX_TEXT_ATTR, BOX_TEXT_ATTR, 6, 7, nullptr, YES_NO_GROUP};
-  form_spec form;
-  form.entries[0] = {FORM_RADIO_ON, &yes_field};
-  form.entries[1] = {FORM_RADIO, &no_field};
-  form.entries[2] = {FORM_END, {}};
-  form.spec = spec;
-  form.win = static_cast<std::int16_t>(win);
-  form.exit_key = -1;
-  form.delete_on_close = 1;
+  choice_field yes_field{.value = &yes, .label = "Yes", .label_attr = BOX_TEXT_ATTR,
+                         .mark_attr = BOX_TEXT_ATTR, .row = 4, .col = 7, .group = YES_NO_GROUP};
+  choice_field no_field{.value = &no, .label = "No", .label_attr = BOX_TEXT_ATTR,
+                        .mark_attr = BOX_TEXT_ATTR, .row = 6, .col = 7, .group = YES_NO_GROUP};
+  form_spec form{.entries = {{{FORM_RADIO_ON, &yes_field}, {FORM_RADIO, &no_field}, {FORM_END, {}}}},
+                 .spec = spec,
+                 .win = static_cast<std::int16_t>(win),
+                 .exit_key = -1,
+                 .delete_on_close = 1};
 
   show_legend(LEGEND_PRINT_CONFIRM);
   if (form_open(&form) == -1) {

@@ -31,5 +31,5 @@ class PageLayout {
 std::string document_print_bytes(const LineTable& document);
 
 // Asks "Is printer ready on device PRN: ? " in a box with the given frame
-// attribute (pre_qlo 0x4B00, rev_qlo 0x0700) and prints on Yes.
+// attribute (pre_qlo cyan on red, rev_qlo grey on black) and prints on Yes.
 void print_document(const LineTable& document, std::uint16_t frame_attr);

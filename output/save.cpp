@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "frame/colours.h"
 #include "frame/screen_frame.h"
 #include "output/dialog_box.h"
 #include "output/message_box.h"
@@ -21,7 +22,12 @@ namespace {
 constexpr int description_length = 70;
 
 choice_field button(std::uint8_t* value, const char* label, std::int16_t col) {
-  return choice_field{value, label, 0x4F00, 0x4F00, 7, col, nullptr, 0};
+  return choice_field{.value = value,
+                      .label = label,
+                      .label_attr = colour::white_on_red,
+                      .mark_attr = colour::white_on_red,
+                      .row = 7,
+                      .col = col};
 }
 
 // Runs the dialog; a confirmed description is written before the dialog
@@ -29,28 +35,35 @@ choice_field button(std::uint8_t* value, const char* label, std::int16_t col) {
 // nullopt when the user cancelled.
 std::optional<SaveResult> run_dialog(const char* prompt, const LineTable& document) {
   std::array<char, description_length + 1> text{};
-  win_spec spec = dialog_box_spec(10, 8, 0x0700);
+  win_spec spec = dialog_box_spec(10, 8, colour::grey_on_black);
   const int win = win_create(-1, nullptr, &spec, 1);
   if (win == -1) return std::nullopt;
 
   const bool long_prompt = std::string_view(prompt) == SAVE_PROMPT_UNSAVED;
-  text_field field{text.data(), prompt, 0x4F00, 0x1F00, 1,
-                   static_cast<std::int16_t>(long_prompt ? 1 : 5),
-                   3, 5, description_length, 40, 0x22, nullptr};
+  text_field field{.buf = text.data(),
+                   .label = prompt,
+                   .label_attr = colour::white_on_red,
+                   .edit_attr = colour::white_on_blue,
+                   .row = 1,
+                   .col = static_cast<std::int16_t>(long_prompt ? 1 : 5),
+                   .edit_row = 3,
+                   .edit_col = 5,
+                   .maxlen = description_length,
+                   .width = 40,
+                   .box = 0x22};
   std::uint8_t go_on = 0;
   std::uint8_t cancel = 0;
   choice_field continue_button = button(&go_on, "Continue", 10);
   choice_field cancel_button = button(&cancel, "Cancel", 30);
 
-  form_spec form{};
-  form.entries[0] = {FORM_TEXT, &field};
-  form.entries[1] = {FORM_BUTTON_DEFAULT, &continue_button};
-  form.entries[2] = {FORM_BUTTON, &cancel_button};
-  form.entries[3] = {FORM_END, {}};
-  form.spec = spec;
-  form.win = static_cast<std::int16_t>(win);
-  form.exit_key = -1;
-  form.delete_on_close = 1;
+  form_spec form{.entries = {{{FORM_TEXT, &field},
+                               {FORM_BUTTON_DEFAULT, &continue_button},
+                               {FORM_BUTTON, &cancel_button},
+                               {FORM_END, {}}}},
+                 .spec = spec,
+                 .win = static_cast<std::int16_t>(win),
+                 .exit_key = -1,
+                 .delete_on_close = 1};
   if (form_open(&form) == -1) {
     win_delete(win, 0);
     return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "frame/colours.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
 #include "frame/viewer_keys.h"
@@ -26,7 +27,7 @@ constexpr const char* information_title = "Press (ESC) for Document Menu";
 // window comes up with this text and never with the one shown last.
 void open_view(int win, const LineTable& document, const char* title) {
   viewer_prepare_first_page(win, document);
-  title_spec spec{title, 0x1B00, 0, 0, 1, 1};
+  const title_spec spec = window_title(title);
   win_title(win, &spec, 2);
   win_show(win, 1);
   last_key = key::space;
@@ -53,7 +54,7 @@ void document_command(int win, const LineTable& document, int pressed) {
     case ViewerCommand::to_dos:
       end_program(ViewerMode::document, document, EXIT_PACKAGE);
     case ViewerCommand::print:
-      print_document(document, 0x4B00);
+      print_document(document, colour::cyan_on_red);
       break;
     case ViewerCommand::save:
       if (saved_flag == 0) {

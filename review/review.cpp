@@ -31,7 +31,7 @@ menu_spec list;
 int create_list_window() {
   win_spec spec = list_window_spec(ListProgram::rev_qlo);
   const int win = win_create(-1, nullptr, &spec, 0);
-  const title_spec title{"<< Work with Existing Document >>", 0x1B00, 0, 0, 1, 1};
+  const title_spec title = window_title("<< Work with Existing Document >>");
   win_title(win, &title, 2);
   return win;
 }

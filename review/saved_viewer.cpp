@@ -1,6 +1,7 @@
 // Showing a saved document and taking the viewer's keys.
 #include "review/saved_viewer.h"
 
+#include "frame/colours.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
 #include "frame/viewer_keys.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr std::uint16_t PRINT_FRAME_ATTR = 0x0700;
+constexpr std::uint16_t PRINT_FRAME_ATTR = colour::grey_on_black;
 
 // Loads the document, or leaves the table empty when its file cannot be
 // read (never the previous document's lines). false for an unreadable file.
@@ -29,7 +30,7 @@ bool load_document(const RegisterEntry& entry, LineTable& document) {
 
 void show_title(int win, const RegisterEntry& entry, bool first_entry) {
   const char* text = first_entry ? "Press (ESC) for Document Menu" : entry.description.data();
-  const title_spec title{text, 0x1B00, 0, 0, 1, 1};
+  const title_spec title = window_title(text);
   win_title(win, &title, 2);
 }
 
