@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "launcher/launcher.h"
 
 namespace {
 
@@ -70,18 +71,14 @@ int unknown(std::string_view what, std::string_view given) {
 std::span<const Subcommand> subcommands() { return kSubcommands; }
 
 int run_quillo(int argc, char** argv) {
-  if (argc < 2) {
-    // LAUNCHER CALL POINT (install): run_launcher() from launcher/ goes here.
-    std::fprintf(stderr, "quillo: the document menu is not built in yet; see 'quillo --help'\n");
-    return CLI_FAULT;
-  }
+  if (argc < 2) return run_launcher();
   const std::string_view first = argv[1];
   if (first == "--help" || first == "-h") {
     print_usage();
     return CLI_OK;
   }
   if (first == "--version") {
-    std::printf("quillo %s\n", QUILLO_VERSION);
+    std::printf("quillo (Quillo) %s\n", QUILLO_VERSION);
     return CLI_OK;
   }
   if (first.starts_with('-')) return unknown("option", first);

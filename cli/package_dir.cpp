@@ -2,8 +2,10 @@
 #include "cli/package_dir.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "frame/startup.h"
+#include "launcher/launcher.h"
 
 std::string use_package_dir(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir += '/';
@@ -20,7 +22,7 @@ std::string use_package_dir(const CommandLine& line) {
     read_quillo(false);
     return use_package_dir(install_dir);
   }
-  // LAUNCHER CALL POINT (install): the launcher's user_package_dir() goes
-  // here once launcher/ is on main; until then the current directory.
-  return use_package_dir(std::string());
+  // No HOME either: the current directory, as the programs take an unset QUILLO.
+  const std::filesystem::path dir = user_package_dir();
+  return use_package_dir(dir.empty() ? std::string() : dir.string());
 }

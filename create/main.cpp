@@ -1,23 +1,45 @@
 // pre_qlo, the creation program: the catalogue is read before the screen
 // opens, so a missing catalogue ends the program on a clean terminal.
-#include <cstdio>
 #include <string>
 
 #include "create/catalogue.h"
 #include "create/document_choice.h"
+#include "frame/file_report.h"
+#include "frame/program_info.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
 
 namespace {
+
 Catalogue catalogue;
-}
+
+constexpr ProgramInfo PRE_QLO_INFO{
+    .name = "pre_qlo",
+    .usage =
+        "Usage: pre_qlo [SUBTITLE]\n"
+        "Create a legal document: choose a kind from the catalogue, answer its\n"
+        "questions, then view, save and print the document. The main menu\n"
+        "(docmenu) starts it; `quillo` opens the main menu.\n"
+        "\n"
+        "  SUBTITLE   shown in the title band, '@' standing for a blank\n"
+        "  --help     show this help and exit (as the only argument)\n"
+        "  --version  show the version and exit (as the only argument)\n"
+        "\n"
+        "Environment: QUILLO, the package directory (unset: the current one);\n"
+        "QUILLO_PRN, where printing goes; TERM, NO_COLOR, ESCDELAY.\n"
+        "See pre_qlo(1).\n"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2) {
+    if (const auto code = answer_info_option(PRE_QLO_INFO, argv[1])) return *code;
+  }
   read_quillo(true);
   take_subtitle(argc, argv);
   const std::string path = file_path(PackageFile::catalogue, CATALOGUE_NAME);
   if (!load_catalogue(path, catalogue)) {
-    std::fprintf(stderr, "pre_qlo: cannot read %s\n", path.c_str());
+    report_unreadable("pre_qlo", path);
     return EXIT_PACKAGE;
   }
   open_title_band();

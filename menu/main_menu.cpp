@@ -2,6 +2,9 @@
 #include "menu/main_menu.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "frame/colours.h"
@@ -61,17 +64,32 @@ bool run_child(auto&& start, auto&& ends_menu) {
   return true;
 }
 
+// Said on standard error once the screen is closed: why docmenu ended
+// without the user asking it to.
+std::string ending_message;
+
 // pre_qlo or rev_qlo: the menu ends when the program could not be started or
 // the user chose to leave the package in it.
 bool run_program(const char* name) {
   const std::string path = file_path(PackageFile::program, name);
-  return run_child([&] { return spawn_and_wait(path, {path, child_argument}); },
-                   [](int code) { return code == -1 || code == EXIT_PACKAGE; });
+  return run_child(
+      [&] {
+        const int code = spawn_and_wait(path, {path, child_argument});
+        if (code == -1) ending_message = "docmenu: cannot start " + path + ": " + std::strerror(errno) + "\n";
+        return code;
+      },
+      [](int code) { return code == -1 || code == EXIT_PACKAGE; });
 }
 
 // Whatever the shell's exit code, the menu comes back, unless no shell ran.
 bool run_command_shell() {
-  return run_child(run_shell, [](int code) { return code == -1; });
+  return run_child(
+      [] {
+        const int code = run_shell();
+        if (code == -1) ending_message = "docmenu: cannot start a command shell (SHELL, or sh along PATH)\n";
+        return code;
+      },
+      [](int code) { return code == -1; });
 }
 
 // One choice of the menu; false when docmenu ends.
@@ -114,5 +132,6 @@ int run_docmenu() {
   } while (act_on(choice));
 
   screen_close(1);
+  std::fputs(ending_message.c_str(), stderr);
   return 0;
 }

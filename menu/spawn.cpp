@@ -66,14 +66,15 @@ class Fd {
   _exit(127);
 }
 
-// True when the child reported a failed exec before the pipe closed.
-bool exec_failed(int read_fd) {
+// The errno of a failed exec the child reported before the pipe closed; 0
+// when the program started.
+int exec_error(int read_fd) {
   int error = 0;
   ssize_t n;
   do {
     n = read(read_fd, &error, sizeof error);
   } while (n < 0 && errno == EINTR);
-  return n > 0;
+  return n > 0 ? error : 0;
 }
 
 int wait_for(pid_t pid) {
@@ -100,7 +101,9 @@ int spawn_and_wait(const std::string& path, const std::vector<std::string>& argv
   if (pid == 0) exec_child(path, argv, write_end.get(), signals);
 
   write_end.reset();
-  const bool failed = exec_failed(read_end.get());
+  const int error = exec_error(read_end.get());
   const int code = wait_for(pid);
-  return failed ? -1 : code;
+  if (error == 0) return code;
+  errno = error;
+  return -1;
 }

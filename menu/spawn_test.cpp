@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,6 +61,18 @@ TEST(SpawnAndWait, ExitCodesSignalsAndProgramsThatCannotStart) {
       {"bare name", spawn_and_wait("sh", {"sh", "-c", "exit 0"}), -1},
   };
   for (const auto& c : cases) EXPECT_EQ(c.result, c.code) << c.name;
+}
+
+// docmenu names the reason a program could not be started.
+TEST(SpawnAndWait, AFailedStartLeavesTheReasonInErrno) {
+  Scratch dir;
+  errno = 0;
+  EXPECT_EQ(spawn_and_wait((dir.path() / "missing").string(), {"missing"}), -1);
+  EXPECT_EQ(errno, ENOENT);
+  const std::string plain = dir.file("plain", "not a program\n", PLAIN);
+  errno = 0;
+  EXPECT_EQ(spawn_and_wait(plain, {"plain"}), -1);
+  EXPECT_EQ(errno, EACCES);
 }
 
 TEST(SpawnAndWait, ArgumentsArriveAsGiven) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "frame/file_report.h"
 #include "frame/register.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
@@ -71,7 +72,7 @@ void leave_review(int code) {
 int run_review() {
   const std::string register_path = file_path(PackageFile::register_file, REGISTER_NAME);
   if (!load_register(register_path, reg)) {
-    std::fprintf(stderr, "rev_qlo: cannot read %s\n", register_path.c_str());
+    report_unreadable("rev_qlo", register_path);
     return EXIT_PACKAGE;
   }
   list_register_items(reg);

@@ -48,10 +48,17 @@ void install_restore() {
   }
 }
 
-[[noreturn]] void refuse_terminal() {
-  const std::string lines = refusal_lines(curses_version());
+[[noreturn]] void refuse_terminal(const char* term, const TermType& type) {
+  const std::string lines = refusal_lines(curses_version(), term, type.terminfo);
   std::fputs(lines.c_str(), stderr);
   std::exit(2);
+}
+
+// NO_COLOR turns colour off only with a value: an empty one is the same as
+// none, as the convention has it.
+bool no_color_asked() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
 }
 
 // The kit's writer sends the colours itself (set_a_foreground and
@@ -60,7 +67,7 @@ void set_colours(const TermType& type) {
   KitState& k = kit_state();
   const int colours = tigetnum("colors");
   k.colour_flag = type.colour && colours >= 8 && terminfo_has("setaf") && terminfo_has("setab") &&
-                  std::getenv("NO_COLOR") == nullptr;
+                  !no_color_asked();
   k.colour_mode = ColourMode::mono;
   if (k.colour_flag) k.colour_mode = colours >= 16 ? ColourMode::colour16 : ColourMode::colour8;
 }
@@ -75,8 +82,9 @@ void leave_curses() {
 
 bool kit_start() {
   std::setlocale(LC_ALL, "");
-  const TermType type = resolve_term(std::getenv("TERM"));
-  if (!terminfo_knows(type.terminfo.c_str())) refuse_terminal();
+  const char* term = std::getenv("TERM");
+  const TermType type = resolve_term(term);
+  if (!terminfo_knows(type.terminfo.c_str())) refuse_terminal(term, type);
   install_restore();
   kit_screen = newterm(type.terminfo.c_str(), stdout, stdin);
   if (kit_screen == nullptr) return false;

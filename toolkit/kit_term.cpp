@@ -39,9 +39,29 @@ TermType resolve_term(const char* term) {
   return {term, true, true, false};
 }
 
-std::string refusal_lines(std::string_view version) {
+namespace {
+
+std::string refused_type_line(const char* term, std::string_view terminfo) {
+  std::string line;
+  if (term == nullptr) {
+    line = "TERM is not set: taken as ibm-pc, whose terminfo entry \"";
+    line += terminfo;
+    line += "\" is missing.";
+  } else if (terminfo != term) {
+    line = "TERM=" + std::string(term) + ": its terminfo entry \"" + std::string(terminfo) + "\" is missing.";
+  } else {
+    line = "TERM=" + std::string(term) + ": the terminfo database does not know this terminal type.";
+  }
+  return line;
+}
+
+}  // namespace
+
+std::string refusal_lines(std::string_view version, const char* term, std::string_view terminfo) {
   std::string out = "\n";
   out += short_version(version);
+  out += '\n';
+  out += refused_type_line(term, terminfo);
   out += "\nvalid TERMs are: ibm-pc|ega-pc|bios-pc|ansi-pc|c_ansi-pc (ansi color).\n";
   out += "or any terminal type that the terminfo database knows.\n";
   out += "\nbye!\n";

@@ -18,8 +18,10 @@ struct TermType {
 TermType resolve_term(const char* term);
 
 // The lines on standard error when terminfo does not know the terminal type;
-// `version` is the curses library's version string ("ncurses 6.4.20221231").
-std::string refusal_lines(std::string_view version);
+// `version` is the curses library's version string ("ncurses 6.4.20221231"),
+// `term` TERM's value (null when unset) and `terminfo` the entry it was taken
+// as. A line names the refused value, so the user knows what to change.
+std::string refusal_lines(std::string_view version, const char* term, std::string_view terminfo);
 
 enum class ColourMode { mono, colour8, colour16 };
 

@@ -29,14 +29,28 @@ TEST(KitTerm, PackageNamesMapOnTerminfoEntries) {
   }
 }
 
-TEST(KitTerm, RefusalLinesNameTheLibraryAndTheValidTypes) {
-  EXPECT_EQ(refusal_lines("ncurses 6.4.20221231"),
-            "\n"
-            "ncurses 6.4\n"
-            "valid TERMs are: ibm-pc|ega-pc|bios-pc|ansi-pc|c_ansi-pc (ansi color).\n"
-            "or any terminal type that the terminfo database knows.\n"
-            "\n"
-            "bye!\n");
+TEST(KitTerm, RefusalLinesNameTheLibraryTheRefusedValueAndTheValidTypes) {
+  struct Case {
+    const char* term;
+    const char* terminfo;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"vt999", "vt999", "TERM=vt999: the terminfo database does not know this terminal type."},
+      {"ega-pc", "linux", "TERM=ega-pc: its terminfo entry \"linux\" is missing."},
+      {nullptr, "linux", "TERM is not set: taken as ibm-pc, whose terminfo entry \"linux\" is missing."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(refusal_lines("ncurses 6.4.20221231", c.term, c.terminfo),
+              std::string("\n"
+                          "ncurses 6.4\n") +
+                  c.line +
+                  "\n"
+                  "valid TERMs are: ibm-pc|ega-pc|bios-pc|ansi-pc|c_ansi-pc (ansi color).\n"
+                  "or any terminal type that the terminfo database knows.\n"
+                  "\n"
+                  "bye!\n");
+  }
 }
 
 TEST(KitTerm, AttributesMapOnTerminalColours) {

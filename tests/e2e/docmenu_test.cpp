@@ -193,6 +193,9 @@ TEST_F(Docmenu, ChildEndingThePackageOrMissingEndsTheMenu) {
     expect_clean_end(t);
     EXPECT_EQ(log(), c.log.empty() ? "" : path_of(c.log));
     EXPECT_FALSE(t.contains(MENU_TITLE)) << t.screen_text();
+    // A program that could not be started is named, with the reason.
+    const std::string missing = "docmenu: cannot start " + dir_.path() + "/pre_qlo: No such file or directory";
+    EXPECT_EQ(t.contains(missing), c.linked == nullptr) << t.screen_text();
   }
 }
 

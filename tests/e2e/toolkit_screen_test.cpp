@@ -146,16 +146,18 @@ TEST(ToolkitScreen, UnknownTerminalTypeIsRefusedWithTheTerminalUntouched) {
   EXPECT_EQ(t.exit_code(), 2);
   const std::string valid = "valid TERMs are: ibm-pc|ega-pc|bios-pc|ansi-pc|c_ansi-pc (ansi color).";
   const std::string any = "or any terminal type that the terminfo database knows.";
+  const std::string named = "TERM=no-such-terminal: the terminfo database does not know this terminal type.";
   EXPECT_EQ(t.row_text(0), std::string(80, ' '));
   EXPECT_EQ(t.text_at(1, 0, 8), "ncurses ");
-  EXPECT_EQ(t.text_at(2, 0, valid.size() + 1), valid + " ");
-  EXPECT_EQ(t.text_at(3, 0, any.size() + 1), any + " ");
-  EXPECT_EQ(t.row_text(4), std::string(80, ' '));
-  EXPECT_EQ(t.text_at(5, 0, 5), "bye! ");
-  // Nothing but the six lines (LF sent as CR LF by the terminal): no escape
+  EXPECT_EQ(t.text_at(2, 0, named.size() + 1), named + " ");
+  EXPECT_EQ(t.text_at(3, 0, valid.size() + 1), valid + " ");
+  EXPECT_EQ(t.text_at(4, 0, any.size() + 1), any + " ");
+  EXPECT_EQ(t.row_text(5), std::string(80, ' '));
+  EXPECT_EQ(t.text_at(6, 0, 5), "bye! ");
+  // Nothing but the seven lines (LF sent as CR LF by the terminal): no escape
   // sequence reached the terminal.
   const std::size_t version = t.row_text(1).find_last_not_of(' ') + 1;
-  EXPECT_EQ(t.bytes_written(), version + valid.size() + any.size() + 4 + 6 * 2);
+  EXPECT_EQ(t.bytes_written(), version + named.size() + valid.size() + any.size() + 4 + 7 * 2);
   EXPECT_TRUE(t.terminal_restored());
 }
 
@@ -319,6 +321,7 @@ TEST(ToolkitScreen, ColoursFollowTheColourModeOfTheTerminal) {
   const Case cases[] = {
       {"xterm-256color", {}, [](int a) { return a; }},
       {"linux", {}, [](int a) { return a & 0x7F; }},  // 8 colours: no bright backgrounds
+      {"xterm-256color", {"NO_COLOR="}, [](int a) { return a; }},  // only a value turns colour off
       {"xterm-256color", {"NO_COLOR=1"}, [](int a) {
          // Reverse video for any background, bold for a bright foreground.
          const int bold = a & 0x08;
