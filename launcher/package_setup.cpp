@@ -99,7 +99,8 @@ struct Refresh {
       }
     }
     if (!current || *current != *shipped) {
-      if (!replace_file(to.string(), *shipped, 0644)) return failure("cannot write", to, errno);
+      const WriteOutcome written = replace_file(to.string(), *shipped, 0644);
+      if (!written) return failure("cannot write", to, written.error);
     }
     record[name] = shipped_hash;
     return {};
@@ -117,9 +118,9 @@ std::string refresh_shipped(const fs::path& shipped, const fs::path& dir, SetupR
     if (std::string failed = refresh.file(entry.path()); !failed.empty()) return failed;
   }
   if (error) return failure("cannot list", shipped, error.value());
-  if (record != before && !write_shipped_record(dir, record))
-    return failure("cannot write", dir / SHIPPED_RECORD_NAME, errno);
-  return {};
+  if (record == before) return {};
+  const WriteOutcome written = write_shipped_record(dir, record);
+  return written ? std::string{} : failure("cannot write", dir / SHIPPED_RECORD_NAME, written.error);
 }
 
 std::string lay_out(const InstalledFiles& from, const fs::path& dir, SetupReport& report) {

@@ -4,8 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/file_write.h"
-
 namespace fs = std::filesystem;
 
 std::uint64_t content_hash(std::string_view bytes) {
@@ -34,7 +32,7 @@ ShippedRecord read_shipped_record(const fs::path& dir) {
   return record;
 }
 
-bool write_shipped_record(const fs::path& dir, const ShippedRecord& record) {
+WriteOutcome write_shipped_record(const fs::path& dir, const ShippedRecord& record) {
   std::ostringstream out;
   out << "# Shipped files as quillo laid them here; a file changed since is left alone.\n";
   for (const auto& [name, hash] : record) out << name << ' ' << std::hex << hash << '\n';

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/file_write.h"
+
 inline constexpr std::string_view SHIPPED_RECORD_NAME = ".shipped";
 
 using ShippedRecord = std::map<std::string, std::uint64_t, std::less<>>;
@@ -20,4 +22,4 @@ std::uint64_t content_hash(std::string_view bytes);
 // Empty when the directory has no record (or an unreadable one): every
 // shipped file there is then taken as laid by an earlier version.
 ShippedRecord read_shipped_record(const std::filesystem::path& dir);
-bool write_shipped_record(const std::filesystem::path& dir, const ShippedRecord& record);
+WriteOutcome write_shipped_record(const std::filesystem::path& dir, const ShippedRecord& record);
