@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   auto addition = RegisterAddition::begin(path);
   fuzz_check(addition.has_value() && addition->number() >= 1);
-  fuzz_check(addition->append("fuzzed save"));
+  fuzz_check(static_cast<bool>(addition->append("fuzzed save")));
   return 0;
 }
