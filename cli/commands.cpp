@@ -41,6 +41,20 @@ constexpr std::array kSubcommands{
                    "      --paper PAPER   the PDF's paper: letter (the default) or a4\n",
         .run = run_export,
     },
+    Subcommand{
+        .name = "deleted",
+        .synopsis = "[OPTION]...",
+        .summary = "List the documents deleted in the review: number, answers kept, description.",
+        .options = "",
+        .run = run_deleted,
+    },
+    Subcommand{
+        .name = "restore",
+        .synopsis = "[OPTION]... N",
+        .summary = "Put deleted document N back into the register (a new number if N is taken).",
+        .options = "",
+        .run = run_restore,
+    },
 };
 
 void print_usage() {

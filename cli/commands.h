@@ -31,3 +31,5 @@ int run_check(int argc, char** argv);
 int run_kinds(int argc, char** argv);
 int run_list(int argc, char** argv);
 int run_export(int argc, char** argv);
+int run_deleted(int argc, char** argv);
+int run_restore(int argc, char** argv);

@@ -112,7 +112,8 @@ void refresh_register_items(Register& reg) {
   reg.items[reg.count] = {};
 }
 
-std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path) {
+std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path,
+                                                        std::optional<long> wanted) {
   RegisterLock lock(path, O_RDWR | O_CREAT | O_APPEND);
   if (lock.fd() < 0) return std::nullopt;
   DosTextReader in = reader_of(lock.fd());
@@ -125,7 +126,8 @@ std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path)
     if (at_line_start) held.add(piece.data());
     at_line_start = piece[n - 1] == '\n';
   }
-  return RegisterAddition(std::move(lock), held.next(), !at_line_start);
+  const long number = wanted && *wanted > 0 && held.free(*wanted) ? *wanted : held.next();
+  return RegisterAddition(std::move(lock), number, !at_line_start);
 }
 
 std::string RegisterAddition::file_name() const { return std::to_string(number_) + ".doc"; }

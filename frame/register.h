@@ -43,8 +43,11 @@ class RegisterAddition {
   // '.'), so an edited or shortened register never hands out a number that
   // a listed document still has; when that number cannot be represented or
   // a line already names its file, the smallest number no line holds.
-  // nullopt when the register cannot be opened.
-  static std::optional<RegisterAddition> begin(const std::string& path);
+  // A `wanted` number that no line holds is taken instead (a restored
+  // document getting its old number back). nullopt when the register
+  // cannot be opened.
+  static std::optional<RegisterAddition> begin(const std::string& path,
+                                                std::optional<long> wanted = std::nullopt);
   RegisterAddition(RegisterAddition&&) noexcept = default;
   RegisterAddition& operator=(RegisterAddition&&) = delete;
   ~RegisterAddition() = default;  // the lock's end unlocks and closes without a line

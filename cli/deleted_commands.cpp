@@ -1,0 +1,39 @@
+// quillo deleted and quillo restore N.
+#include <cstdio>
+
+#include "cli/commands.h"
+#include "cli/deleted_documents.h"
+#include "cli/package_dir.h"
+#include "export/document_text.h"
+
+int run_deleted(int argc, char** argv) {
+  const ParseResult parsed = parse_command_line("deleted", argc, argv, {});
+  if (!parsed.line) return parsed.exit_code;
+  if (auto refused = check_operands("deleted", *parsed.line, 0, 0)) return *refused;
+  use_package_dir(*parsed.line);
+  for (const DeletedDocument& d : deleted_documents()) {
+    std::printf("%4ld  %-7s  %s\n", d.number, d.answers ? "answers" : "-",
+                cp437_line_to_utf8(d.description).c_str());
+  }
+  return CLI_OK;
+}
+
+int run_restore(int argc, char** argv) {
+  const ParseResult parsed = parse_command_line("restore", argc, argv, {});
+  if (!parsed.line) return parsed.exit_code;
+  const CommandLine& line = *parsed.line;
+  if (auto refused = check_operands("restore", line, 1, 1)) return *refused;
+  const std::string& given = line.operands[0];
+  if (given.empty() || given.find_first_not_of("0123456789") != std::string::npos || given.size() > 9)
+    return usage_error("restore", "'" + given + "' is no document number");
+  use_package_dir(line);
+  const long n = std::stol(given);
+  const Restoration restored = restore_document(n);
+  if (restored.number < 0) return job_error(restored.error);
+  if (restored.number == n) {
+    std::printf("restored %ld.doc\n", n);
+  } else {
+    std::printf("restored as %ld.doc: number %ld is taken again\n", restored.number, n);
+  }
+  return CLI_OK;
+}

@@ -1,0 +1,122 @@
+#include "cli/deleted_documents.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "frame/file_write.h"
+#include "frame/line_file.h"
+#include "frame/register.h"
+#include "frame/startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string deleted_path(long n, std::string_view ext) {
+  return file_prefix(PackageFile::saved_document) + std::string(DELETED_FOLDER) + "/" +
+         std::to_string(n) + std::string(ext);
+}
+
+std::string package_path(long n, std::string_view ext) {
+  return file_path(PackageFile::saved_document, std::to_string(n) + std::string(ext));
+}
+
+// The register line kept beside a deleted document, read as the register
+// reader reads a line; nullopt when there is none.
+std::optional<RegisterEntry> kept_line(long n) {
+  DosTextReader in(deleted_path(n, ".line"));
+  std::array<char, LIST_READ_BUFFER> piece{};
+  if (!in.is_open() || in.read_line(piece.data(), LIST_READ_BUFFER) <= 0) return std::nullopt;
+  RegisterEntry e;
+  split_list_line(piece.data(), e.file_name, e.description);
+  return e;
+}
+
+std::optional<long> number_of(std::string_view stem) {
+  long n = -1;
+  const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), n);
+  if (error != std::errc() || end != stem.data() + stem.size() || n < 0) return std::nullopt;
+  return n;
+}
+
+// A rename that fails rather than replace what is at `to`.
+int move_file(const std::string& from, const std::string& to) {
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                          : errno;
+}
+
+// Files moved so far, moved back unless the restore is kept.
+class Moves {
+ public:
+  ~Moves() {
+    if (kept_) return;
+    for (auto it = done_.rbegin(); it != done_.rend(); ++it) move_file(it->second, it->first);
+  }
+  int move(const std::string& from, const std::string& to) {
+    const int error = move_file(from, to);
+    if (error == 0) done_.emplace_back(from, to);
+    return error;
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> done_;
+  bool kept_ = false;
+};
+
+std::string failure(const std::string& what, int error) {
+  return what + ": " + WriteOutcome{error}.reason();
+}
+
+}  // namespace
+
+std::vector<DeletedDocument> deleted_documents() {
+  std::vector<DeletedDocument> found;
+  std::error_code error;
+  const fs::path dir = file_prefix(PackageFile::saved_document) + std::string(DELETED_FOLDER);
+  for (const auto& e : fs::directory_iterator(dir, error)) {
+    if (e.path().extension() != ".line") continue;
+    const std::optional<long> n = number_of(e.path().stem().string());
+    if (!n || !fs::is_regular_file(deleted_path(*n, ".doc"))) continue;
+    const std::optional<RegisterEntry> line = kept_line(*n);
+    found.push_back({.number = *n,
+                     .description = line ? line->description.data() : "",
+                     .answers = fs::is_regular_file(deleted_path(*n, ".ans"))});
+  }
+  std::sort(found.begin(), found.end(),
+            [](const DeletedDocument& a, const DeletedDocument& b) { return a.number < b.number; });
+  return found;
+}
+
+Restoration restore_document(long n) {
+  const std::optional<RegisterEntry> line = kept_line(n);
+  if (!line || !fs::is_regular_file(deleted_path(n, ".doc")))
+    return {.error = "no deleted document " + std::to_string(n)};
+  const bool answers = fs::is_regular_file(deleted_path(n, ".ans"));
+  auto addition = RegisterAddition::begin(file_path(PackageFile::register_file, REGISTER_NAME), n);
+  if (!addition) return {.error = "the register " + std::string(REGISTER_NAME) + " could not be opened"};
+  const long m = addition->number();
+  Moves moves;
+  if (const int e = moves.move(deleted_path(n, ".doc"), package_path(m, ".doc")))
+    return {.error = failure(package_path(m, ".doc"), e)};
+  if (answers) {
+    if (const int e = moves.move(deleted_path(n, ".ans"), package_path(m, ".ans")))
+      return {.error = failure(package_path(m, ".ans"), e)};
+  }
+  sync_directory_of(package_path(m, ".doc"));
+  if (const WriteOutcome appended = addition->append(line->description.data()); !appended)
+    return {.error = "the register could not be written: " + appended.reason()};
+  moves.keep();
+  ::unlink(deleted_path(n, ".line").c_str());
+  sync_directory_of(deleted_path(n, ".line"));
+  return {.number = m, .error = {}};
+}

@@ -1,0 +1,90 @@
+// quillo list, export, deleted and restore on a package directory with saved
+// and deleted documents.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/cli/run_quillo.h"
+#include "tests/harness/terminal.h"
+
+namespace {
+
+class SavedDocuments : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.write("rev_leg.sys", harness::crlf("0.doc Instructions\n3.doc Bill of sale, J. Ellis\n"));
+    std::string doc;
+    for (int i = 1; i <= 60; ++i) doc += "Line " + std::to_string(i) + " caf\x82 \xc4\xc4\n";
+    dir_.write("3.doc", harness::crlf(doc));
+    dir_.write("3.ans", "kind = billsale.qst\n");
+  }
+  QuilloRun quillo(std::vector<std::string> args) {
+    args.insert(args.begin() + 1, {"--package", dir_.path()});
+    return run_quillo(args);
+  }
+  harness::TempDir dir_;
+};
+
+TEST_F(SavedDocuments, ListShowsNumbersAnswersAndDescriptions) {
+  const QuilloRun run = quillo({"list"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "   0  -        Instructions\n   3  answers  Bill of sale, J. Ellis\n");
+  harness::TempDir empty;
+  const QuilloRun none = run_quillo({"list", "--package", empty.path()});
+  EXPECT_EQ(none.exit_code, 1);
+  EXPECT_NE(none.err.find("no register"), std::string::npos) << none.err;
+}
+
+TEST_F(SavedDocuments, ExportGivesUtf8TextOrAPdfOfThePrintedPages) {
+  const QuilloRun text = quillo({"export", "3"});
+  EXPECT_EQ(text.exit_code, 0) << text.err;
+  EXPECT_TRUE(text.out.starts_with("Line 1 caf\u00e9 \u2500\u2500\nLine 2 ")) << text.out;
+  const QuilloRun pdf = quillo({"export", "3", "--format=pdf", "-o", dir_.path() + "/3.pdf"});
+  EXPECT_EQ(pdf.exit_code, 0) << pdf.err;
+  EXPECT_TRUE(dir_.read("3.pdf").starts_with("%PDF-"));
+  EXPECT_EQ(quillo({"export", "9"}).exit_code, 1);
+  EXPECT_EQ(quillo({"export", "3", "--format", "rtf"}).exit_code, 2);
+}
+
+TEST_F(SavedDocuments, RestoreKeepsTheNumberOrTakesANewOneAndNeverOverwrites) {
+  dir_.write("deleted/5.doc", "five\r\n");
+  dir_.write("deleted/5.ans", "kind = nda.qst\n");
+  dir_.write("deleted/5.line", "5.doc  Mutual NDA, Acme\r\n");
+  dir_.write("deleted/3.doc", "old three\r\n");
+  dir_.write("deleted/3.line", "3.doc  The first bill of sale\r\n");
+  EXPECT_EQ(quillo({"deleted"}).out,
+            "   3  -        The first bill of sale\n   5  answers  Mutual NDA, Acme\n");
+
+  const QuilloRun five = quillo({"restore", "5"});
+  EXPECT_EQ(five.exit_code, 0) << five.err;
+  EXPECT_EQ(dir_.read("5.doc"), "five\r\n");
+  EXPECT_EQ(dir_.read("5.ans"), "kind = nda.qst\n");
+  EXPECT_FALSE(dir_.exists("deleted/5.line"));
+
+  // 3 is in the register again: the restored one becomes 6, after 5.
+  const QuilloRun three = quillo({"restore", "3"});
+  EXPECT_EQ(three.exit_code, 0) << three.err;
+  EXPECT_NE(three.out.find("6.doc"), std::string::npos) << three.out;
+  EXPECT_EQ(dir_.read("6.doc"), "old three\r\n");
+  EXPECT_NE(dir_.read("3.doc").find("Line 1"), std::string::npos);
+  EXPECT_EQ(dir_.read("rev_leg.sys"),
+            harness::crlf("0.doc Instructions\n3.doc Bill of sale, J. Ellis\n"
+                          "5.doc Mutual NDA, Acme\n6.doc The first bill of sale\n"));
+  EXPECT_EQ(quillo({"deleted"}).out, "");
+  EXPECT_EQ(quillo({"restore", "3"}).exit_code, 1);
+  EXPECT_EQ(quillo({"restore", "x"}).exit_code, 2);
+}
+
+TEST_F(SavedDocuments, AFileInTheWayStopsTheRestoreAndNothingMoves) {
+  dir_.write("deleted/7.doc", "seven\r\n");
+  dir_.write("deleted/7.line", "7.doc  Seven\r\n");
+  dir_.write("7.doc", "a stray file\r\n");
+  const QuilloRun run = quillo({"restore", "7"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find("7.doc"), std::string::npos) << run.err;
+  EXPECT_EQ(dir_.read("7.doc"), "a stray file\r\n");
+  EXPECT_EQ(dir_.read("deleted/7.doc"), "seven\r\n");
+  EXPECT_EQ(dir_.read("rev_leg.sys").find("7.doc"), std::string::npos);
+}
+
+}  // namespace
