@@ -181,6 +181,115 @@ TEST_F(KitWriter, TheNoticeStandsOnAClearedScreenAndTheNextUpdateClearsAgain) {
   EXPECT_TRUE(update(s).starts_with(normal + white_on_blue + "\x1b[H\x1b[2J"));
 }
 
+// A view of numbered lines between backdrop columns, scrolled by one line
+// either way: the terminal scrolls the rows, only the new line is sent.
+TEST_F(KitWriter, ABlockOfRowsThatMovedIsScrolledWithTheTerminalsOwnStrings) {
+  struct Case {
+    const char* type;
+    bool up;
+    std::vector<std::string> pieces;  // in this order in the output
+  };
+  const Case cases[] = {
+      // Delete a line at the top, insert one under the block (or the other
+      // way round): cheaper than setting a region and back.
+      {"xterm-256color", true, {"\x1b[3;1H\x1b[M\x1b[10;1H\x1b[L", "line 9"}},
+      {"xterm-256color", false, {"\x1b[10;1H\x1b[M\x1b[3;1H\x1b[L", "line 0"}},
+      {"ansi", true, {"\x1b[3;1H\x1b[M\x1b[10;1H\x1b[L", "line 9"}},
+      // vt100 deletes no lines: a region, index at its foot, the region undone.
+      {"vt100", true, {"\x1b[3;10r\x1b[10;1H\n\x1b[1;12r", "line 9"}},
+      {"vt100", false, {"\x1b[3;10r\x1b[3;1H\x1bM\x1b[1;12r", "line 0"}},
+  };
+  for (const Case& c : cases) {
+    use(c.type, ColourMode::colour8, true);
+    const auto view = [](int first) {
+      Screen v(12, 20, cell('\xB2', 0x17));
+      for (int r = 2; r < 10; ++r) {
+        const int n = first + r - 2;
+        const std::string text = "line " + std::to_string(n) + " " + std::string(11, static_cast<char>('a' + n));
+        for (int col = 1; col < 19; ++col) v.put(r, col, cell(text[static_cast<std::size_t>(col - 1)], 0x1E));
+      }
+      return v;
+    };
+    update(view(1));
+    const std::string out = update(view(c.up ? 2 : 0));
+    std::size_t from = 0;
+    for (const std::string& piece : c.pieces) {
+      const std::size_t found = out.find(piece, from);
+      ASSERT_NE(found, std::string::npos) << c.type << " " << c.up << ": " << piece << " in " << out;
+      from = found + piece.size();
+    }
+    EXPECT_LT(out.size(), 70u) << c.type << " " << out;  // the eight rows in full: over 200
+  }
+}
+
+// Runs of one glyph go out once and repeated; blanks are erased in the
+// background in force, which a terminal without back-colour erase cannot
+// do: there they are sent.
+TEST_F(KitWriter, RunsAreRepeatedOrErasedWhereTheTerminalCan) {
+  struct Case {
+    const char* type;
+    unsigned char fill;
+    int attr;
+    std::string expect;  // for the row after "ab"
+  };
+  const std::string blanks(30, ' ');
+  const Case cases[] = {
+      {"xterm-256color", 0xB2, 0x17, "\x1b[2;3H\x1b(B\x1b[0;37;44m\xe2\x96\x93\x1b[29b"},
+      {"xterm-256color", ' ', 0x1E, "\x1b[2;3H\x1b[K"},
+      // linux has no repeat; screen has no back-colour erase.
+      {"linux", ' ', 0x1E, "\x1b[2;3H\x1b[K"},
+      {"screen", ' ', 0x1E, "\x1b[2;3H" + std::string(30, ' ')},
+  };
+  for (const Case& c : cases) {
+    use(c.type, ColourMode::colour8, true);
+    Screen s(3, 32, cell('a', 0x1E));
+    update(s);
+    for (int col = 2; col < 32; ++col) s.put(1, col, cell(static_cast<char>(c.fill), c.attr));
+    EXPECT_EQ(update(s, 1, 2), c.expect) << c.type << " " << int{c.fill};
+  }
+}
+
+// Backspace at the end of a field's text: the cursor steps back, the cell
+// is blanked, the cursor steps back again.
+TEST_F(KitWriter, ACellLeftOfTheCursorCostsAStepBack) {
+  Screen s(4, 20, cell(' ', 0x1F));
+  s.put(2, 5, cell('a', 0x1F));
+  s.put(2, 6, cell('b', 0x1F));
+  update(s, 2, 7, true);
+  s.put(2, 6, cell(' ', 0x1F));
+  EXPECT_EQ(update(s, 2, 6, true), "\b \b");
+}
+
+TEST(KitPadding, DelaysGoOutAsPadCharactersOnlyWhereTheRulesAskForThem) {
+  const Padding slow{.paced = false, .padding_baud = -1, .baud = 9600, .pad_byte = '\0', .no_pad_byte = false};
+  Padding paced = slow;
+  paced.paced = true;
+  Padding no_pad = slow;
+  no_pad.no_pad_byte = true;
+  Padding fast_enough = slow;
+  fast_enough.padding_baud = 19200;
+  struct Case {
+    const char* name;
+    std::string cap;
+    Padding rules;
+    int lines;
+    std::string expect;
+  };
+  const std::string nul(1, '\0');
+  const Case cases[] = {
+      // 5 ms at 9600 bits per second, 9 bits a character: 5 pad characters.
+      {"a delay", "\x1b[H$<5>", slow, 1, "\x1b[H" + std::string(5, '\0')},
+      {"flow control needs none", "\x1b[H$<5>", paced, 1, "\x1b[H"},
+      {"mandatory in any case", "\x1b[H$<5/>", paced, 1, "\x1b[H" + std::string(5, '\0')},
+      {"below the padding speed", "\x1b[J$<50>", fast_enough, 1, "\x1b[J"},
+      {"per affected line", "\x1b[L$<1*>", slow, 3, "\x1b[L" + std::string(3, '\0')},
+      {"tenths", "$<2.9>x", slow, 1, std::string(2, '\0') + "x"},
+      {"no pad character: dropped", "a$<5>b", no_pad, 1, "ab"},
+      {"not a delay", "$<x>$5", slow, 1, "$<x>$5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(with_padding(c.cap, c.rules, c.lines), c.expect) << c.name;
+}
+
 TEST(KitCaps, AnUnknownTypeHasNoCapabilities) {
   TermCaps caps;
   EXPECT_FALSE(caps_of_type("no-such-terminal-type", caps));
