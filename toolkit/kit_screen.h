@@ -7,9 +7,10 @@
 #include "toolkit/cells.h"
 #include "toolkit/screen_image.h"
 
-// Starts curses for the terminal type of TERM. An unknown type ends the
-// program with exit code 2 after the kit's lines on standard error, with the
-// terminal untouched; false when curses fails to start otherwise.
+// Starts curses for the terminal type of TERM. An unknown type, or one that
+// cannot address the cursor (dumb, hard-copy), ends the program with exit
+// code 2 after the kit's lines on standard error, with the terminal
+// untouched; false when curses fails to start otherwise.
 bool kit_start();
 // Leaves curses as the screen is (screen_close blanks it first): cursor
 // visible, terminal in its normal mode, on a terminal without an alternate

@@ -84,7 +84,7 @@ bool kit_start() {
   std::setlocale(LC_ALL, "");
   const char* term = std::getenv("TERM");
   const TermType type = resolve_term(term);
-  if (!terminfo_knows(type.terminfo.c_str())) refuse_terminal(term, type);
+  if (!terminfo_can_draw(type.terminfo.c_str())) refuse_terminal(term, type);
   install_restore();
   kit_screen = newterm(type.terminfo.c_str(), stdout, stdin);
   if (kit_screen == nullptr) return false;

@@ -12,11 +12,12 @@ int put_byte(int c) { return std::putchar(c); }
 
 }  // namespace
 
-bool terminfo_knows(const char* name) {
+bool terminfo_can_draw(const char* name) {
   int status = 0;
   if (setupterm(name, STDOUT_FILENO, &status) != OK) return false;
+  const bool addresses = terminfo_has("cup") && tigetflag("hc") <= 0;
   del_curterm(cur_term);
-  return true;
+  return addresses;
 }
 
 bool terminfo_has(const char* cap) {

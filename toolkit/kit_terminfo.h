@@ -3,8 +3,9 @@
 // `lines`).
 #pragma once
 
-// True when terminfo has an entry of that name; writes nothing.
-bool terminfo_knows(const char* name);
+// True when terminfo has an entry of that name and it can address the
+// cursor (not a dumb or hard-copy type); writes nothing.
+bool terminfo_can_draw(const char* name);
 // The present terminal has this string capability.
 bool terminfo_has(const char* cap);
 // Writes the capability straight to standard output (curses has been left).

@@ -161,6 +161,26 @@ TEST(ToolkitScreen, UnknownTerminalTypeIsRefusedWithTheTerminalUntouched) {
   EXPECT_TRUE(t.terminal_restored());
 }
 
+// A terminal that cannot address the cursor (dumb, hard-copy) is refused
+// as an unknown type is: the same lines, naming its TERM, exit code 2, and
+// nothing else sent.
+TEST(ToolkitScreen, TypeThatCannotAddressTheCursorIsRefusedLikeAnUnknownType) {
+  const auto refusal = [](const std::string& term) {
+    Terminal t(probe("plain", term));
+    EXPECT_TRUE(t.wait_exit()) << term;
+    EXPECT_EQ(t.exit_code(), 2) << term;
+    EXPECT_TRUE(t.terminal_restored()) << term;
+    std::string lines;
+    for (int row = 0; row < t.rows(); ++row) {
+      std::string line = t.row_text(row);
+      for (std::size_t at = line.find(term); at != std::string::npos; at = line.find(term)) line.replace(at, term.size(), "TYPE");
+      lines += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    }
+    return lines;
+  };
+  EXPECT_EQ(refusal("dumb"), refusal("no-such-terminal"));
+}
+
 TEST(ToolkitScreen, EveryWayOutLeavesTheTerminalInItsNormalMode) {
   {
     Terminal t(probe("no_close"));
