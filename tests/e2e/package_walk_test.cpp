@@ -1,4 +1,4 @@
-// One document kind of the shipped package walked through pre_qlo by keys,
+// Document kinds of the shipped package walked through pre_qlo by keys,
 // saved, and found again in rev_qlo with exactly the lines that were saved.
 // The walk reads the screen to see which dialog is open, so it follows the
 // package's questionnaire as it stands instead of a copy of it.
@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/pre_qlo_fixture.h"
@@ -176,10 +177,31 @@ class PackageWalk : public testing::Test {
   }
 
   TempDir dir_;
+
+  // The catalogue line of a questionnaire: its place in the list and its
+  // title, which heads every question dialog of its interview.
+  std::pair<int, std::string> catalogue_entry(const std::string& questionnaire) {
+    std::istringstream in(dir_.read("pre_leg.sys"));
+    int index = 0;
+    for (std::string line; std::getline(in, line); ++index) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.starts_with(questionnaire + " ")) {
+        return {index, line.substr(line.find_first_not_of(' ', questionnaire.size()))};
+      }
+    }
+    ADD_FAILURE() << questionnaire << " is not in the catalogue";
+    return {-1, ""};
+  }
+
+  // Chooses the kind in the list by arrow keys, walks its interview, saves
+  // the document and reads it back in rev_qlo.
+  void make_save_and_review(const std::string& questionnaire);
 };
 
-TEST_F(PackageWalk, ADocumentKindIsMadeSavedAndReviewedWithItsExactLines) {
+void PackageWalk::make_save_and_review(const std::string& questionnaire) {
   ASSERT_TRUE(dir_.exists("pre_leg.sys")) << "no package at " << QUILLO_PACKAGE_DIR;
+  const auto [entry, title] = catalogue_entry(questionnaire);
+  ASSERT_GT(entry, 0);
   const std::string register_before = dir_.read("rev_leg.sys");
   const std::string description = "Walked through by the package test";
   std::vector<std::string> lines;
@@ -187,13 +209,15 @@ TEST_F(PackageWalk, ADocumentKindIsMadeSavedAndReviewedWithItsExactLines) {
     Terminal t(program(QUILLO_PRE_QLO));
     ASSERT_TRUE(t.wait_for_text(std::string(list_title))) << t.screen_text();
     settle(t);
-    t.send_key(Key::down);
+    for (int i = 0; i < entry; ++i) t.send_key(Key::down);
     t.send_key(Key::enter);
     const Walk walk = walk_interview(t);
     for (const char* kind : {"text", "amount", "choice", "typed choice", "yes/no"}) {
       EXPECT_EQ(walk.kinds.count(kind), 1u) << "no " << kind << " question on the way";
     }
     ASSERT_EQ(open_dialog(t), Dialog::viewer) << t.screen_text();
+    EXPECT_TRUE(t.wait_for_text(title)) << "the viewer is not headed by the kind's title\n"
+                                        << t.screen_text();
     t.send_text("s");
     ASSERT_TRUE(t.wait_for_text("Enter document description:")) << t.screen_text();
     t.send_text(description);
@@ -232,6 +256,15 @@ TEST_F(PackageWalk, ADocumentKindIsMadeSavedAndReviewedWithItsExactLines) {
   r.send_text("m");
   ASSERT_TRUE(r.wait_exit());
   EXPECT_EQ(r.exit_code(), 0);
+}
+
+// The first kind of the list, and one far down it that scrolls the list.
+TEST_F(PackageWalk, ADocumentKindIsMadeSavedAndReviewedWithItsExactLines) {
+  make_save_and_review("promnote.qst");
+}
+
+TEST_F(PackageWalk, AKindFarDownTheListIsMadeSavedAndReviewedWithItsExactLines) {
+  make_save_and_review("payplan.qst");
 }
 
 }  // namespace
