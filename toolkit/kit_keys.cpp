@@ -7,11 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <string_view>
 #include <utility>
 
 #include "toolkit/keys.h"
 #include "toolkit/kit_keys_map.h"
+#include "toolkit/kit.h"
 #include "toolkit/kit_screen.h"
+#include "toolkit/typed_stand_in.h"
 
 namespace {
 
@@ -147,7 +150,28 @@ int after_escape() {
   return alt_key_value(static_cast<char32_t>(c));
 }
 
+// The characters of a stand-in after its first, handed out as the next keys.
+std::deque<int> stand_in_rest;
+
+// A typed character code page 437 cannot hold: its stand-in's first
+// character, the rest queued; or the bell and -1 when it has none, so the
+// user sees that nothing was taken.
+int stand_in_key(char32_t c) {
+  const std::string_view text = typed_stand_in(c);
+  if (text.empty()) {
+    kit_beep();
+    return -1;
+  }
+  for (const char rest : text.substr(1)) stand_in_rest.push_back(static_cast<unsigned char>(rest));
+  return static_cast<unsigned char>(text.front());
+}
+
 int read_key(int wait) {
+  if (!stand_in_rest.empty()) {
+    const int k = stand_in_rest.front();
+    stand_in_rest.pop_front();
+    return k;
+  }
   for (;;) {
     int c = next_input(wait != 0);
     if (c == ERR) {
@@ -165,6 +189,7 @@ int read_key(int wait) {
     // for Alt sends the character with 0x80 added.
     if (ch < 0) return alt_key_value(static_cast<char32_t>(c & 0x7F));
     int value = typed_key_value(static_cast<char32_t>(ch));
+    if (value < 0) value = stand_in_key(static_cast<char32_t>(ch));
     if (value >= 0) return value;
   }
 }

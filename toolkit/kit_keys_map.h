@@ -16,7 +16,8 @@ int function_key_value(int n);
 
 // The key value of a typed character: 127 is Backspace like 8, other ASCII
 // stays as it is, the rest becomes its code page 437 code. -1 for a character
-// the PC character set cannot hold, which the reader drops.
+// the PC character set cannot hold, which the reader replaces by its stand-in
+// or refuses with the bell.
 int typed_key_value(char32_t c);
 
 // The number of bytes of the UTF-8 character that starts with `lead`; 0 for

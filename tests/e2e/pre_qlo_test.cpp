@@ -182,6 +182,28 @@ TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
   expect_exit(1);
 }
 
+// A character code page 437 cannot hold is typed as its plain stand-in, or
+// refused with the bell when it has none; never dropped without a sign.
+TEST_F(PreQlo, TypedCharactersWithoutAPcCodeBecomeTheirStandInOrRingTheBell) {
+  start();
+  choose(2);
+  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Text of the note"))
+      << term().screen_text();
+  term().send_text("Jos\u00e9 M\u00fcller \u20ac5 \u201cpaid\u201d \u2013 done\u2026");
+  const std::string typed = "Jos\x82 M\x81ller EUR5 \"paid\" - done...";
+  ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, typed)) << term().screen_text();
+  const int bells = term().bells();
+  term().send_text("\u2603");  // a snowman: no stand-in
+  ASSERT_TRUE(term().wait_for([&] { return term().bells() > bells; })) << term().screen_text();
+  term().send_text("!");
+  ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, typed + "!"));
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Note: " + typed + "!"))
+      << term().screen_text();
+  save_as("Stand-ins");
+  EXPECT_EQ(dir_.read("1.doc").substr(0, 6 + typed.size() + 1), "Note: " + typed + "!");
+}
+
 TEST_F(PreQlo, Ctrl2OrCancelEndsTheInterviewAndNothingIsShown) {
   start();
   choose(1);

@@ -66,6 +66,7 @@ struct Terminal::Impl {
     vterm_output_set_callback(vt.get(), &Impl::on_output, this);
     screen = vterm_obtain_screen(vt.get());
     callbacks.settermprop = &Impl::on_termprop;
+    callbacks.bell = &Impl::on_bell;
     vterm_screen_set_callbacks(screen, &callbacks, this);
     vterm_screen_enable_altscreen(screen, 1);
     vterm_screen_reset(screen, 1);
@@ -82,6 +83,11 @@ struct Terminal::Impl {
     auto* self = static_cast<Impl*>(user);
     if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible = value->boolean;
     if (prop == VTERM_PROP_ALTSCREEN) self->alt_screen = value->boolean;
+    return 1;
+  }
+
+  static int on_bell(void* user) {
+    ++static_cast<Impl*>(user)->bells;
     return 1;
   }
 
@@ -197,6 +203,7 @@ struct Terminal::Impl {
   std::string captured;
   bool cursor_visible = true;
   bool alt_screen = false;
+  int bells = 0;
   bool eof = false;
   std::size_t bytes = 0;
 };
@@ -338,6 +345,8 @@ int Terminal::cols() const {
 std::size_t Terminal::bytes_written() const { return impl_->bytes; }
 
 void Terminal::reset_byte_count() { impl_->bytes = 0; }
+
+int Terminal::bells() const { return impl_->bells; }
 
 bool Terminal::running() {
   impl_->process.reap();

@@ -108,6 +108,8 @@ class Terminal {
   // Bytes the program has written to the terminal since the start or reset.
   std::size_t bytes_written() const;
   void reset_byte_count();
+  // How often the program has rung the terminal's bell so far.
+  int bells() const;
 
   bool running();
   // The exit code once the program has ended (a signal gives 128 + signo);
