@@ -48,11 +48,11 @@ constexpr const char* kTypedOther = "the terms set out in a separate signed writ
 
 }  // namespace
 
-bool PathDialogs::ask_text(std::string_view prompt, char* buf, int maxlen, bool amount) {
+Reply PathDialogs::ask_text(const Asking&, std::string_view prompt, char* buf, int maxlen, bool amount) {
   // The answer typed after a choice's last option is asked with its prompt.
   const int line = typed_line_ >= 0 ? std::exchange(typed_line_, -1) : locate(prompt);
   const ScriptQuestion* q = question(line, prompt);
-  if (q == nullptr) return true;
+  if (q == nullptr) return Reply::accept;
   if (amount != (q->kind == LineKind::amount_question))
     faults_.push_back({line, "asked with the wrong amount check"});
   if (maxlen != ANSWER_MAXLEN)
@@ -66,14 +66,14 @@ bool PathDialogs::ask_text(std::string_view prompt, char* buf, int maxlen, bool 
   }
   answer.resize(std::min(answer.size(), static_cast<std::size_t>(std::max(maxlen, 0))));
   std::memcpy(buf, answer.c_str(), answer.size() + 1);
-  return true;
+  return Reply::accept;
 }
 
-bool PathDialogs::ask_choice(std::string_view prompt, std::span<const ChoiceOption> options,
+Reply PathDialogs::ask_choice(const Asking&, std::string_view prompt, std::span<const ChoiceOption> options,
                              int& chosen) {
   const int line = locate(prompt);
   const ScriptQuestion* q = question(line, prompt);
-  if (q == nullptr) return true;
+  if (q == nullptr) return Reply::accept;
   bool same = options.size() == q->options.size();
   for (std::size_t j = 0; same && j < options.size(); ++j) {
     same = options[j].text == q->options[j].text &&
@@ -89,13 +89,13 @@ bool PathDialogs::ask_choice(std::string_view prompt, std::span<const ChoiceOpti
   chosen = decide(line, static_cast<int>(options.size()));
   if (q->kind == LineKind::choice_question && chosen == static_cast<int>(options.size()) - 1)
     typed_line_ = line;
-  return true;
+  return Reply::accept;
 }
 
-bool PathDialogs::ask_yes_no(std::string_view prompt, bool& yes) {
+Reply PathDialogs::ask_yes_no(const Asking&, std::string_view prompt, bool& yes) {
   const int line = locate(prompt);
   yes = question(line, prompt) == nullptr || decide(line, 2) == 0;
-  return true;
+  return Reply::accept;
 }
 
 // Prompts are views into the questionnaire's line table.

@@ -29,10 +29,11 @@ class PathDialogs final : public InterviewDialogs {
               int salt)
       : script_(script), table_(table), prefix_(prefix), amount_(static_cast<std::size_t>(salt)) {}
 
-  bool ask_text(std::string_view prompt, char* buf, int maxlen, bool amount) override;
-  bool ask_choice(std::string_view prompt, std::span<const ChoiceOption> options,
-                  int& chosen) override;
-  bool ask_yes_no(std::string_view prompt, bool& yes) override;
+  Reply ask_text(const Asking&, std::string_view prompt, char* buf, int maxlen,
+                 bool amount) override;
+  Reply ask_choice(const Asking&, std::string_view prompt, std::span<const ChoiceOption> options,
+                   int& chosen) override;
+  Reply ask_yes_no(const Asking&, std::string_view prompt, bool& yes) override;
 
   const std::vector<WalkStep>& steps() const { return steps_; }
   const std::set<int>& asked() const { return asked_; }

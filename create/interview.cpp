@@ -1,24 +1,44 @@
 // The interview: the questionnaire walked from top to bottom, one dialog per
-// question, answers into the answer store and part numbers onto the part list.
+// question, answers into the answer store and part numbers onto the part list,
+// and each response kept under its question's key. Back is a new walk from
+// the top that takes the responses so far without dialogs: the path depends on
+// the answers, so only a replay asks exactly the questions of the new path.
 #include "create/interview.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <map>
+#include <utility>
 
+#include "create/amount.h"
 #include "create/interview_lines.h"
 
 namespace {
 
+// One walk from the top of the questionnaire. The first `replay` questions
+// take their kept responses without a dialog (the walk after Back); a walk
+// that ends on Back says which question to show next.
 class Walk {
  public:
-  Walk(const LineTable& q, InterviewTables& t, InterviewDialogs& d) : q_(q), t_(t), d_(d) {}
+  Walk(const LineTable& q, InterviewTables& t, InterviewDialogs& d, InterviewAnswers& a, int replay)
+      : q_(q), t_(t), d_(d), a_(a), replay_(replay) {}
 
-  void run() {
+  // false when the walk ended on Back; back_to() is then the next walk's replay.
+  bool run(bool keep_from_start) {
     t_.answer_count = 0;
     t_.part_count = 0;
     t_.interview_active = 1;
-    while (at_ < q_.count && t_.interview_active == 1) step(line(at_++));
+    a_.asked.clear();
+    a_.refused.clear();
+    a_.cancelled_key.clear();
+    a_.cancelled_prompt.clear();
+    keeping_ = keep_from_start;
+    while (at_ < q_.count && t_.interview_active == 1 && !going_back_) step(line(at_++));
+    if (going_back_) t_.interview_active = 0;
+    return !going_back_;
   }
+  int back_to() const { return static_cast<int>(a_.asked.size()) - 1; }
 
  private:
   std::string_view line(int i) const { return q_.line[i]; }
@@ -47,6 +67,71 @@ class Walk {
     if (at_ < q_.count) ++at_;
   }
 
+  // The question being asked: its key, the how-manyth time the walk asks
+  // that key, and the kept response for that time, if any.
+  struct Question {
+    std::string key;
+    std::string_view prompt;
+    int occurrence = 0;
+    const Response* kept = nullptr;
+  };
+
+  Question question(std::string_view l) {
+    std::string key = question_key(l);
+    const int occurrence = ++seen_[key];
+    Question q{std::move(key), prompt_of(l), occurrence, nullptr};
+    int n = 0;
+    for (const Response& r : a_.kept) {
+      if (r.key == q.key && ++n == q.occurrence) {
+        q.kept = &r;
+        break;
+      }
+    }
+    return q;
+  }
+
+  void refuse(const Question& q, std::string reason) { a_.refused.push_back({*q.kept, std::move(reason)}); }
+
+  // Whether a question with a usable response takes it without a dialog: in
+  // the replayed stretch after Back, and after F10. The first question shown
+  // ends what F10 began.
+  bool take_silently(bool usable) {
+    const bool replaying = static_cast<int>(a_.asked.size()) < replay_;
+    if (usable && (replaying || keeping_)) return true;
+    keeping_ = false;
+    return false;
+  }
+
+  Asking asking() const { return {.first = a_.asked.empty()}; }
+
+  // Applies a dialog's ending; true when the answer was accepted.
+  bool ended(Reply reply, const Question& q) {
+    switch (reply) {
+      case Reply::accept: return true;
+      case Reply::keep_rest: keeping_ = true; return true;
+      case Reply::back: going_back_ = true; return false;
+      case Reply::cancel: break;
+    }
+    t_.interview_active = 0;
+    a_.cancelled_key = q.key;
+    a_.cancelled_prompt = q.prompt;
+    return false;
+  }
+
+  // An accepted answer goes onto the path and into the kept responses, in
+  // the place of the one it answers.
+  void record(const Question& q, std::string value) {
+    a_.asked.push_back({q.key, value, 0});
+    int n = 0;
+    for (Response& r : a_.kept) {
+      if (r.key == q.key && ++n == q.occurrence) {
+        if (r.value != value) r = {q.key, std::move(value), 0};
+        return;
+      }
+    }
+    a_.kept.push_back({q.key, std::move(value), 0});
+  }
+
   // Sets up the next answer slot, emptied; false when the table or the store
   // is full. maxlen_ is what still fits of the 60 characters.
   bool open_slot(std::string_view l) {
@@ -64,23 +149,33 @@ class Walk {
 
   char* slot() const { return t_.answer[t_.answer_count].text; }
 
-  bool ask_text(std::string_view prompt, bool amount) {
-    const bool accepted = d_.ask_text(prompt, slot(), maxlen_, amount);
-    slot()[maxlen_] = '\0';  // whatever the dialog did, the answer ends in its slot
-    return accepted;
+  // Puts a text in place in the slot, cut to what fits; false when it had to
+  // be cut (the response is then refused).
+  bool place(const Question& q, std::string_view text) {
+    const std::string_view fitting = text.substr(0, static_cast<std::size_t>(maxlen_));
+    slot()[fitting.copy(slot(), fitting.size())] = '\0';
+    if (fitting.size() == text.size()) return true;
+    refuse(q, "longer than " + std::to_string(maxlen_) + " characters");
+    return false;
   }
 
-  void accept_answer(bool accepted) {
-    if (accepted) {
-      ++t_.answer_count;
-    } else {
-      t_.interview_active = 0;
-    }
+  Reply ask_text(const Asking& asking, std::string_view prompt, bool amount) {
+    const Reply reply = d_.ask_text(asking, prompt, slot(), maxlen_, amount);
+    slot()[maxlen_] = '\0';  // whatever the dialog did, the answer ends in its slot
+    return reply;
   }
 
   void text_question(std::string_view l, bool amount) {
     if (!open_slot(l)) return;
-    accept_answer(ask_text(prompt_of(l), amount));
+    const Question q = question(l);
+    bool usable = q.kept != nullptr && place(q, q.kept->value);
+    if (usable && amount && !amount_acceptable(slot())) {
+      refuse(q, "not a dollar amount");
+      usable = false;
+    }
+    if (!take_silently(usable) && !ended(ask_text(asking(), q.prompt, amount), q)) return;
+    record(q, slot());
+    ++t_.answer_count;
   }
 
   // Reads the option lines after the question into options_; returns how
@@ -99,27 +194,56 @@ class Walk {
     return shown;
   }
 
-  int ask_choice(std::string_view prompt, int shown, bool& accepted) {
-    int chosen = 0;
-    accepted = d_.ask_choice(prompt, std::span(options_).first(static_cast<std::size_t>(shown)), chosen);
-    return std::clamp(chosen, 0, shown - 1);
+  // The first of the first `count` options with this text, or -1.
+  int option_named(std::string_view text, int count) const {
+    const auto end = options_.begin() + count;
+    const auto it = std::find_if(options_.begin(), end, [&](const ChoiceOption& o) { return o.text == text; });
+    return it == end ? -1 : static_cast<int>(it - options_.begin());
   }
 
+  Reply ask_choice(std::string_view prompt, int shown, int& chosen) {
+    const Reply reply = d_.ask_choice(asking(), prompt, std::span(options_).first(static_cast<std::size_t>(shown)), chosen);
+    chosen = std::clamp(chosen, 0, shown - 1);
+    return reply;
+  }
+
+  // A response names one of the options before the last, or is the text
+  // typed after the last.
   void choice_question(std::string_view l) {
     const bool has_slot = open_slot(l);
     const int shown = read_options(OptionWord(l).count());
     if (!has_slot || shown == 0) return;
-    bool accepted = false;
-    const int chosen = ask_choice(prompt_of(l), shown, accepted);
-    if (!accepted) {
-      t_.interview_active = 0;
-    } else if (chosen < shown - 1) {
-      const std::string_view text = options_[chosen].text.substr(0, static_cast<std::size_t>(maxlen_));
-      slot()[text.copy(slot(), text.size())] = '\0';
+    const Question q = question(l);
+    const int last = shown - 1;
+    int chosen = 0;
+    bool usable = false;
+    if (q.kept != nullptr) {
+      chosen = option_named(q.kept->value, last);
+      usable = chosen >= 0 || place(q, q.kept->value);
+      if (chosen < 0) chosen = last;
+    }
+    bool shown_once = false;
+    for (;;) {
+      if ((shown_once || !take_silently(usable)) && !ended(ask_choice(q.prompt, shown, chosen), q)) return;
+      shown_once = true;
+      if (chosen < last) {
+        const std::string_view text = options_[chosen].text;
+        slot()[text.copy(slot(), static_cast<std::size_t>(maxlen_))] = '\0';
+        record(q, std::string(text));
+        ++t_.answer_count;
+        return;
+      }
+      // The last option is the one to type another answer; Back there shows
+      // the options again.
+      const bool typed_in_place = usable && option_named(q.kept->value, last) < 0;
+      if (!take_silently(typed_in_place)) {
+        const Reply reply = ask_text(Asking{}, q.prompt, false);
+        if (reply == Reply::back) continue;
+        if (!ended(reply, q)) return;
+      }
+      record(q, slot());
       ++t_.answer_count;
-    } else {
-      // The last option is the one to type another answer.
-      accept_answer(ask_text(prompt_of(l), false));
+      return;
     }
   }
 
@@ -131,24 +255,47 @@ class Walk {
 
   void yes_no_question(std::string_view l) {
     if (part_list_full()) return;
+    const Question q = question(l);
     bool yes = true;
-    if (!d_.ask_yes_no(prompt_of(l), yes)) {
-      t_.interview_active = 0;
-    } else if (yes) {
-      add_part(read_number(l.substr(1)));
+    bool usable = false;
+    if (q.kept != nullptr) {
+      const std::optional<bool> value = yes_no_value(q.kept->value);
+      usable = value.has_value();
+      yes = value.value_or(true);
+      if (!usable) refuse(q, "neither yes nor no");
     }
+    if (!take_silently(usable) && !ended(d_.ask_yes_no(asking(), q.prompt, yes), q)) return;
+    record(q, yes ? "yes" : "no");
+    if (yes) add_part(read_number(l.substr(1)));
+  }
+
+  // The option a part choice's response names by its text or its number 1..n.
+  int option_of(std::string_view value, int shown) const {
+    const int named = option_named(value, shown);
+    if (named >= 0) return named;
+    const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::int32_t n = digits ? read_number(value) : 0;
+    return n >= 1 && n <= shown ? n - 1 : -1;
+  }
+
+  // The response written for a part choice: the option's text, or its number
+  // when an earlier option has the same text.
+  std::string part_choice_value(int chosen) const {
+    if (option_named(options_[chosen].text, chosen + 1) == chosen) return std::string(options_[chosen].text);
+    return std::to_string(chosen + 1);
   }
 
   void part_choice_question(std::string_view l) {
     const OptionWord word(l);
     const int shown = read_options(word.count());
     if (part_list_full() || shown == 0) return;
-    bool accepted = false;
-    const int chosen = ask_choice(prompt_of(l), shown, accepted);
-    if (!accepted) {
-      t_.interview_active = 0;
-      return;
-    }
+    const Question q = question(l);
+    int chosen = q.kept != nullptr ? option_of(q.kept->value, shown) : 0;
+    const bool usable = chosen >= 0;
+    if (q.kept != nullptr && !usable) refuse(q, "names none of the options");
+    chosen = std::max(chosen, 0);
+    if (!take_silently(usable) && !ended(ask_choice(q.prompt, shown, chosen), q)) return;
+    record(q, part_choice_value(chosen));
     // An empty piece adds no part; a piece of its marker alone adds part 0.
     const std::string_view piece = word.piece(chosen);
     if (!piece.empty()) add_part(read_number(piece, '#'));
@@ -157,14 +304,42 @@ class Walk {
   const LineTable& q_;
   InterviewTables& t_;
   InterviewDialogs& d_;
+  InterviewAnswers& a_;
+  const int replay_;
   int at_ = 0;
   int maxlen_ = 0;
+  bool keeping_ = false;
+  bool going_back_ = false;
+  std::map<std::string, int> seen_;
   std::array<ChoiceOption, CHOICE_OPTIONS> options_{};
 };
 
 }  // namespace
 
+std::optional<bool> yes_no_value(std::string_view value) {
+  const auto is = [value](std::string_view word) {
+    return std::equal(value.begin(), value.end(), word.begin(), word.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) == y;
+    });
+  };
+  if (is("yes")) return true;
+  if (is("no")) return false;
+  return std::nullopt;
+}
+
+void run_interview(const LineTable& questionnaire, InterviewTables& tables,
+                   InterviewDialogs& dialogs, InterviewAnswers& answers) {
+  int replay = 0;
+  bool keep = answers.keep_from_start;
+  for (;;) {
+    Walk walk(questionnaire, tables, dialogs, answers, replay);
+    if (walk.run(std::exchange(keep, false))) return;
+    replay = walk.back_to();
+  }
+}
+
 void run_interview(const LineTable& questionnaire, InterviewTables& tables,
                    InterviewDialogs& dialogs) {
-  Walk(questionnaire, tables, dialogs).run();
+  InterviewAnswers answers;
+  run_interview(questionnaire, tables, dialogs, answers);
 }

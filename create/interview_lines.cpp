@@ -35,6 +35,18 @@ LineKind classify_line(std::string_view line) {
   return LineKind::none;
 }
 
+std::string question_key(std::string_view line) {
+  switch (classify_line(line)) {
+    case LineKind::text_question:
+    case LineKind::choice_question:  // whatever its first character
+      return '@' + std::to_string(read_number(line.substr(1)));
+    case LineKind::amount_question: return '!' + std::to_string(read_number(line.substr(1)));
+    case LineKind::yes_no_question: return '#' + std::to_string(read_number(line.substr(1)));
+    case LineKind::part_choice_question: return std::string(line.substr(0, line.find(' ')));
+    default: return {};
+  }
+}
+
 std::int32_t read_number(std::string_view text, char marker) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == marker)) ++i;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 enum class LineKind {
@@ -18,6 +19,12 @@ enum class LineKind {
 };
 
 LineKind classify_line(std::string_view line);
+
+// The key that names a question line's responses: its marker and number
+// ("@12", "!12", "#7"), the number read as read_number reads it, or for a
+// part choice question its first word as it stands. Empty for a line that
+// asks nothing.
+std::string question_key(std::string_view line);
 
 // Blanks and tabs (and `marker`, when given) skipped, an optional sign, then
 // decimal digits; no digits give 0. Saturates at the 32-bit limits.

@@ -105,9 +105,10 @@ class QuestionForm {
 
 }  // namespace
 
-bool QuestionDialogs::ask_text(std::string_view prompt, char* buf, int maxlen, bool amount) {
+Reply QuestionDialogs::ask_text(const Asking&, std::string_view prompt, char* buf, int maxlen,
+                                bool amount) {
   QuestionForm form(title_);
-  if (form.win() == -1) return false;
+  if (form.win() == -1) return Reply::cancel;
   form.heading(4);
   const std::string label = fitted(prompt, 16);
   text_field field{.buf = buf,
@@ -122,7 +123,7 @@ bool QuestionDialogs::ask_text(std::string_view prompt, char* buf, int maxlen, b
                    .width = 40,
                    .box = 0x22};
   form.add(&field);
-  if (!form.open(14, LEGEND_TEXT_ANSWER)) return false;
+  if (!form.open(14, LEGEND_TEXT_ANSWER)) return Reply::cancel;
   kit_curs_set(1);
   bool accepted = form.run();
   // An amount that fails the check is emptied and asked again, silently.
@@ -131,18 +132,18 @@ bool QuestionDialogs::ask_text(std::string_view prompt, char* buf, int maxlen, b
     accepted = form.run();
   }
   kit_curs_set(0);
-  return accepted;
+  return accepted ? Reply::accept : Reply::cancel;
 }
 
-bool QuestionDialogs::ask_choice(std::string_view prompt, std::span<const ChoiceOption> options,
-                                 int& chosen) {
+Reply QuestionDialogs::ask_choice(const Asking&, std::string_view prompt,
+                                  std::span<const ChoiceOption> options, int& chosen) {
   const ChoiceLayout layout = choice_layout(options);
   if (options.empty() || options.size() > CHOICE_OPTIONS || !layout.fits()) {
     show_message("This question does not fit its dialog;", "the questionnaire needs mending.");
-    return false;
+    return Reply::cancel;
   }
   QuestionForm form(title_);
-  if (form.win() == -1) return false;
+  if (form.win() == -1) return Reply::cancel;
   form.heading(1);
   form.text(3, prompt);
 
@@ -155,26 +156,26 @@ bool QuestionDialogs::ask_choice(std::string_view prompt, std::span<const Choice
     for (int k = 0; k < option.continuation_count; ++k) form.text(row + 1 + k, option.continuation[k]);
     label[j] = fitted(option.text, text_col);
     field[j] = field_at(&value[j], label[j].c_str(), row, 3, 20);
-    form.add(j == 0 ? FORM_RADIO_ON : FORM_RADIO, &field[j]);
+    form.add(static_cast<int>(j) == chosen ? FORM_RADIO_ON : FORM_RADIO, &field[j]);
   }
-  if (!form.open(layout.button_row, LEGEND_CHOICE) || !form.run()) return false;
+  if (!form.open(layout.button_row, LEGEND_CHOICE) || !form.run()) return Reply::cancel;
   const auto picked = std::find(value.begin(), value.begin() + options.size(), 1);
   chosen = picked == value.begin() + options.size() ? 0 : static_cast<int>(picked - value.begin());
-  return true;
+  return Reply::accept;
 }
 
-bool QuestionDialogs::ask_yes_no(std::string_view prompt, bool& yes) {
+Reply QuestionDialogs::ask_yes_no(const Asking&, std::string_view prompt, bool& yes) {
   QuestionForm form(title_);
-  if (form.win() == -1) return false;
+  if (form.win() == -1) return Reply::cancel;
   form.heading(1);
   form.text(4, prompt);
   std::uint8_t yes_value = 0;
   std::uint8_t no_value = 0;
   choice_field yes_field = field_at(&yes_value, "Yes", 6, 3, 10);
   choice_field no_field = field_at(&no_value, "No", 8, 3, 10);
-  form.add(FORM_RADIO_ON, &yes_field);
-  form.add(FORM_RADIO, &no_field);
-  if (!form.open(14, LEGEND_YES_NO) || !form.run()) return false;
+  form.add(yes ? FORM_RADIO_ON : FORM_RADIO, &yes_field);
+  form.add(yes ? FORM_RADIO : FORM_RADIO_ON, &no_field);
+  if (!form.open(14, LEGEND_YES_NO) || !form.run()) return Reply::cancel;
   yes = yes_value == 1;
-  return true;
+  return Reply::accept;
 }

@@ -32,10 +32,11 @@ class QuestionDialogs : public InterviewDialogs {
  public:
   explicit QuestionDialogs(std::string_view title) : title_(title) {}
 
-  bool ask_text(std::string_view prompt, char* buf, int maxlen, bool amount) override;
-  bool ask_choice(std::string_view prompt, std::span<const ChoiceOption> options,
-                  int& chosen) override;
-  bool ask_yes_no(std::string_view prompt, bool& yes) override;
+  Reply ask_text(const Asking& asking, std::string_view prompt, char* buf, int maxlen,
+                 bool amount) override;
+  Reply ask_choice(const Asking& asking, std::string_view prompt,
+                   std::span<const ChoiceOption> options, int& chosen) override;
+  Reply ask_yes_no(const Asking& asking, std::string_view prompt, bool& yes) override;
 
  private:
   std::string_view title_;

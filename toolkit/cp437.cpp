@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "toolkit/kit_keys_map.h"
+
 const std::array<char32_t, 256> cp437_to_unicode = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 08
@@ -103,4 +105,27 @@ void append_utf8(char32_t c, std::string& out) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+bool utf8_to_cp437(std::string_view utf8, std::string& pc, std::size_t& bad) {
+  pc.clear();
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto n = static_cast<std::size_t>(utf8_length(static_cast<unsigned char>(utf8[at])));
+    const long c = n == 0 || at + n > utf8.size() ? -1 : utf8_decode(utf8.substr(at, n));
+    const int code = c < 0 ? -1 : unicode_to_cp437(static_cast<char32_t>(c));
+    if (code < 0) {
+      bad = at;
+      return false;
+    }
+    pc += static_cast<char>(code);
+    at += n;
+  }
+  return true;
+}
+
+std::string cp437_to_utf8(std::string_view pc) {
+  std::string out;
+  out.reserve(pc.size());
+  for (const char b : pc) append_utf8(cp437_to_unicode[static_cast<unsigned char>(b)], out);
+  return out;
 }

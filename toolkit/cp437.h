@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // The Unicode character of every PC code, glyphs of 0..31 and 127 included.
 extern const std::array<char32_t, 256> cp437_to_unicode;
@@ -20,3 +22,11 @@ char cp437_ascii(int code);
 // Appends the UTF-8 bytes of a character of the Basic Multilingual Plane,
 // where every glyph of code page 437 lies.
 void append_utf8(char32_t c, std::string& out);
+
+// Text in UTF-8 as PC codes, each character by unicode_to_cp437. false when
+// the bytes are not UTF-8 or hold a character code page 437 has no code for;
+// `bad` is then the offset of that character and `pc` holds the codes before it.
+bool utf8_to_cp437(std::string_view utf8, std::string& pc, std::size_t& bad);
+
+// PC codes as UTF-8 text, each code as its glyph.
+std::string cp437_to_utf8(std::string_view pc);

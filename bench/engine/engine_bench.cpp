@@ -30,20 +30,20 @@ std::string write_file(const std::string& name, const std::string& bytes) {
 // Answers every question the same way, without recording anything.
 class FixedDialogs : public InterviewDialogs {
  public:
-  bool ask_text(std::string_view, char* buf, int maxlen, bool amount) override {
+  Reply ask_text(const Asking&, std::string_view, char* buf, int maxlen, bool amount) override {
     const std::string_view text = amount ? "1,250.00" : "Ann Smith of Kings County";
     const std::size_t n = std::min(text.size(), static_cast<std::size_t>(maxlen));
     std::memcpy(buf, text.data(), n);
     buf[n] = '\0';
-    return true;
+    return Reply::accept;
   }
-  bool ask_choice(std::string_view, std::span<const ChoiceOption> options, int& chosen) override {
+  Reply ask_choice(const Asking&, std::string_view, std::span<const ChoiceOption> options, int& chosen) override {
     chosen = static_cast<int>(options.size()) / 2;
-    return true;
+    return Reply::accept;
   }
-  bool ask_yes_no(std::string_view, bool& yes) override {
+  Reply ask_yes_no(const Asking&, std::string_view, bool& yes) override {
     yes = true;
-    return true;
+    return Reply::accept;
   }
 };
 

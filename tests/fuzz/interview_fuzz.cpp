@@ -17,7 +17,7 @@ class FuzzDialogs : public InterviewDialogs {
  public:
   explicit FuzzDialogs(FuzzedDataProvider& in) : in_(in) {}
 
-  bool ask_text(std::string_view, char* buf, int maxlen, bool amount) override {
+  Reply ask_text(const Asking&, std::string_view, char* buf, int maxlen, bool amount) override {
     fuzz_check(maxlen >= 0 && maxlen <= ANSWER_MAXLEN);
     const std::string text = in_.ConsumeRandomLengthString(static_cast<std::size_t>(maxlen));
     std::memcpy(buf, text.data(), text.size());
@@ -26,7 +26,7 @@ class FuzzDialogs : public InterviewDialogs {
     if (amount && !amount_acceptable(buf)) buf[0] = '\0';
     return accept();
   }
-  bool ask_choice(std::string_view, std::span<const ChoiceOption> options, int& chosen) override {
+  Reply ask_choice(const Asking&, std::string_view, std::span<const ChoiceOption> options, int& chosen) override {
     fuzz_check(!options.empty() && options.size() <= CHOICE_OPTIONS);
     for (const ChoiceOption& o : options) {
       fuzz_check(o.text.size() <= 79);
@@ -35,13 +35,23 @@ class FuzzDialogs : public InterviewDialogs {
     chosen = in_.ConsumeIntegralInRange<int>(0, static_cast<int>(options.size()) - 1);
     return accept();
   }
-  bool ask_yes_no(std::string_view, bool& yes) override {
+  Reply ask_yes_no(const Asking&, std::string_view, bool& yes) override {
     yes = in_.ConsumeBool();
     return accept();
   }
 
  private:
-  bool accept() { return in_.ConsumeIntegralInRange<int>(0, 31) != 0; }
+  // Mostly Enter; now and then Back, F10 or Cancel. Back is bounded so that
+  // every input ends.
+  Reply accept() {
+    switch (in_.ConsumeIntegralInRange<int>(0, 31)) {
+      case 0: return Reply::cancel;
+      case 1: return backs_++ < 64 ? Reply::back : Reply::accept;
+      case 2: return Reply::keep_rest;
+      default: return Reply::accept;
+    }
+  }
+  int backs_ = 0;
   FuzzedDataProvider& in_;
 };
 

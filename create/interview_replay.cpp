@@ -1,0 +1,53 @@
+// Both runs go through the real walk with dialogs that show nothing and end
+// every question the same way, so they match responses to questions exactly
+// as an interview on the screen does.
+#include "create/interview_replay.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+
+// Every dialog ends at once with the same reply, the answer left in place.
+class SilentDialogs : public InterviewDialogs {
+ public:
+  explicit SilentDialogs(Reply reply) : reply_(reply) {}
+  Reply ask_text(const Asking&, std::string_view, char*, int, bool) override { return reply_; }
+  Reply ask_choice(const Asking&, std::string_view, std::span<const ChoiceOption>, int&) override {
+    return reply_;
+  }
+  Reply ask_yes_no(const Asking&, std::string_view, bool&) override { return reply_; }
+
+ private:
+  Reply reply_;
+};
+
+}  // namespace
+
+ReplayOutcome replay_interview(const LineTable& questionnaire, InterviewTables& tables,
+                               const Responses& responses) {
+  InterviewAnswers answers{.kept = responses, .keep_from_start = true};
+  SilentDialogs none(Reply::cancel);
+  run_interview(questionnaire, tables, none, answers);
+  return {.complete = tables.interview_active == 1,
+          .missing_key = answers.cancelled_key,
+          .missing_prompt = answers.cancelled_prompt,
+          .refused = std::move(answers.refused),
+          .asked = std::move(answers.asked)};
+}
+
+int unused_responses(const LineTable& questionnaire, const Responses& responses) {
+  InterviewAnswers answers{.kept = responses, .keep_from_start = true};
+  SilentDialogs enter(Reply::accept);
+  run_interview(questionnaire, *std::make_unique<InterviewTables>(), enter, answers);
+  // The n-th response of a key was used when the walk asked that key at least
+  // n times and did not refuse it.
+  std::map<std::string, int> given;
+  std::map<std::string, int> asked;
+  for (const Response& r : responses) ++given[r.key];
+  for (const Response& r : answers.asked) ++asked[r.key];
+  int used = 0;
+  for (const auto& [key, n] : given) used += std::min(n, asked[key]);
+  return static_cast<int>(responses.size()) - used + static_cast<int>(answers.refused.size());
+}
