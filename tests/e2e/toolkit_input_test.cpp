@@ -105,7 +105,7 @@ const KeyCase xterm_keys[] = {
     {"Ctrl-2", [](Terminal& t) { t.send_ctrl('2'); }, 0},
     {"Ctrl-A", [](Terminal& t) { t.send_ctrl('a'); }, 1},
     {"typed e acute", [](Terminal& t) { t.send_text("é"); }, 130},
-    {"a euro sign is dropped", [](Terminal& t) { t.send_text("€x"); }, 'x'},
+    {"a character without a PC code or stand-in is refused", [](Terminal& t) { t.send_text("☃x"); }, 'x'},
     {"a meta byte is an Alt key", [](Terminal& t) { t.send_bytes("\xE4"); }, 344},
     {"typing goes on after it", [](Terminal& t) { t.send_text("é"); }, 130},
 };
