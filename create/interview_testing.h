@@ -1,11 +1,17 @@
-// Tests and benchmarks only: dialogs that answer from a script and record
-// what each question showed.
+// Tests, fuzzers and benchmarks only: the one stand-in for the question
+// dialogs. Replies come from a reply source that sees each question (by
+// default a script of replies taken in order), and the dialogs record what
+// each question showed unless told not to. A new dialog method is added
+// here and in the real dialogs only.
 #pragma once
 
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "create/interview.h"
@@ -33,8 +39,22 @@ inline ScriptedReply enter_in_place() { return in_place_ending(Reply::accept); }
 inline ScriptedReply page_up() { return in_place_ending(Reply::back); }
 inline ScriptedReply f10() { return in_place_ending(Reply::keep_rest); }
 
-struct AskedQuestion {
+// A question as the interpreter asked it, with the answer the dialog opened
+// with; the views live for the call.
+struct ScriptedQuestion {
   char kind = 't';  // 't' text, 'a' amount, 'c' choice, 'y' yes/no
+  const Asking& asking;
+  std::string_view prompt{};
+  int maxlen = 0;
+  std::span<const ChoiceOption> options{};
+  std::string_view text_in_place{};
+  int chosen_in_place = 0;
+  bool yes_in_place = true;
+};
+
+// A recorded question, with copies of its texts.
+struct AskedQuestion {
+  char kind = 't';
   std::string prompt;
   int maxlen = 0;
   std::vector<std::string> options;
@@ -46,20 +66,47 @@ struct AskedQuestion {
   bool first = false;
 };
 
-class ScriptedDialogs : public InterviewDialogs {
+// The replies in order; once they run out every question is accepted as it
+// opens.
+class ReplyScript {
  public:
-  ScriptedDialogs() = default;
-  explicit ScriptedDialogs(std::vector<ScriptedReply> replies) : replies_(replies.begin(), replies.end()) {}
-  // Once the script runs out every question is accepted as it opens.
+  ReplyScript() = default;
+  explicit ReplyScript(std::vector<ScriptedReply> replies) : replies_(replies.begin(), replies.end()) {}
   void push(ScriptedReply reply) { replies_.push_back(std::move(reply)); }
 
+  const ScriptedReply& operator()(const ScriptedQuestion&) {
+    current_ = enter_in_place();
+    if (!replies_.empty()) {
+      current_ = std::move(replies_.front());
+      replies_.pop_front();
+    }
+    return current_;
+  }
+
+ private:
+  std::deque<ScriptedReply> replies_;
+  ScriptedReply current_;
+};
+
+// Source: called with each question, gives the reply (which it keeps until
+// its next call). The amount is returned as the source gives it; the real
+// dialog would ask again until it passes the check.
+template <typename Source>
+class ScriptedDialogsOver : public InterviewDialogs {
+ public:
+  ScriptedDialogsOver() = default;
+  explicit ScriptedDialogsOver(std::vector<ScriptedReply> replies) : source_(std::move(replies)) {}
+  ScriptedDialogsOver(Source source, bool record) : source_(std::move(source)), record_(record) {}
+  void push(ScriptedReply reply) { source_.push(std::move(reply)); }
+
   Reply ask_text(const Asking& asking, std::string_view prompt, char* buf, int maxlen, bool amount) override {
-    AskedQuestion& q = ask(amount ? 'a' : 't', asking, prompt);
-    q.maxlen = maxlen;
-    q.text_in_place = buf;
-    const ScriptedReply r = next();
+    const ScriptedReply& r = next({.kind = amount ? 'a' : 't',
+                                   .asking = asking,
+                                   .prompt = prompt,
+                                   .maxlen = maxlen,
+                                   .text_in_place = buf});
     if (!r.in_place) {
-      const std::size_t n = std::min(r.text.size(), static_cast<std::size_t>(maxlen));
+      const std::size_t n = std::min(r.text.size(), static_cast<std::size_t>(std::max(maxlen, 0)));
       std::memcpy(buf, r.text.data(), n);
       buf[n] = '\0';
     }
@@ -67,20 +114,13 @@ class ScriptedDialogs : public InterviewDialogs {
   }
   Reply ask_choice(const Asking& asking, std::string_view prompt, std::span<const ChoiceOption> options,
                    int& chosen) override {
-    AskedQuestion& q = ask('c', asking, prompt);
-    q.chosen_in_place = chosen;
-    for (const ChoiceOption& o : options) {
-      q.options.emplace_back(o.text);
-      auto& lines = q.continuations.emplace_back();
-      for (int i = 0; i < o.continuation_count; ++i) lines.emplace_back(o.continuation[i]);
-    }
-    const ScriptedReply r = next();
+    const ScriptedReply& r =
+        next({.kind = 'c', .asking = asking, .prompt = prompt, .options = options, .chosen_in_place = chosen});
     if (!r.in_place) chosen = r.chosen;
     return ending(r);
   }
   Reply ask_yes_no(const Asking& asking, std::string_view prompt, bool& yes) override {
-    ask('y', asking, prompt).yes_in_place = yes;
-    const ScriptedReply r = next();
+    const ScriptedReply& r = next({.kind = 'y', .asking = asking, .prompt = prompt, .yes_in_place = yes});
     if (!r.in_place) yes = r.yes;
     return ending(r);
   }
@@ -88,19 +128,29 @@ class ScriptedDialogs : public InterviewDialogs {
   std::vector<AskedQuestion> asked;
 
  private:
-  AskedQuestion& ask(char kind, const Asking& asking, std::string_view prompt) {
-    AskedQuestion& q = asked.emplace_back();
-    q.kind = kind;
-    q.prompt = prompt;
-    q.first = asking.first;
-    return q;
-  }
   static Reply ending(const ScriptedReply& r) { return r.accept ? r.end : Reply::cancel; }
-  ScriptedReply next() {
-    if (replies_.empty()) return enter_in_place();
-    ScriptedReply r = std::move(replies_.front());
-    replies_.pop_front();
-    return r;
+  const ScriptedReply& next(const ScriptedQuestion& q) {
+    if (record_) note(q);
+    return source_(q);
   }
-  std::deque<ScriptedReply> replies_;
+  void note(const ScriptedQuestion& q) {
+    AskedQuestion& a = asked.emplace_back();
+    a.kind = q.kind;
+    a.prompt = q.prompt;
+    a.maxlen = q.maxlen;
+    for (const ChoiceOption& o : q.options) {
+      a.options.emplace_back(o.text);
+      auto& lines = a.continuations.emplace_back();
+      for (int i = 0; i < o.continuation_count; ++i) lines.emplace_back(o.continuation[i]);
+    }
+    a.text_in_place = q.text_in_place;
+    a.chosen_in_place = q.chosen_in_place;
+    a.yes_in_place = q.yes_in_place;
+    a.first = q.asking.first;
+  }
+
+  Source source_;
+  bool record_ = true;
 };
+
+using ScriptedDialogs = ScriptedDialogsOver<ReplyScript>;

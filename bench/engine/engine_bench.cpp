@@ -12,6 +12,7 @@
 #include "create/amount.h"
 #include "create/assemble.h"
 #include "create/interview.h"
+#include "create/interview_testing.h"
 #include "frame/line_file.h"
 #include "frame/startup.h"
 #include "frame/test_dir.h"
@@ -27,24 +28,22 @@ std::string write_file(const std::string& name, const std::string& bytes) {
   return path;
 }
 
-// Answers every question the same way, without recording anything.
-class FixedDialogs : public InterviewDialogs {
+// Answers every question the same way, for the scripted dialogs told not to
+// record: the figure is the interpreter's, not the recording's.
+class FixedReplies {
  public:
-  Reply ask_text(const Asking&, std::string_view, char* buf, int maxlen, bool amount) override {
-    const std::string_view text = amount ? "1,250.00" : "Ann Smith of Kings County";
-    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(maxlen));
-    std::memcpy(buf, text.data(), n);
-    buf[n] = '\0';
-    return Reply::accept;
+  const ScriptedReply& operator()(const ScriptedQuestion& q) {
+    switch (q.kind) {
+      case 'a': return amount_;
+      case 'c': choice_.chosen = static_cast<int>(q.options.size()) / 2; return choice_;
+      default: return text_;
+    }
   }
-  Reply ask_choice(const Asking&, std::string_view, std::span<const ChoiceOption> options, int& chosen) override {
-    chosen = static_cast<int>(options.size()) / 2;
-    return Reply::accept;
-  }
-  Reply ask_yes_no(const Asking&, std::string_view, bool& yes) override {
-    yes = true;
-    return Reply::accept;
-  }
+
+ private:
+  ScriptedReply text_{.text = "Ann Smith of Kings County"};
+  ScriptedReply amount_{.text = "1,250.00"};
+  ScriptedReply choice_;
 };
 
 void BM_LoadLines4000(benchmark::State& state) {
@@ -76,7 +75,7 @@ void BM_Interview50(benchmark::State& state) {
   auto lines = std::make_unique<LineTable>();
   load_lines(write_file("q.txt", q), *lines);
   auto tables = std::make_unique<InterviewTables>();
-  FixedDialogs dialogs;
+  ScriptedDialogsOver<FixedReplies> dialogs(FixedReplies{}, false);
   for (auto _ : state) {
     run_interview(*lines, *tables, dialogs);
     benchmark::DoNotOptimize(tables->answer_count);

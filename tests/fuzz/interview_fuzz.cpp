@@ -8,51 +8,58 @@
 #include "create/amount.h"
 #include "create/assemble.h"
 #include "create/interview.h"
+#include "create/interview_testing.h"
 #include "frame/startup.h"
 #include "fuzz_files.h"
 
 namespace {
 
-class FuzzDialogs : public InterviewDialogs {
+// Replies drawn from the input for the scripted dialogs, after checking
+// what the interpreter shows against the dialogs' limits.
+class FuzzReplies {
  public:
-  explicit FuzzDialogs(FuzzedDataProvider& in) : in_(in) {}
+  explicit FuzzReplies(FuzzedDataProvider& in) : in_(in) {}
 
-  Reply ask_text(const Asking&, std::string_view, char* buf, int maxlen, bool amount) override {
-    fuzz_check(maxlen >= 0 && maxlen <= ANSWER_MAXLEN);
-    const std::string text = in_.ConsumeRandomLengthString(static_cast<std::size_t>(maxlen));
-    std::memcpy(buf, text.data(), text.size());
-    buf[text.size()] = '\0';
-    // The real dialog asks again until the amount is acceptable.
-    if (amount && !amount_acceptable(buf)) buf[0] = '\0';
-    return accept();
-  }
-  Reply ask_choice(const Asking&, std::string_view, std::span<const ChoiceOption> options, int& chosen) override {
-    fuzz_check(!options.empty() && options.size() <= CHOICE_OPTIONS);
-    for (const ChoiceOption& o : options) {
-      fuzz_check(o.text.size() <= 79);
-      fuzz_check(o.continuation_count >= 0 && o.continuation_count <= CONTINUATION_LINES);
+  const ScriptedReply& operator()(const ScriptedQuestion& q) {
+    switch (q.kind) {
+      case 'c':
+        fuzz_check(!q.options.empty() && q.options.size() <= CHOICE_OPTIONS);
+        for (const ChoiceOption& o : q.options) {
+          fuzz_check(o.text.size() <= 79);
+          fuzz_check(o.continuation_count >= 0 && o.continuation_count <= CONTINUATION_LINES);
+        }
+        reply_.chosen = in_.ConsumeIntegralInRange<int>(0, static_cast<int>(q.options.size()) - 1);
+        break;
+      case 'y':
+        reply_.yes = in_.ConsumeBool();
+        break;
+      default:
+        fuzz_check(q.maxlen >= 0 && q.maxlen <= ANSWER_MAXLEN);
+        reply_.text = in_.ConsumeRandomLengthString(static_cast<std::size_t>(q.maxlen));
+        // The real dialog asks an amount again until it passes the check.
+        if (q.kind == 'a' && !amount_acceptable(reply_.text)) reply_.text.clear();
+        break;
     }
-    chosen = in_.ConsumeIntegralInRange<int>(0, static_cast<int>(options.size()) - 1);
-    return accept();
-  }
-  Reply ask_yes_no(const Asking&, std::string_view, bool& yes) override {
-    yes = in_.ConsumeBool();
-    return accept();
+    end();
+    return reply_;
   }
 
  private:
   // Mostly Enter; now and then Back, F10 or Cancel. Back is bounded so that
   // every input ends.
-  Reply accept() {
+  void end() {
+    reply_.accept = true;
+    reply_.end = Reply::accept;
     switch (in_.ConsumeIntegralInRange<int>(0, 31)) {
-      case 0: return Reply::cancel;
-      case 1: return backs_++ < 64 ? Reply::back : Reply::accept;
-      case 2: return Reply::keep_rest;
-      default: return Reply::accept;
+      case 0: reply_.accept = false; break;
+      case 1: if (backs_++ < 64) reply_.end = Reply::back; break;
+      case 2: reply_.end = Reply::keep_rest; break;
+      default: break;
     }
   }
   int backs_ = 0;
   FuzzedDataProvider& in_;
+  ScriptedReply reply_;
 };
 
 void check_tables(const InterviewTables& t) {
@@ -89,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int part = 0; part < 4; ++part) {
     fuzz_file(std::to_string(part) + ".arm", in.ConsumeRandomLengthString(4096));
   }
-  FuzzDialogs dialogs(in);
+  ScriptedDialogsOver<FuzzReplies> dialogs(FuzzReplies(in), false);
   run_interview(questionnaire, tables, dialogs);
   check_tables(tables);
   if (tables.interview_active == 1) {
