@@ -12,7 +12,7 @@
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
 #include "output/message_box.h"
-#include "output/note_pad.h"
+#include "output/program_end.h"
 #include "output/viewer.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/title.h"
@@ -76,11 +76,7 @@ void create_document(const CatalogueEntry& entry, int document_window) {
   run_viewer(ViewerMode::document, document_window, document, entry.title.data());
 }
 
-int leave(int code) {
-  note_pad_write_back();
-  screen_close(1);
-  return code;
-}
+int leave(int code) { return close_program(code); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "frame/program_info.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
+#include "output/program_end.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   if (argc == 2) {
     if (const auto code = answer_info_option(PRE_QLO_INFO, argv[1])) return *code;
   }
+  close_program_on_signals();
   read_quillo(true);
   take_subtitle(argc, argv);
   const std::string path = file_path(PackageFile::catalogue, CATALOGUE_NAME);

@@ -27,7 +27,7 @@ void put_centred(int win, int row, std::string_view text) {
 
 }  // namespace
 
-void show_message(std::string_view line1, std::string_view line2) {
+int ask_message(std::string_view line1, std::string_view line2, std::string_view keys) {
   win_spec spec{.rows = box_rows,
                 .cols = box_cols,
                 .top = 9,
@@ -36,11 +36,16 @@ void show_message(std::string_view line1, std::string_view line2) {
                 .frame_attr = colour::grey_on_black,
                 .frame = 0x88};
   const int win = win_create(-1, nullptr, &spec, 0);
-  if (win == -1) return;
+  if (win == -1) return -1;
   put_centred(win, 1, line1);
   put_centred(win, 2, line2);
-  put_centred(win, 4, press_any_key);
+  put_centred(win, 4, keys);
   win_show(win, 1);
-  win_getkey(win, 1, nullptr, 0);
+  const int k = win_getkey(win, 1, nullptr, 0);
   win_delete(win, 0);
+  return k;
+}
+
+void show_message(std::string_view line1, std::string_view line2) {
+  ask_message(line1, line2, press_any_key);
 }

@@ -65,6 +65,7 @@ struct PrintBox {
 struct NotePad {
   NotePadText text;
   std::string path;
+  NotePadOrigin origin;  // what the pad and its file were at the first opening
   bool loaded = false;
   bool view_moved = false;
   int win = -1;
@@ -134,10 +135,12 @@ bool view_end() {
 void load() {
   pad.path = file_path(PackageFile::note_pad, "note.pad");
   create_windows();
-  if (const auto file = read_note_pad(pad.path))
-    pad.text.load(*file);
+  pad.origin.disk = read_note_pad(pad.path);
+  if (pad.origin.disk)
+    pad.text.load(*pad.origin.disk);
   else
     pad.text.clear();
+  pad.origin.pad = pad.text.file_bytes();
   pad.loaded = true;
   kit_curs_set(2);
   view_end();
@@ -311,7 +314,7 @@ void note_pad_show() {
   win_hide(pad.win);
 }
 
-void note_pad_write_back() {
-  if (!pad.loaded) return;
-  replace_note_pad(pad.path, pad.text.file_bytes());
+std::optional<NotePadWriteBack> note_pad_write_back() {
+  if (!pad.loaded) return std::nullopt;
+  return write_back_note_pad(pad.path, pad.text.file_bytes(), pad.origin);
 }

@@ -6,6 +6,11 @@
 // key loop until F2; then hides it and sets last_key to 0.
 void note_pad_show();
 
-// Writes the note pad back to note.pad if it was opened in this run; the old
-// file is replaced only by a complete new one.
-void note_pad_write_back();
+#include <optional>
+
+#include "output/note_pad_file.h"
+
+// Writes the note pad back to note.pad if it was opened in this run (nullopt
+// when it was not); the old file is replaced only by a complete new one, and
+// notes another session wrote meanwhile stay (see write_back_note_pad).
+std::optional<NotePadWriteBack> note_pad_write_back();

@@ -1,14 +1,39 @@
-// note.pad on disk: read whole at the first opening, and replaced at the
-// write-back only by a complete new file.
+// note.pad on disk: read whole at the first opening, and written back so that
+// nothing is lost: replaced only by a complete new file, rewritten in place
+// when its folder takes no new file, and never over notes another session
+// wrote meanwhile.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "frame/file_write.h"
+
 // The file's bytes; nullopt when it cannot be read.
 std::optional<std::string> read_note_pad(const std::string& path);
 
 // Writes bytes to a temporary file beside path, flushes it to disk and renames
-// it over path. false on any failure; path then keeps its old contents.
-bool replace_note_pad(const std::string& path, std::string_view bytes);
+// it over path. On failure path keeps its old contents.
+WriteOutcome replace_note_pad(const std::string& path, std::string_view bytes);
+
+// What this session found when it read the pad: the file's bytes (nullopt
+// when there was none) and the pad's own bytes made from them.
+struct NotePadOrigin {
+  std::optional<std::string> disk;
+  std::string pad;
+};
+
+struct NotePadWriteBack {
+  WriteOutcome outcome;
+  // Where the pad went when note.pad had changed on disk since it was read
+  // ("note.pad.1", ...); empty when it went to note.pad or nowhere.
+  std::string beside;
+};
+
+// Writes this session's pad back to path. When another session has changed
+// the file since `origin`, the file is kept: the pad goes beside it to the
+// first free path.N (and not at all when this session changed nothing).
+// When the folder takes no new file, the file is rewritten in place.
+NotePadWriteBack write_back_note_pad(const std::string& path, std::string_view bytes,
+                                     const NotePadOrigin& origin);

@@ -10,6 +10,7 @@
 #include "frame/viewer_keys.h"
 #include "output/note_pad.h"
 #include "output/print.h"
+#include "output/program_end.h"
 #include "output/save.h"
 #include "output/viewer_moves.h"
 #include "toolkit/keys.h"
@@ -36,12 +37,10 @@ void open_view(int win, const LineTable& document, const char* title) {
 // 'M' and 'X': the note pad first, then the last offer to save an unsaved
 // document, then the screen; the process ends here.
 [[noreturn]] void end_program(ViewerMode mode, const LineTable& document, int code) {
-  note_pad_write_back();
   if (mode == ViewerMode::document && saved_flag == 0) {
     save_document(SAVE_PROMPT_UNSAVED, document);
   }
-  screen_close(1);
-  std::exit(code);
+  std::exit(close_program(code));
 }
 
 void document_command(int win, const LineTable& document, int pressed) {

@@ -1,6 +1,7 @@
 // rev_qlo: lists, shows, prints and deletes the saved documents.
 #include "frame/program_info.h"
 #include "frame/startup.h"
+#include "output/program_end.h"
 #include "review/review.h"
 
 namespace {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   if (argc == 2) {
     if (const auto code = answer_info_option(REV_QLO_INFO, argv[1])) return *code;
   }
+  close_program_on_signals();
   read_quillo(false);
   take_subtitle(argc, argv);
   return run_review();

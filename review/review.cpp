@@ -12,7 +12,7 @@
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
 #include "output/message_box.h"
-#include "output/note_pad.h"
+#include "output/program_end.h"
 #include "review/deletion.h"
 #include "review/register_items.h"
 #include "review/saved_viewer.h"
@@ -43,8 +43,7 @@ bool open_list(int win) {
 }
 
 [[noreturn]] void fail_after_screen(const std::string& what) {
-  note_pad_write_back();
-  screen_close(1);
+  close_program(EXIT_PACKAGE);
   std::fprintf(stderr, "rev_qlo: %s\n", what.c_str());
   std::exit(EXIT_PACKAGE);
 }
@@ -63,11 +62,7 @@ bool open_list(int win) {
 
 }  // namespace
 
-void leave_review(int code) {
-  note_pad_write_back();
-  screen_close(1);
-  std::exit(code);
-}
+void leave_review(int code) { std::exit(close_program(code)); }
 
 int run_review() {
   const std::string register_path = file_path(PackageFile::register_file, REGISTER_NAME);

@@ -13,3 +13,12 @@ int kit_lines();
 int kit_cols();
 
 void kit_beep();
+
+// What a program does when a signal asks it to end (SIGTERM, SIGINT, SIGHUP)
+// or its terminal has gone away: called from a key read with the signal's
+// number, or 0 for the terminal. It writes back what must not be lost,
+// closes the screen without asking anything and ends with kit_end_by.
+// Without one the kit closes the screen and ends alone.
+void kit_on_ending(void (*ending)(int signal));
+// The signal's default action, or exit code 129 (a hangup's) for 0.
+[[noreturn]] void kit_end_by(int signal);

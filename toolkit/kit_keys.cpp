@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int outside_poll_ms = 250;
+
 constexpr std::array<std::pair<int, int>, 17> fixed_codes = {{
     {KEY_UP, key::up},         {KEY_DOWN, key::down},    {KEY_LEFT, key::left},
     {KEY_RIGHT, key::right},   {KEY_HOME, key::home},    {KEY_END, key::end},
@@ -76,7 +78,13 @@ void ensure_keypad() {
 // waiting when wait is set). A resize leaves stdscr touched, and a key read
 // would refresh it: only the kit's own writer draws.
 int next_input(bool wait) {
-  nodelay(stdscr, wait ? FALSE : TRUE);
+  // A wait is cut into short ones: between them the key read looks for a
+  // recorded signal and a terminal that has gone.
+  if (wait) {
+    wtimeout(stdscr, outside_poll_ms);
+  } else {
+    nodelay(stdscr, TRUE);
+  }
   const int c = wgetch(stdscr);
   if (c == KEY_RESIZE) untouchwin(stdscr);
   return c;
@@ -176,6 +184,7 @@ int read_key(int wait) {
     int c = next_input(wait != 0);
     if (c == ERR) {
       if (!wait) return key::none;
+      act_on_outside_events();
       continue;
     }
     if (c == KEY_RESIZE) {

@@ -4,7 +4,6 @@
 #include "toolkit/kit_screen.h"
 
 #include <curses.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "toolkit/composition.h"
 #include "toolkit/kit.h"
 #include "toolkit/kit_keys.h"
+#include "toolkit/kit_signals.h"
 #include "toolkit/kit_state.h"
 
 namespace {
@@ -44,14 +44,10 @@ bool size_changed() {
   return true;
 }
 
-bool input_gone() {
-  pollfd p{STDIN_FILENO, POLLIN, 0};
-  return poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-}
-
 // Keys typed meanwhile are dropped: nothing they would act on is visible.
-// False when the terminal has gone, so that nobody waits for ever.
-bool wait_for_resize() {
+// A terminal that has gone or a signal that asks to end ends the wait and
+// the program.
+void wait_for_resize() {
   wtimeout(stdscr, size_poll_ms);
   bool resized = false;
   while (!resized) {
@@ -60,12 +56,29 @@ bool wait_for_resize() {
       keep_curses_quiet();
       resized = true;
     } else if (ch == ERR) {
-      if (input_gone()) break;
+      act_on_outside_events();
       resized = size_changed();
     }
   }
   nodelay(stdscr, FALSE);
-  return resized;
+}
+
+void (*program_ending)(int) = nullptr;
+
+[[noreturn]] void end_from_outside(int sig) {
+  if (program_ending != nullptr) program_ending(sig);
+  screen_close(1);
+  end_by(sig);
+}
+
+// Stopped and continued: the terminal's modes are back (the handler set
+// them), the screen shows whatever the shell left, so everything is sent
+// again as after a child program.
+void retake_after_stop() {
+  if (!state.running || state.suspended) return;
+  def_prog_mode();
+  state.suspended = true;
+  kit_show(composite(), backdrop_cell(), screen_cursor_row(), screen_cursor_col());
 }
 
 // The child may have left the terminal another size than it found it.
@@ -74,6 +87,7 @@ bool wait_for_resize() {
 void resume() {
   reset_prog_mode();
   state.suspended = false;
+  set_terminal_ours(true);
   paint_alternate_screen();
   keypad(stdscr, TRUE);
   curs_set(1);
@@ -101,7 +115,7 @@ void wait_until_big_enough() {
   if (terminal_big_enough()) return;
   while (!terminal_big_enough()) {
     show_notice();
-    if (!wait_for_resize()) break;
+    wait_for_resize();
   }
   place_screen();
   forget_shown();
@@ -127,9 +141,20 @@ void kit_show(const ScreenImage& image, cell_t surround, int cursor_row, int cur
 void kit_suspend() {
   if (!state.running || state.suspended) return;
   def_prog_mode();
+  set_terminal_ours(false);
   leave_curses();
   state.suspended = true;
 }
+
+void act_on_outside_events() {
+  if (const int sig = pending_ending_signal()) end_from_outside(sig);
+  if (input_gone()) end_from_outside(0);
+  if (take_continued()) retake_after_stop();
+}
+
+void kit_on_ending(void (*ending)(int signal)) { program_ending = ending; }
+
+void kit_end_by(int signal) { end_by(signal); }
 
 void kit_resized() {
   if (!state.running || state.suspended) return;

@@ -25,6 +25,10 @@ bool kit_running();
 void kit_show(const ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);
 // Hands the terminal back in its normal mode until the next kit_show.
 void kit_suspend();
+// Between key reads: a signal that asked the program to end, or a terminal
+// that has gone, ends it through the program's ending; after a stop the
+// screen is sent again whole.
+void act_on_outside_events();
 
 // The opening animation plays only with direct video (not on the ANSI
 // terminal types); kit_pause paces its frames on a real terminal.

@@ -3,16 +3,17 @@
 // the terminal in its normal mode on every way out of the program.
 #include <curses.h>
 #include <langinfo.h>
+#include <unistd.h>
 
-#include <array>
 #include <clocale>
-#include <csignal>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "toolkit/kit_screen.h"
+#include "toolkit/kit_signals.h"
 #include "toolkit/kit_state.h"
 #include "toolkit/kit_terminfo.h"
 
@@ -20,18 +21,11 @@ namespace {
 
 constexpr int escape_delay_ms = 25;
 constexpr int ega_lines = 43;
-constexpr std::array restore_signals = {SIGTERM, SIGINT, SIGHUP};
 
 SCREEN* kit_screen = nullptr;
 
-// A program ended by a signal or by exit() without screen_close still
-// hands back a sane terminal.
-void restore_on_signal(int sig) {
-  if (kit_state().running && !kit_state().suspended) leave_curses();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
+// A program ended by exit() without screen_close still hands back a sane
+// terminal; signals are kit_signals' part.
 void restore_at_exit() {
   if (kit_state().running && !kit_state().suspended) leave_curses();
 }
@@ -41,11 +35,15 @@ void install_restore() {
   if (installed) return;
   installed = true;
   std::atexit(restore_at_exit);
-  for (int sig : restore_signals) {
-    struct sigaction old {};
-    sigaction(sig, nullptr, &old);
-    if (old.sa_handler == SIG_DFL) std::signal(sig, restore_on_signal);  // an ignored signal stays ignored
-  }
+  install_signal_handlers();
+}
+
+// Keys come from the terminal only: with input from a file or a pipe there
+// is nobody to answer, and an end of input would read as a hangup at once.
+void refuse_input_without_terminal() {
+  if (::isatty(STDIN_FILENO)) return;
+  std::fprintf(stderr, "%s: standard input is not a terminal\n", program_invocation_short_name);
+  std::exit(2);
 }
 
 [[noreturn]] void refuse_terminal(const char* term, const TermType& type) {
@@ -81,6 +79,7 @@ void leave_curses() {
 }
 
 bool kit_start() {
+  refuse_input_without_terminal();
   std::setlocale(LC_ALL, "");
   const char* term = std::getenv("TERM");
   const TermType type = resolve_term(term);
@@ -106,6 +105,8 @@ bool kit_start() {
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(escape_delay_ms);
   set_colours(type);
   start_painting();
+  prepare_signal_restore();
+  set_terminal_ours(true);
   // Untouched, stdscr is never refreshed by a key read.
   untouchwin(stdscr);
   wait_until_big_enough();
@@ -115,6 +116,7 @@ bool kit_start() {
 void kit_end() {
   KitState& k = kit_state();
   if (!k.running) return;
+  set_terminal_ours(false);
   if (!k.suspended) leave_curses();
   // Without an alternate screen the blank screen stays, and the shell's
   // prompt belongs at its top-left corner.

@@ -5,10 +5,17 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
 int put_byte(int c) { return std::putchar(c); }
+
+std::string* rendering = nullptr;
+int put_rendered(int c) {
+  rendering->push_back(static_cast<char>(c));
+  return c;
+}
 
 }  // namespace
 
@@ -33,4 +40,13 @@ void terminfo_emit(const char* cap) {
 void terminfo_home() {
   if (terminfo_has("cup")) tputs(tiparm(tigetstr("cup"), 0, 0), 1, put_byte);
   std::fflush(stdout);
+}
+
+std::string terminfo_bytes(const char* cap) {
+  std::string bytes;
+  if (!terminfo_has(cap)) return bytes;
+  rendering = &bytes;
+  tputs(tigetstr(cap), 1, put_rendered);
+  rendering = nullptr;
+  return bytes;
 }

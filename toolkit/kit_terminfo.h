@@ -3,6 +3,8 @@
 // `lines`).
 #pragma once
 
+#include <string>
+
 // True when terminfo has an entry of that name and it can address the
 // cursor (not a dumb or hard-copy type); writes nothing.
 bool terminfo_can_draw(const char* name);
@@ -12,3 +14,6 @@ bool terminfo_has(const char* cap);
 void terminfo_emit(const char* cap);
 // The cursor to the top-left corner, straight to standard output.
 void terminfo_home();
+// The capability's bytes as tputs would send them (padding done), "" when
+// the terminal has none.
+std::string terminfo_bytes(const char* cap);

@@ -5,9 +5,12 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 namespace harness::detail {
 namespace {
@@ -75,6 +78,31 @@ void PtyProcess::reap() {
   if (pid_ <= 0 || exit_code_) return;
   int status = 0;
   if (waitpid(pid_, &status, WNOHANG) == pid_) exit_code_ = decode_status(status);
+}
+
+void PtyProcess::hang_up() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
+void PtyProcess::send_signal(int sig) const {
+  if (pid_ <= 0 || exit_code_) return;
+  const pid_t foreground = master_ >= 0 ? tcgetpgrp(master_) : -1;
+  kill(foreground > 0 ? -foreground : pid_, sig);
+}
+
+bool PtyProcess::modes_as_new() const {
+  int fresh_master = -1;
+  int fresh_slave = -1;
+  if (master_ < 0 || openpty(&fresh_master, &fresh_slave, nullptr, nullptr, nullptr) != 0) return false;
+  termios fresh{};
+  termios now{};
+  const bool read = tcgetattr(fresh_slave, &fresh) == 0 && tcgetattr(master_, &now) == 0;
+  close(fresh_slave);
+  close(fresh_master);
+  return read && fresh.c_iflag == now.c_iflag && fresh.c_oflag == now.c_oflag &&
+         fresh.c_lflag == now.c_lflag && fresh.c_cflag == now.c_cflag &&
+         std::equal(std::begin(fresh.c_cc), std::end(fresh.c_cc), std::begin(now.c_cc));
 }
 
 void PtyProcess::set_size(int rows, int cols) const {

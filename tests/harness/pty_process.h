@@ -29,6 +29,15 @@ class PtyProcess {
 
   void set_size(int rows, int cols) const;
 
+  // Closes the master side: the terminal goes away under the program.
+  void hang_up();
+  // To the terminal's foreground process group, as the terminal's own
+  // job control signals; to the program when there is none.
+  void send_signal(int sig) const;
+  // The slave side's modes equal those of a fresh pty (what the program
+  // found at its start).
+  bool modes_as_new() const;
+
  private:
   int master_ = -1;
   pid_t pid_ = -1;

@@ -355,6 +355,12 @@ bool Terminal::running() {
 
 std::optional<int> Terminal::exit_code() const { return impl_->process.exit_code(); }
 
+bool Terminal::modes_restored() const { return impl_->process.modes_as_new(); }
+
+void Terminal::hang_up() { impl_->process.hang_up(); }
+
+void Terminal::send_signal(int sig) { impl_->process.send_signal(sig); }
+
 bool Terminal::terminal_restored() const {
   return !impl_->alt_screen && impl_->cursor_visible && !impl_->application_cursor_keys();
 }

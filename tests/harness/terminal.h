@@ -118,6 +118,15 @@ class Terminal {
   // Did the program leave the terminal in its normal mode (no alternate
   // screen, cursor visible, cursor keys back in normal mode)?
   bool terminal_restored() const;
+  // Are the terminal's modes (stty -g) as they were before the program?
+  bool modes_restored() const;
+
+  // The terminal goes away (its master side closed), as when a window or
+  // a connection is closed; only the exit can be waited for then.
+  void hang_up();
+  // To the terminal's foreground process group (the program, or the job a
+  // shell in the terminal runs in the foreground).
+  void send_signal(int sig);
 
  private:
   struct Impl;

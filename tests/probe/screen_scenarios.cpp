@@ -295,13 +295,15 @@ int no_close(std::span<char*>) {
   std::exit(3);
 }
 
-// Ends by a termination signal while the screen is open.
+// Ends by a termination signal while the screen is open: the handler only
+// records it, and the next key read ends the program.
 int signal_exit(std::span<char*>) {
   open_screen();
   const int w = window(10, 20, 3, 40, 0x1E00, 0x11);
   win_puts_at(w, 1, 2, "signal", 1);
   step();
   std::raise(SIGTERM);
+  step();
   return close_screen();
 }
 
