@@ -4,6 +4,8 @@
 #   release   a normal build, every test
 #   sanitize  AddressSanitizer + UndefinedBehaviorSanitizer (gcc), every test
 #   fuzz      the libFuzzer targets under the sanitizers (clang), when there are any
+# and builds the Debian package from the release build, checking that it
+# installs, runs and uninstalls in a scratch root.
 # Compiler warnings are errors in every build here (never by default, so a
 # packager's compiler or flags cannot fail theirs). Build trees live under
 # build/ in the repository. Exits non-zero on any failure.
@@ -53,6 +55,34 @@ sanitize() {
     run_ctest sanitize "$dir"
 }
 
+# The .deb of the release tree, installed into a scratch root with its own
+# dpkg database (dependencies are the host's, so not checked there), run
+# from there, and removed again without a file left behind.
+debian_package() {
+  local dir=build/release root deb
+  log "Debian package"
+  rm -rf "$dir/deb"
+  (cd "$dir" && cpack -G DEB -B deb >/dev/null)
+  deb=$(compgen -G "$dir/deb/quillo_*.deb")
+  root=$(mktemp -d)
+  mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+  : >"$root/var/lib/dpkg/status"
+  if dpkg --root="$root" --force-depends -i "$deb" >"$dir/deb/dpkg.log" 2>&1 &&
+    [[ -x $root/usr/bin/quillo && -x $root/usr/libexec/quillo/docmenu && -f $root/usr/share/quillo/pre_leg.sys &&
+      -f $root/usr/share/man/man5/quillo.5 && -f $root/usr/share/doc/quillo/copyright ]] &&
+    "$root/usr/bin/quillo" --version &&
+    "$root/usr/bin/quillo" check "$root/usr/share/quillo" &&
+    dpkg --root="$root" -r quillo >>"$dir/deb/dpkg.log" 2>&1 &&
+    [[ ! -e $root/usr ]]; then
+    summary[deb]="${deb##*/} installs, runs and uninstalls in a scratch root"
+  else
+    cat "$dir/deb/dpkg.log"
+    summary[deb]="FAILED: ${deb##*/} (log: $dir/deb/dpkg.log)"
+    failed=1
+  fi
+  rm -rf "$root"
+}
+
 have_fuzzers() {
   [[ -f tests/fuzz/CMakeLists.txt ]] && compgen -G 'tests/fuzz/*.cpp' >/dev/null
 }
@@ -73,11 +103,12 @@ fuzz() {
 start=$SECONDS
 install_missing_packages scripts/debian-packages.txt all  # the test-only ones too
 release
+debian_package
 sanitize
 fuzz
 
 log "summary ($((SECONDS - start)) s)"
-for name in release sanitize fuzz; do
+for name in release deb sanitize fuzz; do
   printf '%-9s %s\n' "$name" "${summary[$name]:-not run}"
   if [[ -n ${failures[$name]:-} ]]; then printf '%s\n' "${failures[$name]}"; fi
 done
