@@ -26,6 +26,24 @@ constexpr std::array kSubcommands{
         .run = run_kinds,
     },
     Subcommand{
+        .name = "answers",
+        .synopsis = "[OPTION]... KIND",
+        .summary = "Write an answer file to fill in for a kind (its number or questionnaire).",
+        .options = "",
+        .run = run_answers,
+    },
+    Subcommand{
+        .name = "assemble",
+        .synopsis = "[OPTION]... [KIND] --answers FILE",
+        .summary = "Assemble a document from an answer file, without a terminal.",
+        .options = "  -a, --answers FILE  the answer file (its \"kind = \" line names the kind)\n"
+                   "      --allow-missing questions without an answer take the empty answer\n"
+                   "      --format FORMAT doc (the default: n.doc's bytes), text (UTF-8) or pdf\n"
+                   "  -o, --output OUT    write to OUT (replaced whole) instead of standard output\n"
+                   "      --paper PAPER   the PDF's paper: letter (the default) or a4\n",
+        .run = run_assemble,
+    },
+    Subcommand{
         .name = "list",
         .synopsis = "[OPTION]...",
         .summary = "List the saved documents: number, whether their answers are kept, description.",

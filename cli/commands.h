@@ -29,6 +29,8 @@ int run_quillo(int argc, char** argv);
 
 int run_check(int argc, char** argv);
 int run_kinds(int argc, char** argv);
+int run_answers(int argc, char** argv);
+int run_assemble(int argc, char** argv);
 int run_list(int argc, char** argv);
 int run_export(int argc, char** argv);
 int run_deleted(int argc, char** argv);

@@ -1,0 +1,68 @@
+// quillo answers KIND: an answer file to fill in, every question of every
+// path in questionnaire order, with its prompt, its options and its branch
+// as comments.
+#include <cstdio>
+
+#include "cli/commands.h"
+#include "cli/kind_choice.h"
+#include "cli/package_dir.h"
+#include "cli/questionnaire_script.h"
+#include "export/document_text.h"
+
+namespace {
+
+// What Enter would give on the dialog: Yes, a part choice's first option,
+// else the empty answer.
+std::string value_in_place(const ScriptQuestion& q) {
+  if (q.kind == LineKind::yes_no_question) return "yes";
+  if (q.kind == LineKind::part_choice_question) return "1";
+  return "";
+}
+
+std::string question_lines(const Script& script, const ScriptQuestion& q) {
+  std::string text = "\n";
+  if (q.block >= 0) text += "# (asked only when part " + std::to_string(q.block) + " is in)\n";
+  text += "# " + cp437_line_to_utf8(q.prompt) + "\n";
+  switch (q.kind) {
+    case LineKind::yes_no_question:
+      text += "#   yes or no\n";
+      break;
+    case LineKind::choice_question:
+      for (std::size_t j = 0; j + 1 < q.options.size(); ++j)
+        text += "#   " + cp437_line_to_utf8(q.options[j].text) + "\n";
+      text += "#   or any other text\n";
+      break;
+    case LineKind::part_choice_question:
+      for (std::size_t j = 0; j < q.options.size(); ++j)
+        text += "#   " + std::to_string(j + 1) + ": " + cp437_line_to_utf8(q.options[j].text) + "\n";
+      break;
+    case LineKind::amount_question:
+      text += "#   an amount in figures, as 1,250.00\n";
+      break;
+    default:
+      break;
+  }
+  const std::string key = question_key(script.lines[static_cast<std::size_t>(q.line)]);
+  return text + key + " = " + value_in_place(q) + "\n";
+}
+
+}  // namespace
+
+int run_answers(int argc, char** argv) {
+  const ParseResult parsed = parse_command_line("answers", argc, argv, {});
+  if (!parsed.line) return parsed.exit_code;
+  if (auto refused = check_operands("answers", *parsed.line, 1, 1)) return *refused;
+  const std::string dir = use_package_dir(*parsed.line);
+  const std::optional<ChosenKind> kind = choose_kind(parsed.line->operands[0]);
+  if (!kind) return CLI_FAULT;
+  const Script script = read_script(dir, kind->questionnaire);
+  if (script.lines.empty()) return job_error("cannot read " + script.file());
+  std::string text = "# Answers for " + cp437_line_to_utf8(kind->title) +
+                     "\n# Write each answer after \"= \". Questions marked \"asked only when\" "
+                     "belong\n# to a branch; their answers are passed over when the branch is "
+                     "not taken.\n# Assemble with: quillo assemble --answers FILE\n";
+  text += "kind = " + kind->questionnaire + "\n";
+  for (const ScriptQuestion& q : script.questions) text += question_lines(script, q);
+  std::fputs(text.c_str(), stdout);
+  return CLI_OK;
+}

@@ -1,0 +1,120 @@
+// quillo assemble [KIND] --answers FILE: the interview replayed over an
+// answer file, the document assembled as pre_qlo assembles it.
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "cli/commands.h"
+#include "cli/document_output.h"
+#include "cli/kind_choice.h"
+#include "cli/package_dir.h"
+#include "create/answer_file.h"
+#include "create/assemble.h"
+#include "create/interview_lines.h"
+#include "create/interview_replay.h"
+#include "export/document_text.h"
+#include "frame/startup.h"
+
+namespace {
+
+// What Enter gives on a question's dialog with nothing typed: the empty
+// answer, Yes, or a part choice's first option.
+std::string enter_value(const std::string& key) {
+  if (key.find('/') != std::string::npos) return "1";
+  if (key.starts_with('#')) return "yes";
+  return "";
+}
+
+class Assembly {
+ public:
+  Assembly(std::string file, const AnswerFile& answers, bool allow_missing)
+      : file_(std::move(file)), responses_(answers.responses), allow_missing_(allow_missing) {}
+
+  // Every fault of the answers on standard error; true when there were none.
+  bool run(const LineTable& questionnaire, InterviewTables& tables) {
+    bool sound = known_keys(questionnaire);
+    std::vector<std::string> missing;
+    for (;;) {
+      const ReplayOutcome outcome = replay_interview(questionnaire, tables, responses_);
+      for (const Refusal& r : outcome.refused) {
+        fault(r.response.line, r.response.key + " \"" + cp437_line_to_utf8(r.response.value) +
+                                   "\": " + r.reason);
+        sound = false;
+      }
+      if (outcome.complete || !outcome.refused.empty() || outcome.missing_key.empty()) {
+        if (!outcome.complete && outcome.refused.empty()) sound = false;
+        break;
+      }
+      missing.push_back(outcome.missing_key + " (" + cp437_line_to_utf8(outcome.missing_prompt) + ")");
+      responses_.push_back({outcome.missing_key, enter_value(outcome.missing_key), 0});
+    }
+    if (!allow_missing_) {
+      for (const std::string& m : missing) fault(0, "no answer for " + m);
+      sound = sound && missing.empty();
+    }
+    return sound;
+  }
+
+ private:
+  void fault(int line, const std::string& what) {
+    std::fprintf(stderr, "%s%s: %s\n", file_.c_str(),
+                 line > 0 ? (":" + std::to_string(line)).c_str() : "", what.c_str());
+  }
+
+  // A key no question of the questionnaire has is a slip of the pen; keys of
+  // questions on a branch the answers do not take are passed over.
+  bool known_keys(const LineTable& questionnaire) {
+    std::set<std::string> keys;
+    for (int i = 0; i < questionnaire.count; ++i) keys.insert(question_key(questionnaire.line[i]));
+    bool sound = true;
+    for (const Response& r : responses_) {
+      if (keys.contains(r.key)) continue;
+      fault(r.line, "no question of the questionnaire has the key " + r.key);
+      sound = false;
+    }
+    return sound;
+  }
+
+  std::string file_;
+  Responses responses_;
+  bool allow_missing_;
+};
+
+}  // namespace
+
+int run_assemble(int argc, char** argv) {
+  const OptionSpec options[] = {
+      {.name = "answers", .short_name = 'a', .takes_value = true},
+      {.name = "allow-missing"},
+      {.name = "format", .takes_value = true},
+      {.name = "output", .short_name = 'o', .takes_value = true},
+      {.name = "paper", .takes_value = true},
+  };
+  const ParseResult parsed = parse_command_line("assemble", argc, argv, options);
+  if (!parsed.line) return parsed.exit_code;
+  const CommandLine& line = *parsed.line;
+  if (auto refused = check_operands("assemble", line, 0, 1)) return *refused;
+  if (!line.has("answers")) return usage_error("assemble", "--answers FILE is needed");
+  int refused = CLI_USAGE;
+  const auto format = chosen_format("assemble", line, "doc|text|pdf", DocumentFormat::doc, refused);
+  if (!format) return refused;
+  use_package_dir(line);
+
+  const std::string file = line.value("answers");
+  const AnswerFileRead read = read_answer_file(file);
+  if (!read.ok()) return job_error(read.error);
+  const std::string kind_name = line.operands.empty() ? read.answers.kind : line.operands[0];
+  if (kind_name.empty()) return job_error(file + ": no \"kind = \" line, and no KIND given");
+  const std::optional<ChosenKind> kind = choose_kind(kind_name);
+  if (!kind) return CLI_FAULT;
+
+  const std::string path = file_path(PackageFile::questionnaire, kind->questionnaire);
+  auto questionnaire = std::make_unique<LineTable>();
+  if (load_lines(path, *questionnaire) != 1) return job_error("cannot read " + path);
+  auto tables = std::make_unique<InterviewTables>();
+  if (!Assembly(file, read.answers, line.has("allow-missing")).run(*questionnaire, *tables))
+    return CLI_FAULT;
+  auto document = std::make_unique<LineTable>();
+  assemble_document(*tables, *document);
+  return deliver_document("assemble", line, *document, *format, kind->title);
+}

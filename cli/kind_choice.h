@@ -1,0 +1,16 @@
+// A document kind named on the command line: by its entry number in the
+// catalogue or by its questionnaire's file name.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct ChosenKind {
+  std::string questionnaire;  // file name, as the catalogue has it
+  std::string title;          // code page 437
+};
+
+// Looks `kind` up in the catalogue at install_dir; nullopt after a message.
+// A questionnaire the catalogue does not list is taken with its own name as
+// the title, so an answer file of a kind being written still assembles.
+std::optional<ChosenKind> choose_kind(const std::string& kind);

@@ -1,0 +1,116 @@
+// quillo answers and quillo assemble over an answer file: the three formats,
+// faults of the answers, and nothing written when there are any.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tests/cli/run_quillo.h"
+#include "tests/harness/terminal.h"
+
+namespace {
+
+const std::string kStory = QUILLO_STORIES_DIR "/billsale.ans";
+const std::string kExpected = QUILLO_STORIES_DIR "/billsale.doc";
+
+std::string read_file(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::string bytes;
+  if (f == nullptr) return bytes;
+  for (int c; (c = std::fgetc(f)) != EOF;) bytes += static_cast<char>(c);
+  std::fclose(f);
+  return bytes;
+}
+
+std::string text_of(const std::string& doc) {
+  std::string text;
+  for (char c : doc)
+    if (c != '\r') text += c;
+  return text;
+}
+
+QuilloRun assemble(std::vector<std::string> more) {
+  std::vector<std::string> args{"assemble", "--package", QUILLO_PACKAGE_DIR};
+  args.insert(args.end(), more.begin(), more.end());
+  return run_quillo(args);
+}
+
+TEST(QuilloAssemble, DocTextAndPdfOfOneAnswerFile) {
+  harness::TempDir dir;
+  const QuilloRun doc = assemble({"--answers", kStory});
+  ASSERT_EQ(doc.exit_code, 0) << doc.err;
+  EXPECT_EQ(doc.out, read_file(kExpected));
+  const QuilloRun text = assemble({"--answers=" + kStory, "--format", "text"});
+  EXPECT_EQ(text.out, text_of(doc.out));
+
+  const std::string pdf = dir.path() + "/doc.pdf";
+  ASSERT_EQ(assemble({"billsale.qst", "-a", kStory, "--format=pdf", "-o", pdf}).exit_code, 0);
+  const std::string layout = dir.path() + "/doc.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + layout).c_str()), 0);
+  const std::string extracted = read_file(layout);
+  // Every line in order; pdftotext ends each page with a form feed.
+  std::size_t at = 0, lines = 0;
+  for (std::size_t from = 0; from < text.out.size(); ++lines) {
+    const std::size_t end = text.out.find('\n', from);
+    std::string line = text.out.substr(from, end - from);
+    from = end + 1;
+    line.erase(0, line.find_first_not_of(' '));
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (line.empty()) continue;
+    const std::size_t found = extracted.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "line " << lines + 1 << ": " << line;
+    at = found + line.size();
+  }
+  const std::size_t pages = (lines + 54) / 55;
+  EXPECT_EQ(static_cast<std::size_t>(std::count(extracted.begin(), extracted.end(), '\f')), pages);
+}
+
+TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
+  harness::TempDir dir;
+  const std::string story = read_file(kStory);
+  struct Case {
+    std::string from, to;  // a line of the story changed
+    std::string report;    // expected after "FILE:"
+  };
+  const Case cases[] = {
+      {"!10 = 18,000.00", "!10 = 12.5", ":66: !10 \"12.5\": not a dollar amount"},
+      {"@1 = Linda Chen", "@1 = Linda Chen\n@999 = stray", ":8: no question of the questionnaire has the key @999"},
+      {"@1 = Linda Chen\n", "", ": no answer for @1 ("},
+  };
+  for (const Case& c : cases) {
+    std::string text = story;
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, c.from.size(), c.to);
+    dir.write("a.ans", text);
+    const std::string out = dir.path() + "/out.doc";
+    const QuilloRun run = assemble({"--answers", dir.path() + "/a.ans", "-o", out});
+    EXPECT_EQ(run.exit_code, 1) << c.to;
+    EXPECT_NE(run.err.find(dir.path() + "/a.ans" + c.report), std::string::npos) << run.err;
+    EXPECT_FALSE(dir.exists("out.doc"));
+  }
+  // With --allow-missing the unanswered name is empty, as an Enter leaves it.
+  std::string text = story;
+  text.erase(text.find("@1 = Linda Chen\n"), 16);
+  dir.write("a.ans", text);
+  const QuilloRun run = assemble({"--answers", dir.path() + "/a.ans", "--allow-missing"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("between , of"), std::string::npos) << run.out.substr(0, 300);
+  EXPECT_EQ(assemble({}).exit_code, 2);
+}
+
+TEST(QuilloAnswers, TheTemplateListsEveryQuestionAndAssemblesAsItStands) {
+  harness::TempDir dir;
+  const QuilloRun run = run_quillo({"answers", "billsale.qst", "--package", QUILLO_PACKAGE_DIR});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("\nkind = billsale.qst\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\n@1 = \n"), std::string::npos);
+  EXPECT_NE(run.out.find("(asked only when part"), std::string::npos);
+  dir.write("t.ans", run.out);
+  EXPECT_EQ(assemble({"--answers", dir.path() + "/t.ans"}).exit_code, 0);
+  EXPECT_EQ(run_quillo({"answers", "nosuch.qst", "--package", QUILLO_PACKAGE_DIR}).exit_code, 1);
+}
+
+}  // namespace
