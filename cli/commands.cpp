@@ -14,28 +14,28 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "check",
         .synopsis = "[OPTION]... [DIR]",
-        .summary = "Check a package: every file, every questionnaire and every path through it.",
+        .summary = "Check a package: its files, questionnaires and every path.",
         .options = "",
         .run = run_check,
     },
     Subcommand{
         .name = "kinds",
         .synopsis = "[OPTION]...",
-        .summary = "List the document kinds of the catalogue: number, questionnaire, title.",
+        .summary = "List the document kinds: number, questionnaire, title.",
         .options = "",
         .run = run_kinds,
     },
     Subcommand{
         .name = "answers",
         .synopsis = "[OPTION]... KIND",
-        .summary = "Write an answer file to fill in for a kind (its number or questionnaire).",
+        .summary = "Write an answer file to fill in for a document kind.",
         .options = "",
         .run = run_answers,
     },
     Subcommand{
         .name = "assemble",
         .synopsis = "[OPTION]... [KIND] --answers FILE",
-        .summary = "Assemble a document from an answer file, without a terminal.",
+        .summary = "Assemble a document from an answer file.",
         .options = "  -a, --answers FILE  the answer file (its \"kind = \" line names the kind)\n"
                    "      --allow-missing questions without an answer take the empty answer\n"
                    "      --format FORMAT doc (the default: n.doc's bytes), text (UTF-8) or pdf\n"
@@ -46,7 +46,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "list",
         .synopsis = "[OPTION]...",
-        .summary = "List the saved documents: number, whether their answers are kept, description.",
+        .summary = "List the saved documents: number, answers kept, description.",
         .options = "",
         .run = run_list,
     },
@@ -62,14 +62,14 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "deleted",
         .synopsis = "[OPTION]...",
-        .summary = "List the documents deleted in the review: number, answers kept, description.",
+        .summary = "List the deleted documents: number, answers kept, description.",
         .options = "",
         .run = run_deleted,
     },
     Subcommand{
         .name = "restore",
         .synopsis = "[OPTION]... N",
-        .summary = "Put deleted document N back into the register (a new number if N is taken).",
+        .summary = "Put deleted document N back (a new number if N is taken).",
         .options = "",
         .run = run_restore,
     },
