@@ -12,10 +12,19 @@
 #include "frame/screen_frame.h"
 #include "output/message_box.h"
 #include "toolkit/form.h"
+#include "toolkit/key_table.h"
 #include "toolkit/kit.h"
 #include "toolkit/output.h"
 
 namespace {
+
+// Keys that end a question as it stands, beside Enter and Cancel.
+inline constexpr std::array<KeyBinding<Reply>, 2> QUESTION_KEYS{{
+    {key::pgup, Reply::back},
+    {key::f10, Reply::keep_rest},
+}};
+
+bool question_key(int k) { return action_for(QUESTION_KEYS, k).has_value(); }
 
 constexpr std::uint16_t text_attr = colour::yellow_on_blue;
 constexpr int text_col = 6;  // prompts, option labels and their continuation lines
@@ -55,6 +64,7 @@ class QuestionForm {
     form_.win = static_cast<std::int16_t>(win_);
     form_.exit_key = 0;
     form_.delete_on_close = 1;
+    form_.ends_on = question_key;
   }
   QuestionForm(const QuestionForm&) = delete;
   QuestionForm& operator=(const QuestionForm&) = delete;
@@ -88,8 +98,18 @@ class QuestionForm {
     opened_ = form_open(&form_) != -1;
     return opened_;
   }
-  // One run of the form; false when it was cancelled (Ctrl-2 or Cancel).
-  bool run() { return form_run() != -1 && cancel_value_ != 1; }
+  // One run of the form: accepted, cancelled (Ctrl-2 or Cancel), or ended by
+  // PgUp or F10. PgUp at the first question only rings the bell.
+  Reply run(const Asking& asking) {
+    for (;;) {
+      const int result = form_run();
+      if (result == -1) return Reply::cancel;
+      if (result == 0) return cancel_value_ == 1 ? Reply::cancel : Reply::accept;
+      const Reply reply = action_for(QUESTION_KEYS, result).value_or(Reply::accept);
+      if (reply != Reply::back || !asking.first) return reply;
+      kit_beep();
+    }
+  }
 
  private:
   std::string_view title_;
@@ -105,7 +125,7 @@ class QuestionForm {
 
 }  // namespace
 
-Reply QuestionDialogs::ask_text(const Asking&, std::string_view prompt, char* buf, int maxlen,
+Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, char* buf, int maxlen,
                                 bool amount) {
   QuestionForm form(title_);
   if (form.win() == -1) return Reply::cancel;
@@ -121,21 +141,23 @@ Reply QuestionDialogs::ask_text(const Asking&, std::string_view prompt, char* bu
                    .edit_col = 16,
                    .maxlen = static_cast<std::int16_t>(maxlen),
                    .width = 40,
-                   .box = 0x22};
+                   .box = 0x22,
+                   .cursor_at_end = 1};
   form.add(&field);
   if (!form.open(14, LEGEND_TEXT_ANSWER)) return Reply::cancel;
   kit_curs_set(1);
-  bool accepted = form.run();
-  // An amount that fails the check is emptied and asked again, silently.
-  while (accepted && amount && !amount_acceptable(buf)) {
+  Reply reply = form.run(asking);
+  // An amount that fails the check is emptied and asked again, silently;
+  // Back leaves it without one.
+  while ((reply == Reply::accept || reply == Reply::keep_rest) && amount && !amount_acceptable(buf)) {
     buf[0] = '\0';
-    accepted = form.run();
+    reply = form.run(asking);
   }
   kit_curs_set(0);
-  return accepted ? Reply::accept : Reply::cancel;
+  return reply;
 }
 
-Reply QuestionDialogs::ask_choice(const Asking&, std::string_view prompt,
+Reply QuestionDialogs::ask_choice(const Asking& asking, std::string_view prompt,
                                   std::span<const ChoiceOption> options, int& chosen) {
   const ChoiceLayout layout = choice_layout(options);
   if (options.empty() || options.size() > CHOICE_OPTIONS || !layout.fits()) {
@@ -158,13 +180,14 @@ Reply QuestionDialogs::ask_choice(const Asking&, std::string_view prompt,
     field[j] = field_at(&value[j], label[j].c_str(), row, 3, 20);
     form.add(static_cast<int>(j) == chosen ? FORM_RADIO_ON : FORM_RADIO, &field[j]);
   }
-  if (!form.open(layout.button_row, LEGEND_CHOICE) || !form.run()) return Reply::cancel;
+  if (!form.open(layout.button_row, LEGEND_CHOICE)) return Reply::cancel;
+  const Reply reply = form.run(asking);
   const auto picked = std::find(value.begin(), value.begin() + options.size(), 1);
   chosen = picked == value.begin() + options.size() ? 0 : static_cast<int>(picked - value.begin());
-  return Reply::accept;
+  return reply;
 }
 
-Reply QuestionDialogs::ask_yes_no(const Asking&, std::string_view prompt, bool& yes) {
+Reply QuestionDialogs::ask_yes_no(const Asking& asking, std::string_view prompt, bool& yes) {
   QuestionForm form(title_);
   if (form.win() == -1) return Reply::cancel;
   form.heading(1);
@@ -175,7 +198,8 @@ Reply QuestionDialogs::ask_yes_no(const Asking&, std::string_view prompt, bool& 
   choice_field no_field = field_at(&no_value, "No", 8, 3, 10);
   form.add(yes ? FORM_RADIO_ON : FORM_RADIO, &yes_field);
   form.add(yes ? FORM_RADIO : FORM_RADIO_ON, &no_field);
-  if (!form.open(14, LEGEND_YES_NO) || !form.run()) return Reply::cancel;
+  if (!form.open(14, LEGEND_YES_NO)) return Reply::cancel;
+  const Reply reply = form.run(asking);
   yes = yes_value == 1;
-  return Reply::accept;
+  return reply;
 }

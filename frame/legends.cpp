@@ -85,8 +85,12 @@ constexpr auto CATALOGUE_LIST_ACTIONS =
 constexpr auto CATALOGUE_LIST_KEYS =
     pc("│    ↑   ↓     │  Home   End   │     Enter     │ Escape  │");
 
-constexpr auto TEXT_ANSWER_ACTIONS = pc("│  Data  │Delete char│Continue/cancel│Process│");
-constexpr auto TEXT_ANSWER_KEYS = pc("│Keyboard│ Backspace │      Tab      │ Enter │");
+// The question dialogs end with the previous question and with the answers
+// kept in place as well.
+constexpr auto TEXT_ANSWER_ACTIONS =
+    pc("│  Data  │Delete char│Continue/cancel│Process│Previous│Keep answers│");
+constexpr auto TEXT_ANSWER_KEYS =
+    pc("│Keyboard│ Backspace │      Tab      │ Enter │  PgUp  │    F10     │");
 
 constexpr auto DESCRIPTION_ACTIONS =
     pc("│Description│Delete char│Continue/cancel│Save │Document menu│");
@@ -96,11 +100,11 @@ constexpr auto DESCRIPTION_KEYS =
 constexpr auto PRINT_CONFIRM_ACTIONS = pc("│Select Yes/No│Process│Document│");
 constexpr auto PRINT_CONFIRM_KEYS = pc("│    ↑   ↓    │ Enter │ Escape │");
 
-constexpr auto CHOICE_ACTIONS = pc("│Select choice│Continue/cancel│Process│");
-constexpr auto CHOICE_KEYS = pc("│    ↑   ↓    │      Tab      │ Enter │");
+constexpr auto CHOICE_ACTIONS = pc("│Select choice│Continue/cancel│Process│Previous│Keep answers│");
+constexpr auto CHOICE_KEYS = pc("│    ↑   ↓    │      Tab      │ Enter │  PgUp  │    F10     │");
 
-constexpr auto YES_NO_ACTIONS = pc("│Select Yes/No│Continue/cancel│Process│");
-constexpr auto YES_NO_KEYS = pc("│    ↑   ↓    │      Tab      │ Enter │");
+constexpr auto YES_NO_ACTIONS = pc("│Select Yes/No│Continue/cancel│Process│Previous│Keep answers│");
+constexpr auto YES_NO_KEYS = pc("│    ↑   ↓    │      Tab      │ Enter │  PgUp  │    F10     │");
 
 constexpr auto REGISTER_LIST_ACTIONS =
     pc("│Scroll up/down│List top/bottom│Select document│Main menu│");

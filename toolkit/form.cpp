@@ -38,12 +38,14 @@ int first_field(const form_spec& f, int count) {
   return -1;
 }
 
-// 0 for a form ended by any key but the exit key, -1 for that.
+// 0 for a form ended by any key but the exit key, -1 for that, and the key
+// itself for one of the keys that end the form.
 int navigate(form_spec& f, int first, int count) {
   int i = first;
   for (;;) {
     int k = run_field(f, i);
     if (k == exit_key_of(f)) return -1;
+    if (ends_form(f, k)) return k;
     if (k == key::tab) {
       i = next_field(f, i, count);
     } else if (k == key::shift_tab) {
@@ -91,7 +93,7 @@ int form_run() {
   // is being completed.
   while (first != -1) {
     result = navigate(f, first, count);
-    if (result == -1 || f.on_check == nullptr || f.on_check(&f) != 0) break;
+    if (result != 0 || f.on_check == nullptr || f.on_check(&f) != 0) break;
   }
   win_hide(f.win);
   if (result == -1) tk_error = TK_ERR_EXIT_KEY;

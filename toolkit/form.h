@@ -45,6 +45,7 @@ struct text_field {
   std::int16_t width = 0;
   std::uint8_t box = 0;  // frame style around the edit area, 0 none
   int (*check)(char* buf, int entry_index) = nullptr;  // 0 refuses the text
+  std::uint8_t cursor_at_end = 0;  // the cursor starts after the text, as after End
 };
 
 struct list_field {
@@ -84,8 +85,13 @@ struct form_spec {
   std::int16_t bell = 0;
   void (*on_open)(form_spec*) = nullptr;
   int (*on_check)(form_spec*) = nullptr;  // 0 keeps the user in the form
+  // Keys that end the form from any field, its values as they stand and no
+  // button pressed: form_run returns the key. nullptr: none do.
+  bool (*ends_on)(int key) = nullptr;
 };
 
 int form_open(form_spec* f);
+// 0 when the form was completed, -1 for the exit key, and the key itself for
+// a key of ends_on.
 int form_run();
 int form_close();

@@ -41,7 +41,7 @@ int run_radio_group(form_spec& f, int first) {
     win_move(f.win, c.row, c.col, 0);
     show(f);
     int k = read_key(f);
-    if (k == exit_key_of(f)) return k;
+    if (k == exit_key_of(f) || ends_form(f, k)) return k;
     if (k == key::down || k == key::up) {
       int next = k == key::down ? (focus == last ? first : focus + 1) : (focus == first ? last : focus - 1);
       if (chosen != -1) {
@@ -66,7 +66,7 @@ int run_check(form_spec& f, int i) {
     win_move(f.win, c.row, c.col, 0);
     show(f);
     int k = read_key(f);
-    if (k == exit_key_of(f)) return k;
+    if (k == exit_key_of(f) || ends_form(f, k)) return k;
     if (k == key::space) {
       set_value(c, value_of(c) != 0 ? 0 : 1);
       draw_check(f, i);
@@ -115,7 +115,7 @@ int run_button(form_spec& f, int i) {
     win_move(f.win, c.row, c.col, 0);
     show(f);
     int k = read_key(f);
-    if (k == exit_key_of(f)) return k;
+    if (k == exit_key_of(f) || ends_form(f, k)) return k;
     if (k == key::enter || k == key::space) {
       // The pressed look stays until the form is hidden.
       draw_button(f, i, f.press_attr, f.press_attr);
@@ -137,8 +137,8 @@ int run_text(form_spec& f, int i) {
   int exit_key = exit_key_of(f);
   for (;;) {
     int k = edit_form_field(f.win, t.edit_row, t.edit_col, std::max<int>(t.maxlen, 0), t.width, t.buf, t.edit_attr,
-                            exit_key);
-    if (k == exit_key || t.check == nullptr || t.check(t.buf, i) != 0) return k;
+                            {exit_key, f.ends_on, t.cursor_at_end != 0});
+    if (k == exit_key || ends_form(f, k) || t.check == nullptr || t.check(t.buf, i) != 0) return k;
     t.buf[0] = '\0';
   }
 }
@@ -155,6 +155,7 @@ int run_list(form_spec& f, int i) {
       if (l.value != nullptr) *l.value = on_entry;
       return k;
     }
+    if (ends_form(f, k)) return k;
     if (const auto move = action_for(ITEM_LIST_MOVES, k)) {
       // A list scrolled down keeps its view in the value until it is left.
       if (v.move(*move) && *move == ListMove::next && l.value != nullptr) {

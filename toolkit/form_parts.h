@@ -45,6 +45,7 @@ inline int entry_count(const form_spec& f) {
 inline const form_entry& entry(const form_spec& f, int i) { return f.entries[static_cast<std::size_t>(i)]; }
 
 inline int exit_key_of(const form_spec& f) { return f.exit_key == -1 ? key::escape : f.exit_key; }
+inline bool ends_form(const form_spec& f, int k) { return f.ends_on != nullptr && f.ends_on(k); }
 
 inline std::uint8_t value_of(const choice_field& c) { return c.value != nullptr ? *c.value : 0; }
 inline void set_value(const choice_field& c, std::uint8_t v) {

@@ -137,6 +137,26 @@ TEST_F(ButtonFormTest, WithExitKeyZeroEscapeIsAnUnusedKey) {
   EXPECT_STREQ(name.data(), "");
 }
 
+bool pgup_or_f10(int k) { return k == key::pgup || k == key::f10; }
+
+TEST_F(ButtonFormTest, EndKeysLeaveFromAnyFieldWithTheTextAsItStands) {
+  f.ends_on = pgup_or_f10;
+  field.cursor_at_end = 1;
+  const std::pair<std::vector<int>, int> cases[] = {
+      {{'s', key::pgup}, key::pgup},
+      {{'s', key::tab, key::f10}, key::f10},
+      {{'s', key::tab, key::tab, key::pgup}, key::pgup},
+  };
+  for (const auto& [keys, rc] : cases) {
+    std::strcpy(name.data(), "Ann");
+    EXPECT_EQ(run(keys), rc);
+    EXPECT_STREQ(name.data(), "Anns");  // typed after the text: the cursor started at its end
+    EXPECT_EQ(win_shown(f.win), 0);
+  }
+  f.ends_on = nullptr;
+  EXPECT_EQ(run({key::pgup, key::enter}), 0);
+}
+
 int refusals = 0;
 int refuse_empty(char* buf, int) {
   if (buf[0] != '\0') return 1;
@@ -207,6 +227,12 @@ TEST_F(RadioFormTest, EachGroupIsOneStopAndTheChoiceFollowsTheFocus) {
     EXPECT_EQ(group(0), c.g10) << c.what;
     EXPECT_EQ(group(3), c.g20) << c.what;
   }
+}
+
+TEST_F(RadioFormTest, AnEndKeyKeepsTheChoiceMadeSoFar) {
+  f.ends_on = pgup_or_f10;
+  EXPECT_EQ(run({key::down, key::pgup}), key::pgup);
+  EXPECT_EQ(group(0), "001");
 }
 
 TEST_F(RadioFormTest, ARadioOnAfterASetMemberIsDrawnUnchosenAndBecomesPlain) {

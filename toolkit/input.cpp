@@ -39,8 +39,10 @@ bool edit_key(LineEditor& ed, int k) {
 
 // The editor's loop; in form mode it returns the key that leaves the field.
 int edit_line(int win, int row, int col, int maxlen, int width, char* buf, int attr, idle_fn idle,
-              bool form, int exit_key) {
+              bool form, const FormFieldKeys& keys) {
+  const int exit_key = keys.exit_key;
   LineEditor ed(buf, maxlen, width);
+  if (keys.at_end) ed.end();
   bool poll = !form && idle != nullptr;
   for (;;) {
     ed.scroll();
@@ -60,6 +62,7 @@ int edit_line(int win, int row, int col, int maxlen, int width, char* buf, int a
     }
     if (edit_key(ed, k)) continue;
     if (form && (k == key::tab || k == key::shift_tab || k == key::enter)) return k;
+    if (form && keys.ends != nullptr && keys.ends(k)) return k;
     if (!form && k == key::enter) return ed.length();
     if (!form && k == key::escape) {
       ed.clear();
@@ -84,8 +87,8 @@ void draw_text_cells(int win, int row, int col, std::string_view text, int width
   tk_raw_ctrl = saved_raw;
 }
 
-int edit_form_field(int win, int row, int col, int maxlen, int width, char* buf, int attr, int exit_key) {
-  return edit_line(win, row, col, maxlen, width, buf, attr, nullptr, true, exit_key);
+int edit_form_field(int win, int row, int col, int maxlen, int width, char* buf, int attr, FormFieldKeys keys) {
+  return edit_line(win, row, col, maxlen, width, buf, attr, nullptr, true, keys);
 }
 
 int win_getkey(int win, int wait, idle_fn idle, int echo) {
@@ -101,5 +104,5 @@ int win_getkey(int win, int wait, idle_fn idle, int echo) {
 
 int win_edit(int win, int row, int col, int maxlen, int width, char* buf, int attr,
              idle_fn idle, int exit_key) {
-  return edit_line(win, row, col, std::abs(maxlen), width, buf, attr, idle, maxlen < 0, exit_key);
+  return edit_line(win, row, col, std::abs(maxlen), width, buf, attr, idle, maxlen < 0, {.exit_key = exit_key});
 }
