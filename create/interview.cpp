@@ -291,7 +291,9 @@ class Walk {
     if (part_list_full() || shown == 0) return;
     const Question q = question(l);
     int chosen = q.kept != nullptr ? option_of(q.kept->value, shown) : 0;
-    const bool usable = chosen >= 0;
+    // No response is not a response for the first option: F10 and a replay
+    // stop here as at any other question without one.
+    const bool usable = q.kept != nullptr && chosen >= 0;
     if (q.kept != nullptr && !usable) refuse(q, "names none of the options");
     chosen = std::max(chosen, 0);
     if (!take_silently(usable) && !ended(ask_choice(q.prompt, shown, chosen), q)) return;

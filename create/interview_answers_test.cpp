@@ -234,6 +234,12 @@ TEST(Replay, AssemblesFromResponsesOrNamesTheMissingQuestion) {
   EXPECT_FALSE(o.complete);
   EXPECT_EQ(o.missing_key, "@2");
   EXPECT_EQ(o.missing_prompt, "Which pet?");
+
+  // A part choice without a response is missing too, not its first option.
+  load_lines(dir.write("p.txt", "#1/#2 Term?\nOne\nTwo\n"), *lines);
+  o = replay_interview(*lines, *tables, {});
+  EXPECT_FALSE(o.complete);
+  EXPECT_EQ(o.missing_key, "#1/#2");
 }
 
 TEST(Replay, UnusedResponsesOfAChangedQuestionnaire) {
