@@ -1,5 +1,5 @@
 // The growing box of the opening animation, frame by frame.
-#include "toolkit/animation.h"
+#include "toolkit/internal/animation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "toolkit/composition.h"
+#include "toolkit/internal/composition.h"
 
 #include <array>
 #include <span>
 
-#include "toolkit/frames.h"
-#include "toolkit/kit_screen.h"
+#include "toolkit/internal/frames.h"
+#include "toolkit/internal/kit_screen.h"
 
 namespace {
 

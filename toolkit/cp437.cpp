@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "toolkit/kit_keys_map.h"
+#include "toolkit/internal/kit_keys_map.h"
 
 const std::array<char32_t, 256> cp437_to_unicode = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00

@@ -2,7 +2,7 @@
 // between fields with Tab and Shift-Tab.
 #include "toolkit/form.h"
 
-#include "toolkit/form_parts.h"
+#include "toolkit/internal/form_parts.h"
 
 using namespace form_parts;
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "toolkit/form_parts.h"
-#include "toolkit/input_field.h"
+#include "toolkit/internal/form_parts.h"
+#include "toolkit/internal/input_field.h"
 #include "toolkit/output.h"
 
 namespace form_parts {

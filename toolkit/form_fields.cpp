@@ -2,9 +2,9 @@
 // hands that key back to the navigation.
 #include <algorithm>
 
-#include "toolkit/form_parts.h"
+#include "toolkit/internal/form_parts.h"
 #include "toolkit/input.h"
-#include "toolkit/input_field.h"
+#include "toolkit/internal/input_field.h"
 #include "toolkit/key_table.h"
 #include "toolkit/kit.h"
 #include "toolkit/output.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "toolkit/keys.h"
-#include "toolkit/kit_keys.h"
+#include "toolkit/internal/kit_keys.h"
 #include "toolkit/output.h"
 
 namespace {

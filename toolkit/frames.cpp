@@ -1,11 +1,11 @@
 // Borders, titles and shadows, drawn into the composite image whenever a
 // window is drawn whole. The image clips: a frame that would reach past the
 // bottom or right edge of the screen loses the part outside.
-#include "toolkit/frames.h"
+#include "toolkit/internal/frames.h"
 
 #include <algorithm>
 
-#include "toolkit/composition.h"
+#include "toolkit/internal/composition.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "toolkit/cells.h"
-#include "toolkit/input_field.h"
+#include "toolkit/internal/input_field.h"
 #include "toolkit/input_line.h"
 #include "toolkit/keys.h"
-#include "toolkit/kit_keys.h"
+#include "toolkit/internal/kit_keys.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
 

@@ -1,7 +1,7 @@
 // The writer's terminfo strings, read from the terminal curses has started
 // or from an entry of its own (apart because <term.h> defines macros such
 // as `lines` and `clear_screen`).
-#include "toolkit/kit_writer.h"
+#include "toolkit/internal/kit_writer.h"
 
 #include <curses.h>
 #include <term.h>

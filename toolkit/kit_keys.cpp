@@ -1,5 +1,5 @@
 // The key reader: curses key codes and characters become the PC key values.
-#include "toolkit/kit_keys.h"
+#include "toolkit/internal/kit_keys.h"
 
 #include <curses.h>
 
@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "toolkit/keys.h"
-#include "toolkit/kit_keys_map.h"
+#include "toolkit/internal/kit_keys_map.h"
 #include "toolkit/kit.h"
-#include "toolkit/kit_screen.h"
+#include "toolkit/internal/kit_screen.h"
 #include "toolkit/typed_stand_in.h"
 
 namespace {

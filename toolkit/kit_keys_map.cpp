@@ -1,4 +1,4 @@
-#include "toolkit/kit_keys_map.h"
+#include "toolkit/internal/kit_keys_map.h"
 
 #include <string_view>
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "toolkit/keys.h"
-#include "toolkit/kit_keys.h"
-#include "toolkit/kit_keys_map.h"
+#include "toolkit/internal/kit_keys.h"
+#include "toolkit/internal/kit_keys_map.h"
 
 namespace {
 

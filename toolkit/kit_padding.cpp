@@ -1,4 +1,4 @@
-#include "toolkit/kit_padding.h"
+#include "toolkit/internal/kit_padding.h"
 
 #include <cctype>
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/kit_state.h"
-#include "toolkit/kit_writer.h"
-#include "toolkit/screen_image.h"
+#include "toolkit/internal/kit_state.h"
+#include "toolkit/internal/kit_writer.h"
+#include "toolkit/internal/screen_image.h"
 
 namespace {
 

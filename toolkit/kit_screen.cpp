@@ -1,7 +1,7 @@
 // The kit's screen as the toolkit drives it: showing the composite image,
 // handing the terminal to a child program and taking it back, the resize
 // with its too-small notice, and the small kit calls of the programs.
-#include "toolkit/kit_screen.h"
+#include "toolkit/internal/kit_screen.h"
 
 #include <curses.h>
 #include <sys/ioctl.h>
@@ -10,11 +10,11 @@
 #include <array>
 #include <string_view>
 
-#include "toolkit/composition.h"
+#include "toolkit/internal/composition.h"
 #include "toolkit/kit.h"
-#include "toolkit/kit_keys.h"
-#include "toolkit/kit_signals.h"
-#include "toolkit/kit_state.h"
+#include "toolkit/internal/kit_keys.h"
+#include "toolkit/internal/kit_signals.h"
+#include "toolkit/internal/kit_state.h"
 
 namespace {
 

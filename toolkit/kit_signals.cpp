@@ -1,6 +1,6 @@
 // Signal handlers that touch nothing but prepared bytes, the saved terminal
 // modes and flags: endwin, tputs and stdio are not safe in a handler.
-#include "toolkit/kit_signals.h"
+#include "toolkit/internal/kit_signals.h"
 
 #include <poll.h>
 #include <termios.h>
@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "toolkit/kit_terminfo.h"
+#include "toolkit/internal/kit_terminfo.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <cstring>
 #include <string>
 
-#include "toolkit/kit_screen.h"
-#include "toolkit/kit_signals.h"
-#include "toolkit/kit_state.h"
-#include "toolkit/kit_terminfo.h"
+#include "toolkit/internal/kit_screen.h"
+#include "toolkit/internal/kit_signals.h"
+#include "toolkit/internal/kit_state.h"
+#include "toolkit/internal/kit_terminfo.h"
 
 namespace {
 

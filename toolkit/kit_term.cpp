@@ -1,4 +1,4 @@
-#include "toolkit/kit_term.h"
+#include "toolkit/internal/kit_term.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // The kit's terminal types, its refusal message and the attribute mapping.
-#include "toolkit/kit_term.h"
+#include "toolkit/internal/kit_term.h"
 
 #include <gtest/gtest.h>
 

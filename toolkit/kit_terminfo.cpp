@@ -1,4 +1,4 @@
-#include "toolkit/kit_terminfo.h"
+#include "toolkit/internal/kit_terminfo.h"
 
 #include <curses.h>
 #include <term.h>

@@ -1,4 +1,4 @@
-#include "toolkit/kit_writer.h"
+#include "toolkit/internal/kit_writer.h"
 
 #include <curses.h>
 #include <term.h>

@@ -1,7 +1,7 @@
 // The writer's cursor: moved to a cell by the cheapest of the terminal's
 // ways, the full address, a column or row of its own, steps left or right,
 // the left margin, or the cells in between sent again.
-#include "toolkit/kit_writer.h"
+#include "toolkit/internal/kit_writer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // into one.
 #include <cctype>
 
-#include "toolkit/kit_writer.h"
+#include "toolkit/internal/kit_writer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The writer's rows: each differing cell sent, or a run of them erased
 // (blanks in a colour the terminal erases with) or repeated (one glyph many
 // times), whichever costs fewer bytes.
-#include "toolkit/kit_writer.h"
+#include "toolkit/internal/kit_writer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/kit_writer.h"
+#include "toolkit/internal/kit_writer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The kit's terminal writer against fixed terminfo entries: what goes out
 // for a first paint, for small changes, for each colour mode and glyph set,
 // and for the last cell of a terminal that scrolls on it.
-#include "toolkit/kit_writer.h"
+#include "toolkit/internal/kit_writer.h"
 
 #include <gtest/gtest.h>
 

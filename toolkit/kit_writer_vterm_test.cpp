@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "toolkit/cp437.h"
-#include "toolkit/kit_writer.h"
+#include "toolkit/internal/kit_writer.h"
 
 namespace {
 

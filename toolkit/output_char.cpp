@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "toolkit/output.h"
-#include "toolkit/output_cursor.h"
+#include "toolkit/internal/output_cursor.h"
 #include "toolkit/window.h"
-#include "toolkit/window_table.h"
+#include "toolkit/internal/window_table.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "toolkit/output.h"
-#include "toolkit/output_cursor.h"
+#include "toolkit/internal/output_cursor.h"
 #include "toolkit/window.h"
-#include "toolkit/window_table.h"
+#include "toolkit/internal/window_table.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The screen as a whole: opening and closing it, the backdrop, the full
 // redraw, and blanking it while docmenu runs a child.
-#include "toolkit/composition.h"
+#include "toolkit/internal/composition.h"
 #include "toolkit/kit.h"
-#include "toolkit/kit_screen.h"
+#include "toolkit/internal/kit_screen.h"
 #include "toolkit/window.h"
 
 int tk_error = 0;

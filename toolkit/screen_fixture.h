@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/composition.h"
+#include "toolkit/internal/composition.h"
 #include "toolkit/cp437.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"

@@ -1,4 +1,4 @@
-#include "toolkit/screen_image.h"
+#include "toolkit/internal/screen_image.h"
 
 #include <algorithm>
 

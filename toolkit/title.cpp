@@ -6,7 +6,7 @@
 #include <new>
 
 #include "toolkit/window.h"
-#include "toolkit/window_table.h"
+#include "toolkit/internal/window_table.h"
 
 namespace {
 

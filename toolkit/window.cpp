@@ -3,10 +3,10 @@
 
 #include <new>
 
-#include "toolkit/animation.h"
-#include "toolkit/composition.h"
+#include "toolkit/internal/animation.h"
+#include "toolkit/internal/composition.h"
 #include "toolkit/kit.h"
-#include "toolkit/window_table.h"
+#include "toolkit/internal/window_table.h"
 
 namespace {
 

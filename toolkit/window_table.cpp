@@ -1,4 +1,4 @@
-#include "toolkit/window_table.h"
+#include "toolkit/internal/window_table.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "tests/probe/scenarios.h"
+#include "toolkit/input.h"
 #include "toolkit/kit.h"
-#include "toolkit/kit_keys.h"
 #include "toolkit/output.h"
 #include "toolkit/title.h"
 #include "toolkit/window.h"
@@ -31,7 +31,7 @@ int close_screen() {
   return 0;
 }
 
-void step() { kit_read_key(1); }
+void step() { win_getkey(-1, 1, nullptr, 0); }
 
 int window(int top, int left, int rows, int cols, std::uint16_t attr, std::uint8_t frame, int show = 1) {
   win_spec s{};
@@ -247,7 +247,7 @@ int suspend(std::span<char*>) {
   kit_curs_set(0);
   screen_redraw();
   win_puts_at(w, 3, 5, "after the child", 1);
-  const int k = kit_read_key(1);
+  const int k = win_getkey(-1, 1, nullptr, 0);
   win_puts_at(w, 4, 5, "key " + std::to_string(k), 1);
   step();
   return close_screen();

@@ -1,6 +1,8 @@
 // Inside the toolkit: the line editor as the forms use it.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <string_view>
 
 // width cells of text from (row, col), padded with blanks, every character

@@ -2,11 +2,13 @@
 // started, shared by its start-up, painting and resize code.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <span>
 #include <string_view>
 
 #include "toolkit/cells.h"
-#include "toolkit/kit_term.h"
+#include "toolkit/internal/kit_term.h"
 
 struct KitState {
   bool running = false;    // started and not ended

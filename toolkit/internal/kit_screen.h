@@ -4,8 +4,10 @@
 // tests see the screen.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include "toolkit/cells.h"
-#include "toolkit/screen_image.h"
+#include "toolkit/internal/screen_image.h"
 
 // Starts curses for the terminal type of TERM. An unknown type, or one that
 // cannot address the cursor (dumb, hard-copy), ends the program with exit

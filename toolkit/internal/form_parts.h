@@ -3,6 +3,8 @@
 // entry whose record does not match its kind, so such an entry is skipped.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <cstdint>
 #include <string_view>
 

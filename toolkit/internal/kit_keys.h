@@ -1,6 +1,8 @@
 // Inside the toolkit: the keyboard side of the curses kit.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <initializer_list>
 
 // Reads one key from the terminal as a key value (keys.h); -1 when wait is 0

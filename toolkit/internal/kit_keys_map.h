@@ -2,6 +2,8 @@
 // numbers a terminal sends, kept apart from curses so it can be checked alone.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <string_view>
 
 // The Alt key value of ESC + c (or of a meta character), by the PC keyboard's

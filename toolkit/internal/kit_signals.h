@@ -4,6 +4,8 @@
 // read then acts on what was recorded, outside any handler.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 // Before curses starts: keeps the terminal modes the program found and
 // installs the handlers (a signal the program was started with ignored stays
 // ignored).

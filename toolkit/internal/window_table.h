@@ -2,6 +2,8 @@
 // the window buffers whose rows either belong to the window or lie in a pad.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <array>
 #include <cstdint>
 #include <string>

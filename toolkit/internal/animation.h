@@ -2,9 +2,11 @@
 // a window to its full size before the window is drawn.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <vector>
 
-#include "toolkit/window_table.h"
+#include "toolkit/internal/window_table.h"
 
 struct AnimBox {
   int top = 0;

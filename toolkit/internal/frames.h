@@ -2,7 +2,9 @@
 // with its title, or the shadow.
 #pragma once
 
-#include "toolkit/window_table.h"
+#include "toolkit/internal/toolkit_only.h"
+
+#include "toolkit/internal/window_table.h"
 
 void draw_frame(const Window& w);
 

@@ -7,6 +7,8 @@
 // writes.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -15,8 +17,8 @@
 #include <vector>
 
 #include "toolkit/cells.h"
-#include "toolkit/kit_padding.h"
-#include "toolkit/kit_term.h"
+#include "toolkit/internal/kit_padding.h"
+#include "toolkit/internal/kit_term.h"
 
 // The terminfo strings the writer uses, as terminfo has them (padding
 // included); an empty string is a capability the terminal lacks.

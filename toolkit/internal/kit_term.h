@@ -2,6 +2,8 @@
 // attribute, kept apart from curses so both can be checked alone.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -3,6 +3,8 @@
 // `lines`).
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <string>
 
 // True when terminfo has an entry of that name and it can address the

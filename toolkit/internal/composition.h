@@ -2,9 +2,11 @@
 // logical screen, into which the shown windows are composed bottom to top.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include "toolkit/cells.h"
-#include "toolkit/screen_image.h"
-#include "toolkit/window_table.h"
+#include "toolkit/internal/screen_image.h"
+#include "toolkit/internal/window_table.h"
 
 ScreenImage& composite();
 cell_t backdrop_cell();

@@ -3,6 +3,8 @@
 // compares it with what the terminal shows and sends only the difference.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <vector>
 
 #include "toolkit/cells.h"

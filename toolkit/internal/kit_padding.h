@@ -4,6 +4,8 @@
 // as text, and where the line needs them they go out as pad characters.
 #pragma once
 
+#include "toolkit/internal/toolkit_only.h"
+
 #include <string>
 #include <string_view>
 
