@@ -61,41 +61,40 @@ bool load_fresh(PackageFile kind, const CatalogueEntry& entry, LineTable& table)
   return true;
 }
 
-void show_information(const Catalogue& catalogue, int document_window) {
+Ending show_information(const Catalogue& catalogue, int document_window) {
   show_legend(LEGEND_INFO_VIEW);
   load_fresh(PackageFile::information, catalogue.entry[0], document);
-  run_viewer(ViewerMode::information, document_window, document, nullptr);
+  return run_viewer(ViewerMode::information, document_window, document, nullptr);
 }
 
-void create_document(const CatalogueEntry& entry, int document_window) {
-  if (!load_fresh(PackageFile::questionnaire, entry, questionnaire)) return;
+Ending create_document(const CatalogueEntry& entry, int document_window) {
+  if (!load_fresh(PackageFile::questionnaire, entry, questionnaire)) return Ending::back;
   QuestionDialogs dialogs(entry.title.data());
   run_interview(questionnaire, interview, dialogs);
-  if (interview.interview_active == 0) return;
+  if (interview.interview_active == 0) return Ending::back;
   assemble_document(interview, document);
-  run_viewer(ViewerMode::document, document_window, document, entry.title.data());
+  return run_viewer(ViewerMode::document, document_window, document, entry.title.data());
 }
 
-int leave(int code) { return close_program(code); }
-
-}  // namespace
-
-int run_document_choice(Catalogue& catalogue) {
+// The catalogue list until the user leaves; returns the exit code.
+int run_list(Catalogue& catalogue) {
   const Windows windows = create_windows();
   if (windows.list == -1 || windows.document == -1 ||
       !open_catalogue_list(catalogue, windows.list)) {
-    return leave(EXIT_PACKAGE);
+    return EXIT_PACKAGE;
   }
   for (;;) {
     show_legend(LEGEND_CATALOGUE_LIST);
     int choice = -1;
     menu_run(&choice);
-    if (choice < 0 || choice >= catalogue.count) return leave(EXIT_TO_MENU);
+    if (choice < 0 || choice >= catalogue.count) return EXIT_TO_MENU;
     win_hide(windows.list);
-    if (choice == 0) {
-      show_information(catalogue, windows.document);
-    } else {
-      create_document(catalogue.entry[choice], windows.document);
-    }
+    const Ending end = choice == 0 ? show_information(catalogue, windows.document)
+                                   : create_document(catalogue.entry[choice], windows.document);
+    if (leaves_program(end)) return exit_code_of(end);
   }
 }
+
+}  // namespace
+
+int run_document_choice(Catalogue& catalogue) { return close_program(run_list(catalogue)); }

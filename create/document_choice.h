@@ -6,7 +6,7 @@
 #include "create/catalogue.h"
 
 // Creates the list window, the document window and the legend bar, opens the
-// catalogue list and runs the document-choice loop. Returns the exit code
-// when the user leaves with Escape on the list (the screen closed, the note
-// pad written back); the viewer's M and X end the process themselves.
+// catalogue list and runs the document-choice loop until the user leaves
+// (Escape on the list, or M or X in a viewer). Returns the exit code once the
+// note pad is written back and the screen closed.
 int run_document_choice(Catalogue& catalogue);

@@ -162,6 +162,10 @@ WriteOutcome RegisterAddition::append(std::string_view description) {
 Rewrite rewrite_register(const std::string& path, const RegisterEntry& removed) {
   RegisterLock lock(path, O_RDONLY);
   if (lock.fd() < 0) return {.outcome = {errno}};
+  // A folder in the register's place opens and reads as empty: that is no
+  // register whose line another session took out.
+  struct stat st {};
+  if (::fstat(lock.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return {.outcome = {EISDIR}};
   DosTextReader in = reader_of(lock.fd());
   if (!in.is_open()) return {.outcome = {errno != 0 ? errno : EIO}};
   const std::vector<RegisterEntry> entries = read_entries(in, SIZE_MAX);

@@ -2,6 +2,23 @@
 // pad written back, the screen closed, the exit code handed to main.
 #pragma once
 
+#include "frame/startup.h"
+
+// How a viewer or a list hands control back to the loop that started it.
+enum class Ending {
+  back,           // to the list it was started from
+  delete_entry,   // rev_qlo's Alt-D: to the list, the entry deleted first
+  to_menu,        // out of the program, back to the main menu
+  leave_package,  // out of the package
+};
+
+constexpr bool leaves_program(Ending ending) {
+  return ending == Ending::to_menu || ending == Ending::leave_package;
+}
+constexpr int exit_code_of(Ending ending) {
+  return ending == Ending::leave_package ? EXIT_PACKAGE : EXIT_TO_MENU;
+}
+
 // The note pad written back (a failure shown with its reason and offered
 // again; a pad that had to go beside a changed note.pad said so), then the
 // screen closed. Returns code, for main to return.

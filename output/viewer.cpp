@@ -2,7 +2,7 @@
 // with the scrolling moves and the single-key commands of each mode.
 #include "output/viewer.h"
 
-#include <cstdlib>
+#include <optional>
 
 #include "frame/colours.h"
 #include "frame/screen_frame.h"
@@ -34,24 +34,28 @@ void open_view(int win, const LineTable& document, const char* title) {
   last_key = key::space;
 }
 
-// 'M' and 'X': the note pad first, then the last offer to save an unsaved
-// document, then the screen; the process ends here.
-[[noreturn]] void end_program(ViewerMode mode, const LineTable& document, int code) {
+// 'M' and 'X': the last offer to save an unsaved document before the
+// program ends.
+Ending leave_view(ViewerMode mode, const LineTable& document, Ending ending) {
   if (mode == ViewerMode::document && saved_flag == 0) {
     save_document(SAVE_PROMPT_UNSAVED, document);
   }
-  std::exit(close_program(code));
+  return ending;
 }
 
-void document_command(int win, const LineTable& document, int pressed) {
-  if (viewer_move(win, document, pressed)) return;
+Ending ending_of(ViewerCommand command) {
+  return command == ViewerCommand::to_dos ? Ending::leave_package : Ending::to_menu;
+}
+
+// Acts on one key; an ending when the view is over.
+std::optional<Ending> document_command(int win, const LineTable& document, int pressed) {
+  if (viewer_move(win, document, pressed)) return std::nullopt;
   const auto command = action_for(DOCUMENT_VIEW_KEYS, pressed);
-  if (!command) return;
+  if (!command) return std::nullopt;
   switch (*command) {
     case ViewerCommand::to_menu:
-      end_program(ViewerMode::document, document, EXIT_TO_MENU);
     case ViewerCommand::to_dos:
-      end_program(ViewerMode::document, document, EXIT_PACKAGE);
+      return leave_view(ViewerMode::document, document, ending_of(*command));
     case ViewerCommand::print:
       print_document(document, colour::cyan_on_red);
       break;
@@ -68,27 +72,30 @@ void document_command(int win, const LineTable& document, int pressed) {
       break;
     case ViewerCommand::back:
       if (saved_flag == 0) save_document(SAVE_PROMPT_UNSAVED, document);
-      break;
+      return Ending::back;
     case ViewerCommand::delete_document:
       break;
   }
+  return std::nullopt;
 }
 
-void run_document_view(int win, const LineTable& document, const char* title) {
+Ending run_document_view(int win, const LineTable& document, const char* title) {
   saved_flag = 0;
   open_view(win, document, title);
-  for (;;) {
+  std::optional<Ending> ending;
+  while (!ending) {
     if (!is_view_key(last_key)) show_legend(LEGEND_DOCUMENT_VIEW);
-    if (last_key == key::escape) break;
     last_key = static_cast<std::int16_t>(win_getkey(win, 1, nullptr, 0));
-    document_command(win, document, last_key);
+    ending = document_command(win, document, last_key);
   }
+  if (*ending == Ending::back) show_legend(LEGEND_DOCUMENT_VIEW);
   win_hide(win);
+  return *ending;
 }
 
 // The legend bar already shows LEGEND_INFO_VIEW, painted before the text
 // was loaded; nothing here paints it again.
-void run_information_view(int win, const LineTable& document) {
+Ending run_information_view(int win, const LineTable& document) {
   open_view(win, document, information_title);
   for (;;) {
     last_key = static_cast<std::int16_t>(win_getkey(win, 1, nullptr, 0));
@@ -99,14 +106,13 @@ void run_information_view(int win, const LineTable& document) {
     switch (*command) {
       case ViewerCommand::back:
         win_hide(win);
-        return;
+        return Ending::back;
       case ViewerCommand::note_pad:
         note_pad_show();
         break;
       case ViewerCommand::to_menu:
-        end_program(ViewerMode::information, document, EXIT_TO_MENU);
       case ViewerCommand::to_dos:
-        end_program(ViewerMode::information, document, EXIT_PACKAGE);
+        return leave_view(ViewerMode::information, document, ending_of(*command));
       case ViewerCommand::print:
       case ViewerCommand::save:
       case ViewerCommand::delete_document:
@@ -117,11 +123,8 @@ void run_information_view(int win, const LineTable& document) {
 
 }  // namespace
 
-void run_viewer(ViewerMode mode, int document_window, const LineTable& document,
-                const char* title) {
-  if (mode == ViewerMode::document) {
-    run_document_view(document_window, document, title);
-  } else {
-    run_information_view(document_window, document);
-  }
+Ending run_viewer(ViewerMode mode, int document_window, const LineTable& document,
+                  const char* title) {
+  if (mode == ViewerMode::document) return run_document_view(document_window, document, title);
+  return run_information_view(document_window, document);
 }

@@ -5,13 +5,15 @@
 #include <cstdint>
 
 #include "frame/line_file.h"
+#include "output/program_end.h"
 
 enum class ViewerMode { document, information };
 
 // 0: the document on screen has not been saved.
 extern std::int16_t saved_flag;
 
-// Returns when the user goes back to the catalogue list; 'M' and 'X' end the
-// process (note pad written back, screen closed) with exit code 0 or 1.
-void run_viewer(ViewerMode mode, int document_window, const LineTable& document,
-                const char* title);
+// Returns Ending::back when the user goes back to the catalogue list, and
+// the program's ending for 'M' and 'X' (after the offer to save an unsaved
+// document); the caller ends the program.
+Ending run_viewer(ViewerMode mode, int document_window, const LineTable& document,
+                  const char* title);

@@ -1,10 +1,12 @@
 // Taking a saved document out: its register line and its file. The register
 // names the files rev_qlo opens and deletes, so only a plain file name in the
-// package directory is ever opened or deleted.
+// package directory is ever opened, and only a saved document's name (a
+// number and ".doc", never entry 0's, never the shipped 0.doc) is deleted.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "frame/register.h"
 
@@ -12,11 +14,27 @@
 // line's file name is not a plain file name (empty, ".", "..", or with '/').
 std::optional<std::string> document_path(const RegisterEntry& entry);
 
+// A name rev_qlo may delete: digits, then ".doc", and a number other than 0
+// (the guide that comes with the package). Anything else a register line
+// names (the register itself, a catalogue, a template) is left in place.
+bool deletable_document_name(std::string_view name);
+
 // Removes entry i from the table (the later ones move up, the pick-list items
 // follow) and returns it.
 RegisterEntry take_out_entry(Register& reg, int i);
 
-// Entry i (never entry 0) leaves the table and the register file; then its
-// document file is deleted. false when the register could not be rewritten:
-// the register file and the document file are then as they were.
-bool delete_saved_document(Register& reg, int i);
+struct Deletion {
+  enum Result {
+    kept,             // entry 0, the guide: nothing done
+    deleted,          // line and file gone
+    line_only,        // the line gone, its file left (not a saved document's name)
+    already_deleted,  // another session took the line out first
+    failed,           // the register could not be rewritten; nothing changed
+  } result = deleted;
+  std::string reason;  // for failed: why, for the user
+};
+
+// Entry i (never entry 0) leaves the register file, then its document file
+// is deleted where its name allows. Unless it was deleted, the table is read
+// from the register file again, so that the list shows what the file holds.
+Deletion delete_saved_document(Register& reg, int i);

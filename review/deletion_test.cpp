@@ -77,7 +77,7 @@ TEST_F(DeletionTest, EntryWithoutDescriptionIsListedAndDoesNotEndTheList) {
   ASSERT_EQ(reg_->count, 3);
   EXPECT_STREQ(reg_->items[1].text, NO_DESCRIPTION.data());
   EXPECT_STREQ(reg_->items[2].text, "Third");
-  ASSERT_TRUE(delete_saved_document(*reg_, 1));
+  EXPECT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
   EXPECT_STREQ(reg_->items[1].text, "Third");
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
 }
@@ -85,7 +85,7 @@ TEST_F(DeletionTest, EntryWithoutDescriptionIsListedAndDoesNotEndTheList) {
 TEST_F(DeletionTest, DeletingTheLastOfThreeRewritesWithTwoBlanksAndRemovesItsFile) {
   load("1.doc First\r\n2.doc Second\r\n3.doc Third one\r\n");
   for (const char* name : {"1.doc", "2.doc", "3.doc"}) write(dir_ / name, "text\r\n");
-  ASSERT_TRUE(delete_saved_document(*reg_, 2));
+  ASSERT_EQ(delete_saved_document(*reg_, 2).result, Deletion::deleted);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n2.doc  Second\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "3.doc"));
   EXPECT_TRUE(fs::exists(dir_ / "2.doc"));
@@ -94,7 +94,7 @@ TEST_F(DeletionTest, DeletingTheLastOfThreeRewritesWithTwoBlanksAndRemovesItsFil
 TEST_F(DeletionTest, EntryZeroIsNeverDeleted) {
   load("1.doc First\r\n2.doc Second\r\n");
   write(dir_ / "1.doc", "text\r\n");
-  EXPECT_TRUE(delete_saved_document(*reg_, 0));
+  EXPECT_EQ(delete_saved_document(*reg_, 0).result, Deletion::kept);
   EXPECT_EQ(reg_->count, 2);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc First\r\n2.doc Second\r\n");
   EXPECT_TRUE(fs::exists(dir_ / "1.doc"));
@@ -103,7 +103,7 @@ TEST_F(DeletionTest, EntryZeroIsNeverDeleted) {
 TEST_F(DeletionTest, UnsafeNameLosesOnlyItsRegisterLine) {
   load("1.doc First\r\n../x.doc  evil\r\n");
   write(root_ / "x.doc", "not ours\r\n");
-  ASSERT_TRUE(delete_saved_document(*reg_, 1));
+  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
   EXPECT_EQ(file_bytes(root_ / "x.doc"), "not ours\r\n");
 }
@@ -111,7 +111,7 @@ TEST_F(DeletionTest, UnsafeNameLosesOnlyItsRegisterLine) {
 TEST_F(DeletionTest, LinesAppendedSinceTheLoadSurviveADeletion) {
   load("1.doc First\r\n2.doc Second\r\n");
   std::ofstream(dir_ / "rev_leg.sys", std::ios::binary | std::ios::app) << "3.doc Third\r\n";
-  ASSERT_TRUE(delete_saved_document(*reg_, 1));
+  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::deleted);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
 }
 
@@ -125,14 +125,14 @@ TEST_F(DeletionTest, LinesBeyondTheFirstHundredAreKept) {
   }
   load(text);
   ASSERT_EQ(reg_->count, REGISTER_ENTRIES);
-  ASSERT_TRUE(delete_saved_document(*reg_, 1));
+  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::deleted);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), rewritten);
 }
 
 TEST_F(DeletionTest, ADirectoryUnderTheDocumentsNameIsLeftAlone) {
   load("1.doc First\r\n2.doc Second\r\n");
   fs::create_directory(dir_ / "2.doc");
-  ASSERT_TRUE(delete_saved_document(*reg_, 1));
+  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::deleted);
   EXPECT_TRUE(fs::is_directory(dir_ / "2.doc"));
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
 }
@@ -143,8 +143,52 @@ TEST_F(DeletionTest, FailedRewriteKeepsTheDocumentFile) {
   // The register is gone and a directory stands in its place.
   fs::remove(dir_ / "rev_leg.sys");
   fs::create_directory(dir_ / "rev_leg.sys");
-  EXPECT_FALSE(delete_saved_document(*reg_, 1));
+  const Deletion deletion = delete_saved_document(*reg_, 1);
+  EXPECT_EQ(deletion.result, Deletion::failed);
+  EXPECT_FALSE(deletion.reason.empty());
   EXPECT_EQ(file_bytes(dir_ / "2.doc"), "kept\r\n");
+}
+
+TEST(DeletableDocumentName, OnlyANumberOtherThanZeroAndDotDoc) {
+  struct Case { std::string_view name; bool deletable; };
+  for (const Case c : {Case{"1.doc", true}, Case{"0012.doc", true}, Case{"0.doc", false},
+                       Case{"00.doc", false}, Case{".doc", false}, Case{"rev_leg.sys", false},
+                       Case{"pre_leg.sys", false}, Case{"100.arm", false}, Case{"1.DOC", false},
+                       Case{"1a.doc", false}, Case{"-1.doc", false}, Case{"1.doc.doc", false}}) {
+    EXPECT_EQ(deletable_document_name(c.name), c.deletable) << c.name;
+  }
+}
+
+// A corrupted or hand-edited line naming a package file: Alt-D on it takes
+// out the line and leaves the file, so the next save cannot lose the register.
+TEST_F(DeletionTest, ALineNamingAPackageFileLosesOnlyTheLine) {
+  for (const char* name : {"rev_leg.sys", "pre_leg.sys", "100.arm", "0.doc"}) {
+    SCOPED_TRACE(name);
+    load(std::string("1.doc First\r\n") + name + "  x\r\n");
+    if (std::string_view(name) != "rev_leg.sys") write(dir_ / name, "shipped\r\n");
+    EXPECT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
+    EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
+    if (std::string_view(name) != "rev_leg.sys") {
+      EXPECT_EQ(file_bytes(dir_ / name), "shipped\r\n");
+    }
+  }
+}
+
+TEST_F(DeletionTest, EntryZerosFileIsNeverDeletedThroughAnotherLine) {
+  load("7.doc Guide\r\n7.doc Same file again\r\n");
+  write(dir_ / "7.doc", "guide\r\n");
+  EXPECT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
+  EXPECT_EQ(file_bytes(dir_ / "7.doc"), "guide\r\n");
+}
+
+// Another rev_qlo deleted the entry first: no error, the table shows what
+// the register now holds, and the file (gone already) is not looked for.
+TEST_F(DeletionTest, ALineAnotherSessionDeletedIsNoError) {
+  load("1.doc First\r\n2.doc Second\r\n3.doc Third\r\n");
+  write(dir_ / "rev_leg.sys", "1.doc  First\r\n3.doc  Third\r\n4.doc  Fourth\r\n");
+  EXPECT_EQ(delete_saved_document(*reg_, 1).result, Deletion::already_deleted);
+  EXPECT_EQ(descriptions(), (std::vector<std::string>{"First", "Third", "Fourth"}));
+  EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n4.doc  Fourth\r\n");
 }
 
 }  // namespace

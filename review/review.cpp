@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "frame/file_report.h"
@@ -42,27 +41,60 @@ bool open_list(int win) {
   return menu_open(&list, reg.items.data()) != -1;
 }
 
-[[noreturn]] void fail_after_screen(const std::string& what) {
-  close_program(EXIT_PACKAGE);
-  std::fprintf(stderr, "rev_qlo: %s\n", what.c_str());
-  std::exit(EXIT_PACKAGE);
-}
-
-[[noreturn]] void run_list(int list_win, int document_win) {
-  for (;;) {
-    show_legend(LEGEND_REGISTER_LIST);
-    int choice = -1;
-    if (menu_run(&choice) == -1 || choice < 0) leave_review(EXIT_TO_MENU);
-    win_hide(list_win);
-    const ViewEnd end = view_saved_document(document_win, reg.entry[choice], choice == 0, document);
-    if (end == ViewEnd::delete_entry && !delete_saved_document(reg, choice))
-      fail_after_screen("cannot rewrite " + file_path(PackageFile::register_file, REGISTER_NAME));
+// What the user hears after Alt-D, unless the document simply went.
+void tell_deletion(const Deletion& deletion, const RegisterEntry& entry) {
+  switch (deletion.result) {
+    case Deletion::kept:
+    case Deletion::deleted:
+      break;
+    case Deletion::line_only:
+      show_message("The line was taken out of the register;",
+                   std::string("the file ") + entry.file_name.data() + " was left in place.");
+      break;
+    case Deletion::already_deleted:
+      show_message("This document was already deleted", "in another session.");
+      break;
+    case Deletion::failed:
+      show_message("The document was not deleted:", "rev_leg.sys: " + deletion.reason + ".");
+      break;
   }
 }
 
-}  // namespace
+// The list until the user leaves; returns the exit code.
+int run_list(int list_win, int document_win) {
+  for (;;) {
+    show_legend(LEGEND_REGISTER_LIST);
+    int choice = -1;
+    if (menu_run(&choice) == -1 || choice < 0) return EXIT_TO_MENU;
+    win_hide(list_win);
+    const RegisterEntry entry = reg.entry[choice];
+    const Ending end = view_saved_document(document_win, entry, choice == 0, document);
+    if (leaves_program(end)) return exit_code_of(end);
+    if (end == Ending::delete_entry) tell_deletion(delete_saved_document(reg, choice), entry);
+  }
+}
 
-void leave_review(int code) { std::exit(close_program(code)); }
+// The screen part of the run: returns the exit code, with `failure` set to
+// what standard error must say once the screen is closed.
+int run_screen(std::string& failure) {
+  open_title_band();
+  if (reg.count == 0) {
+    create_legend_bar();
+    show_message("No saved documents.");
+    return EXIT_TO_MENU;
+  }
+  const int list_win = create_list_window();
+  if (list_win == -1 || !open_list(list_win)) {
+    failure = "cannot open the document list";
+    return EXIT_PACKAGE;
+  }
+  win_spec document_spec = document_window_spec();
+  const int document_win = win_create(-1, nullptr, &document_spec, 0);
+  create_legend_bar();
+  return run_list(list_win, document_win);
+}
+
+}  // namespace
 
 int run_review() {
   const std::string register_path = file_path(PackageFile::register_file, REGISTER_NAME);
@@ -71,16 +103,8 @@ int run_review() {
     return EXIT_PACKAGE;
   }
   list_register_items(reg);
-  open_title_band();
-  if (reg.count == 0) {
-    create_legend_bar();
-    show_message("No saved documents.");
-    leave_review(EXIT_TO_MENU);
-  }
-  const int list_win = create_list_window();
-  if (list_win == -1 || !open_list(list_win)) fail_after_screen("cannot open the document list");
-  win_spec document_spec = document_window_spec();
-  const int document_win = win_create(-1, nullptr, &document_spec, 0);
-  create_legend_bar();
-  run_list(list_win, document_win);
+  std::string failure;
+  const int code = close_program(run_screen(failure));
+  if (!failure.empty()) std::fprintf(stderr, "rev_qlo: %s\n", failure.c_str());
+  return code;
 }

@@ -3,9 +3,5 @@
 #pragma once
 
 // Runs the program after QUILLO and the subtitle have been read; returns the
-// exit code.
+// exit code once the note pad is written back and the screen closed.
 int run_review();
-
-// Every regular way out once the screen is open: the note pad written back,
-// the screen closed, the process ended with code.
-[[noreturn]] void leave_review(int code);

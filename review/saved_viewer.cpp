@@ -10,7 +10,6 @@
 #include "output/print.h"
 #include "output/viewer_moves.h"
 #include "review/deletion.h"
-#include "review/review.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/title.h"
@@ -36,7 +35,7 @@ void show_title(int win, const RegisterEntry& entry, bool first_entry) {
 
 }  // namespace
 
-ViewEnd view_saved_document(int win, const RegisterEntry& entry, bool first_entry,
+Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry,
                             LineTable& document) {
   const Legend& legend = first_entry ? LEGEND_SAVED_VIEW_FIRST : LEGEND_SAVED_VIEW;
   const bool readable = load_document(entry, document);
@@ -62,13 +61,15 @@ ViewEnd view_saved_document(int win, const RegisterEntry& entry, bool first_entr
         show_legend(legend);
         break;
       case ViewerCommand::to_menu:
-        leave_review(EXIT_TO_MENU);
+        return Ending::to_menu;
       case ViewerCommand::to_dos:
-        leave_review(EXIT_PACKAGE);
+        return Ending::leave_package;
       case ViewerCommand::back:
+        win_hide(win);
+        return Ending::back;
       case ViewerCommand::delete_document:
         win_hide(win);
-        return *command == ViewerCommand::back ? ViewEnd::back_to_list : ViewEnd::delete_entry;
+        return Ending::delete_entry;
       case ViewerCommand::save:
         break;
     }

@@ -4,11 +4,11 @@
 
 #include "frame/line_file.h"
 #include "frame/register.h"
-
-enum class ViewEnd { back_to_list, delete_entry };
+#include "output/program_end.h"
 
 // Loads the entry's document into document and shows it under its
-// description ("Press (ESC) for Document Menu" for entry 0) until Escape or
-// Alt-D. 'M' and 'X' end the program here with exit code 0 or 1.
-ViewEnd view_saved_document(int document_window, const RegisterEntry& entry, bool first_entry,
+// description ("Press (ESC) for Document Menu" for entry 0) until Escape
+// (Ending::back), Alt-D (Ending::delete_entry), 'M' or 'X' (the program's
+// ending, for the caller to end it).
+Ending view_saved_document(int document_window, const RegisterEntry& entry, bool first_entry,
                             LineTable& document);

@@ -224,6 +224,8 @@ TEST_F(RevQlo, RegisterNamingAPathOutsideNeverDeletesIt) {
   term->send_key(Key::enter);
   ASSERT_TRUE(term->wait_for_gone("This document could not be read:"));
   term->send_alt('d');
+  ASSERT_TRUE(term->wait_for_text("the file ../x.doc was left in place.")) << term->screen_text();
+  term->send_key(Key::enter);
   expect_list();
   ASSERT_TRUE(term->wait_for_gone("evil"));
   EXPECT_EQ(dir.read("inner/rev_leg.sys"), crlf("1.doc  Guide\n"));
@@ -247,7 +249,8 @@ TEST_F(RevQlo, DocumentSavedMeanwhileSurvivesADeletion) {
   EXPECT_FALSE(dir.exists("2.doc"));
 }
 
-TEST_F(RevQlo, FailedRewriteEndsWithCodeOneAndKeepsTheDocument) {
+// A failed rewrite is told and changes nothing; rev_qlo goes on.
+TEST_F(RevQlo, FailedRewriteSaysWhyAndKeepsTheDocument) {
   write_documents(dir, 2);
   start();
   // The register cannot be replaced: a directory has taken its place.
@@ -255,12 +258,42 @@ TEST_F(RevQlo, FailedRewriteEndsWithCodeOneAndKeepsTheDocument) {
   dir.write("rev_leg.sys/blocker", "x");
   open_entry(1, "Document 2");
   term->send_alt('d');
-  ASSERT_TRUE(term->wait_exit());
-  EXPECT_EQ(term->exit_code(), 1);
+  ASSERT_TRUE(term->wait_for_text("The document was not deleted:")) << term->screen_text();
+  EXPECT_TRUE(term->contains("rev_leg.sys: a folder has that name.")) << term->screen_text();
+  term->send_key(Key::enter);
+  expect_list();
   EXPECT_TRUE(dir.exists("2.doc"));
-  EXPECT_TRUE(term->terminal_restored());
-  EXPECT_TRUE(term->contains("rev_qlo: cannot rewrite " + dir.path() + "/./rev_leg.sys"))
-      << term->screen_text();
+  term->send_key(Key::escape);
+  ASSERT_TRUE(term->wait_exit());
+  EXPECT_EQ(term->exit_code(), 0);
+}
+
+// Two rev_qlo deleting the same entry: the second is told, not ended.
+TEST_F(RevQlo, AnEntryAnotherSessionDeletedIsToldAndTheListReadAgain) {
+  write_documents(dir, 3);
+  start();
+  open_entry(1, "Document 2");
+  dir.write("rev_leg.sys", crlf("1.doc  Document 1\n3.doc  Document 3\n"));
+  term->send_alt('d');
+  ASSERT_TRUE(term->wait_for_text("This document was already deleted")) << term->screen_text();
+  term->send_key(Key::enter);
+  expect_list();
+  expect_item(1, "Document 3");
+  EXPECT_FALSE(term->contains("Document 2"));
+  EXPECT_TRUE(dir.exists("2.doc")) << "the other session's business";
+  EXPECT_EQ(dir.read("rev_leg.sys"), crlf("1.doc  Document 1\n3.doc  Document 3\n"));
+}
+
+TEST_F(RevQlo, ALineNamingTheRegisterLeavesTheRegisterInPlace) {
+  dir.write("rev_leg.sys", crlf("1.doc Guide\nrev_leg.sys  x\n"));
+  dir.write("1.doc", crlf("guide\n"));
+  start();
+  open_entry(1, "x");
+  term->send_alt('d');
+  ASSERT_TRUE(term->wait_for_text("the file rev_leg.sys was left in place.")) << term->screen_text();
+  term->send_key(Key::enter);
+  expect_list();
+  EXPECT_EQ(dir.read("rev_leg.sys"), crlf("1.doc  Guide\n"));
 }
 
 }  // namespace
