@@ -32,6 +32,7 @@ class Checker {
     add(catalogue_faults(dir_));
     auto catalogue = std::make_unique<Catalogue>();
     if (load_catalogue(dir_ + std::string(CATALOGUE_NAME), *catalogue)) {
+      add(information_faults(dir_ + catalogue->entry[0].file_name.data()));
       for (int i = 1; i < catalogue->count; ++i)
         kind(catalogue->entry[static_cast<std::size_t>(i)].file_name.data());
     }

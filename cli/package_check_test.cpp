@@ -145,9 +145,26 @@ TEST_F(SmallPackage, AnAmountInWordsThatWouldPrintTheErrorIsFound) {
             std::string::npos);
 }
 
+TEST_F(SmallPackage, APathOverTheAnswerTableIsFound) {
+  std::string questions = "#1\r\n", part = "/* all\r\n";
+  for (int n = 1; n <= 51; ++n) {
+    questions += "@" + std::to_string(n) + " Name\r\n";
+    part += "@" + std::to_string(n) + "\r\n";
+  }
+  dir_.write("t.qst", questions);
+  dir_.write("1.arm", part);
+  EXPECT_TRUE(reports(walk_faults(), at("t.qst", 51), "fills all 50 answers")) << walk_faults();
+  // Long answers fill the store before the table.
+  for (std::size_t at = 0; (at = questions.find(" Name", at)) != std::string::npos;)
+    questions.replace(at, 5, " Item");
+  dir_.write("t.qst", questions);
+  EXPECT_TRUE(reports(walk_faults(), at("t.qst", 41), "fills the 2000-byte answer store"))
+      << walk_faults();
+}
+
 TEST_F(SmallPackage, FileFaultsAreFoundAtTheirLines) {
   dir_.write("pre_leg.sys", "readme.txt Read me\r\nt.qst A kind\r\nmissing.qst Gone\r\n");
-  dir_.write("readme.txt", "fine\r\nbell\a here\r\n");
+  dir_.write("readme.txt", "fine\r\nbell\a here\r\n" + std::string(67, 'i') + "\r\n");
   dir_.write("t.qst", "#1\r\n");
   dir_.write("1.arm", "/* part\r\n" + std::string(67, '_') + "\r\nok\r\n");
   dir_.write("5.arm", "/* never used\r\ntext\r\n");
@@ -155,6 +172,7 @@ TEST_F(SmallPackage, FileFaultsAreFoundAtTheirLines) {
   for (const std::string& fault : {
            at("pre_leg.sys", 3) + "missing.qst is not in the package",
            at("readme.txt", 2) + "the control character 7",
+           at("readme.txt", 3) + "67 characters: the viewer shows 66",
            at("1.arm", 2) + "67 characters without a blank",
            dir_.path("5.arm") + ": a template part that no path of any kind uses",
        }) {

@@ -88,3 +88,14 @@ std::vector<Fault> template_faults(const std::string& file) {
   }
   return faults;
 }
+
+std::vector<Fault> information_faults(const std::string& file) {
+  std::vector<Fault> faults;
+  const std::vector<std::string> lines = read_text_lines(file);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].size() > static_cast<std::size_t>(DOCUMENT_WIDTH))
+      faults.push_back({file, static_cast<int>(i) + 1,
+                        std::to_string(lines[i].size()) + " characters: the viewer shows 66"});
+  }
+  return faults;
+}

@@ -13,3 +13,6 @@
 std::vector<Fault> byte_faults(const std::string& file, const std::string& bytes);
 std::vector<Fault> catalogue_faults(const std::string& dir);
 std::vector<Fault> template_faults(const std::string& file);
+// The information text (catalogue entry 0) is shown as it stands, from
+// column 4 of a window that holds 66 characters a line.
+std::vector<Fault> information_faults(const std::string& file);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -88,6 +89,12 @@ class PathCheck {
   void limits(const PathDialogs& dialogs) {
     if (t_.answer_count >= ANSWER_ENTRIES)
       at_line(dialogs.last_asked(), "the path fills all 50 answers: a later question is passed over");
+    std::size_t stored = 0;
+    for (int i = 0; i < t_.answer_count; ++i)
+      stored += std::strlen(t_.answer[static_cast<std::size_t>(i)].text) + 1;
+    if (stored + 1 >= static_cast<std::size_t>(ANSWER_STORE))
+      at_line(dialogs.last_asked(),
+              "the path fills the 2000-byte answer store: a later question is passed over");
     if (t_.part_count >= PART_ENTRIES)
       at_line(dialogs.last_asked(), "the path fills all 100 parts: a later part is dropped");
     std::size_t worst = 0;
