@@ -69,7 +69,7 @@ debian_package() {
   : >"$root/var/lib/dpkg/status"
   if dpkg --root="$root" --force-depends -i "$deb" >"$dir/deb/dpkg.log" 2>&1 &&
     [[ -x $root/usr/bin/quillo && -x $root/usr/libexec/quillo/docmenu && -f $root/usr/share/quillo/pre_leg.sys &&
-      -f $root/usr/share/man/man5/quillo.5 && -f $root/usr/share/doc/quillo/copyright ]] &&
+      -f $root/usr/share/man/man5/quillo.5.gz && -f $root/usr/share/doc/quillo/copyright ]] &&
     "$root/usr/bin/quillo" --version &&
     "$root/usr/bin/quillo" check "$root/usr/share/quillo" &&
     dpkg --root="$root" -r quillo >>"$dir/deb/dpkg.log" 2>&1 &&

@@ -25,8 +25,8 @@ TEST(InstallLayout, EveryFileWhereTheHierarchyPutsIt) {
   shipped.erase("CMakeLists.txt");
   EXPECT_EQ(names_in(stage / QUILLO_SHIPPED_DIR), shipped);
   EXPECT_EQ(names_in(stage / "share/man/man1"),
-            (std::set<std::string>{"docmenu.1", "pre_qlo.1", "quillo.1", "rev_qlo.1"}));
-  EXPECT_EQ(names_in(stage / "share/man/man5"), std::set<std::string>{"quillo.5"});
+            (std::set<std::string>{"docmenu.1.gz", "pre_qlo.1.gz", "quillo.1.gz", "rev_qlo.1.gz"}));
+  EXPECT_EQ(names_in(stage / "share/man/man5"), std::set<std::string>{"quillo.5.gz"});
   EXPECT_EQ(names_in(stage / "share/doc/quillo"), (std::set<std::string>{"LICENSE", "README.md", "copyright"}));
 }
 
