@@ -71,7 +71,8 @@ struct AskedQuestion {
 class ReplyScript {
  public:
   ReplyScript() = default;
-  explicit ReplyScript(std::vector<ScriptedReply> replies) : replies_(replies.begin(), replies.end()) {}
+  explicit ReplyScript(std::vector<ScriptedReply> replies)
+      : replies_(replies.begin(), replies.end()) {}
   void push(ScriptedReply reply) { replies_.push_back(std::move(reply)); }
 
   const ScriptedReply& operator()(const ScriptedQuestion&) {
@@ -99,7 +100,8 @@ class ScriptedDialogsOver : public InterviewDialogs {
   ScriptedDialogsOver(Source source, bool record) : source_(std::move(source)), record_(record) {}
   void push(ScriptedReply reply) { source_.push(std::move(reply)); }
 
-  Reply ask_text(const Asking& asking, std::string_view prompt, char* buf, int maxlen, bool amount) override {
+  Reply ask_text(const Asking& asking, std::string_view prompt, char* buf, int maxlen,
+                 bool amount) override {
     const ScriptedReply& r = next({.kind = amount ? 'a' : 't',
                                    .asking = asking,
                                    .prompt = prompt,
@@ -112,15 +114,19 @@ class ScriptedDialogsOver : public InterviewDialogs {
     }
     return ending(r);
   }
-  Reply ask_choice(const Asking& asking, std::string_view prompt, std::span<const ChoiceOption> options,
-                   int& chosen) override {
-    const ScriptedReply& r =
-        next({.kind = 'c', .asking = asking, .prompt = prompt, .options = options, .chosen_in_place = chosen});
+  Reply ask_choice(const Asking& asking, std::string_view prompt,
+                   std::span<const ChoiceOption> options, int& chosen) override {
+    const ScriptedReply& r = next({.kind = 'c',
+                                   .asking = asking,
+                                   .prompt = prompt,
+                                   .options = options,
+                                   .chosen_in_place = chosen});
     if (!r.in_place) chosen = r.chosen;
     return ending(r);
   }
   Reply ask_yes_no(const Asking& asking, std::string_view prompt, bool& yes) override {
-    const ScriptedReply& r = next({.kind = 'y', .asking = asking, .prompt = prompt, .yes_in_place = yes});
+    const ScriptedReply& r =
+        next({.kind = 'y', .asking = asking, .prompt = prompt, .yes_in_place = yes});
     if (!r.in_place) yes = r.yes;
     return ending(r);
   }

@@ -22,7 +22,8 @@ constexpr int fold_letter(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' :
 
 // The action the table binds to the key, or nullopt for a key it leaves alone.
 template <typename Table>
-constexpr auto action_for(const Table& table, int k) -> std::optional<typename Table::value_type::action_type> {
+constexpr auto action_for(const Table& table, int k)
+    -> std::optional<typename Table::value_type::action_type> {
   const int folded = fold_letter(k);
   for (const auto& binding : table) {
     if (binding.key == folded) return binding.action;

@@ -27,7 +27,7 @@ const MoveCase CASES[] = {
     {"last of a short list", {0, 0, 3, 4}, {ListMove::last}, 0, 2, false},
     {"first from the end", {6, 3, 10, 4}, {ListMove::first}, 0, 0, true},
     {"an empty list stays put", {0, 0, 0, 4}, {ListMove::next, ListMove::last}, 0, 0, false},
-    {"page forward then back", {0, 0, 10, 4}, {ListMove::page_forward, ListMove::page_back}, 0, 0, false},
+    {"page on and back", {0, 0, 10, 4}, {ListMove::page_forward, ListMove::page_back}, 0, 0, false},
     {"page forward from the last row", {0, 3, 10, 4}, {ListMove::page_forward}, 3, 3, true},
 };
 
@@ -58,7 +58,9 @@ TEST(KeyTable, SharedMovesAndFolding) {
   EXPECT_EQ(fold_letter(key::down), key::down);
   for (const auto* table : {&ITEM_LIST_MOVES, &VIEW_MOVES}) {
     for (std::size_t i = 0; i < table->size(); ++i) {
-      for (std::size_t j = i + 1; j < table->size(); ++j) EXPECT_NE((*table)[i].key, (*table)[j].key);
+      for (std::size_t j = i + 1; j < table->size(); ++j) {
+        EXPECT_NE((*table)[i].key, (*table)[j].key);
+      }
     }
   }
 }
