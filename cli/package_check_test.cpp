@@ -162,6 +162,15 @@ TEST_F(SmallPackage, APathOverTheAnswerTableIsFound) {
       << walk_faults();
 }
 
+TEST_F(SmallPackage, ADocumentOverTheMergeLimitIsFound) {
+  dir_.write("t.qst", "#1\r\n");
+  std::string part = "/* long\r\n";
+  for (int i = 0; i < 300; ++i) part += std::string(240, 'w').replace(60, 1, " ") + "\r\n";
+  dir_.write("1.arm", part);
+  EXPECT_TRUE(reports(walk_faults(), dir_.path("t.qst") + ": ", "reaches 64,000 bytes"))
+      << walk_faults();
+}
+
 TEST_F(SmallPackage, FileFaultsAreFoundAtTheirLines) {
   dir_.write("pre_leg.sys", "readme.txt Read me\r\nt.qst A kind\r\nmissing.qst Gone\r\n");
   dir_.write("readme.txt", "fine\r\nbell\a here\r\n" + std::string(67, 'i') + "\r\n");

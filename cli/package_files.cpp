@@ -41,6 +41,7 @@ std::vector<Fault> catalogue_faults(const std::string& dir) {
   const std::vector<std::string> lines = read_text_lines(file);
   if (lines.empty()) return {{file, 0, "the catalogue is missing or empty"}};
   std::vector<Fault> faults;
+  if (lines.size() == 1) faults.push_back({file, 1, "no document kind after the information entry"});
   std::set<std::string> names;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];

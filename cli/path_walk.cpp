@@ -168,7 +168,13 @@ class PathCheck {
   }
 
   void assembled(LineTable& document) {
-    assemble_document(t_, document);
+    // The same two passes as assemble_document, so the limits can be seen.
+    const std::size_t merged = merge_document(t_, document);
+    wrap_document(document, merged);
+    if (merged >= static_cast<std::size_t>(LINE_TEXT_LIMIT))
+      at_line(-1, "a path's document reaches 64,000 bytes: the rest is cut off");
+    if (document.count >= LINE_TABLE_LINES)
+      at_line(-1, "a path's document reaches 4000 lines: the rest is cut off");
     for (int i = 0; i < document.count; ++i) {
       const std::string_view line = document.line[static_cast<std::size_t>(i)];
       if (line.size() > DOCUMENT_WIDTH)
