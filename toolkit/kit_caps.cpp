@@ -7,6 +7,8 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <array>
+
 namespace {
 
 std::string string_cap(const char* name) {
@@ -28,43 +30,16 @@ Padding padding_rules(int baud) {
   };
 }
 
+// Terminfo's names, in the order of Cap.
+constexpr std::array<const char*, cap_count> cap_names = {
+    "clear", "sgr0", "op",  "bold", "rev", "smacs", "rmacs", "enacs", "smam", "rmam", "smcup", "acsc",
+    "cup",   "setaf", "setab", "ich", "cr",  "cub1",  "cuf1",  "cud1",  "cub",  "cuf",  "hpa",   "vpa",
+    "el",    "ech",  "rep", "csr",  "ind", "ri",    "indn",  "rin",   "dl1",  "il1",  "dl",    "il",
+};
+
 TermCaps read_caps(int baud) {
   TermCaps c;
-  c.clear = string_cap("clear");
-  c.sgr0 = string_cap("sgr0");
-  c.op = string_cap("op");
-  c.bold = string_cap("bold");
-  c.reverse = string_cap("rev");
-  c.smacs = string_cap("smacs");
-  c.rmacs = string_cap("rmacs");
-  c.enacs = string_cap("enacs");
-  c.smam = string_cap("smam");
-  c.rmam = string_cap("rmam");
-  c.smcup = string_cap("smcup");
-  c.acsc = string_cap("acsc");
-  c.cup = string_cap("cup");
-  c.setaf = string_cap("setaf");
-  c.setab = string_cap("setab");
-  c.ich = string_cap("ich");
-  c.cr = string_cap("cr");
-  c.cub1 = string_cap("cub1");
-  c.cuf1 = string_cap("cuf1");
-  c.cub = string_cap("cub");
-  c.cuf = string_cap("cuf");
-  c.hpa = string_cap("hpa");
-  c.vpa = string_cap("vpa");
-  c.el = string_cap("el");
-  c.ech = string_cap("ech");
-  c.rep = string_cap("rep");
-  c.csr = string_cap("csr");
-  c.ind = string_cap("ind");
-  c.ri = string_cap("ri");
-  c.indn = string_cap("indn");
-  c.rin = string_cap("rin");
-  c.dl1 = string_cap("dl1");
-  c.il1 = string_cap("il1");
-  c.dl = string_cap("dl");
-  c.il = string_cap("il");
+  for (std::size_t i = 0; i < cap_count; ++i) c.strings[i] = string_cap(cap_names[i]);
   c.back_colour_erase = flag_cap("bce");
   c.keeps_scrolled_lines = flag_cap("da") || flag_cap("db");
   c.scrolls_at_last_cell = flag_cap("am") && !flag_cap("xenl");

@@ -49,7 +49,7 @@ void send(const std::string& data) {
 void start_painting() {
   const KitState& k = kit_state();
   TermCaps caps = caps_of_terminal();
-  alternate = caps.smcup;
+  alternate = with_padding(caps[Cap::smcup], caps.padding);
   writer.setup(std::move(caps), k.colour_mode, k.utf8);
   normal = writer.normal_bytes();
 }

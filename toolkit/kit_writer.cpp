@@ -63,22 +63,15 @@ char acs_character(const std::string& acsc, char name) {
 void TermWriter::setup(TermCaps caps, ColourMode mode, bool utf8) {
   caps_ = std::move(caps);
   mode_ = mode;
-  const auto pad = [this](const std::string& cap) { return with_padding(cap, caps_.padding); };
-  s_ = {
-      .clear = pad(caps_.clear), .sgr0 = pad(caps_.sgr0), .op = pad(caps_.op), .bold = pad(caps_.bold),
-      .reverse = pad(caps_.reverse), .smacs = pad(caps_.smacs), .rmacs = pad(caps_.rmacs),
-      .enacs = pad(caps_.enacs), .smam = pad(caps_.smam), .rmam = pad(caps_.rmam), .cr = pad(caps_.cr),
-      .cub1 = pad(caps_.cub1), .cuf1 = pad(caps_.cuf1), .el = pad(caps_.el), .ind = pad(caps_.ind),
-      .ri = pad(caps_.ri), .dl1 = pad(caps_.dl1), .il1 = pad(caps_.il1),
-  };
+  for (std::size_t i = 0; i < cap_count; ++i) padded_[i] = with_padding(caps_.strings[i], caps_.padding);
   // Leaving the line-drawing set needs rmacs or a full attribute reset.
-  const bool can_draw_lines = !s_.smacs.empty() && !(s_.rmacs.empty() && s_.sgr0.empty());
+  const bool can_draw_lines = !plain(Cap::smacs).empty() && !(plain(Cap::rmacs).empty() && plain(Cap::sgr0).empty());
   for (int code = 0; code < 256; ++code) {
     Glyph& g = glyphs_[static_cast<std::size_t>(code)];
     g = {};
     const char32_t u = cp437_to_unicode[static_cast<std::size_t>(code)];
     const LineDrawing d = line_drawing(static_cast<unsigned char>(code));
-    const char c = d.name != 0 && can_draw_lines ? acs_character(caps_.acsc, d.name) : 0;
+    const char c = d.name != 0 && can_draw_lines ? acs_character(caps_[Cap::acsc], d.name) : 0;
     if (utf8 && wcwidth(static_cast<wchar_t>(u)) == 1) {
       append_utf8(u, g.bytes);
     } else if (c != 0) {
@@ -99,13 +92,13 @@ void TermWriter::setup(TermCaps caps, ColourMode mode, bool utf8) {
       p.bg = s.bg;
     }
   }
-  normal_ = s_.sgr0 + s_.op;
+  normal_ = plain(Cap::sgr0) + plain(Cap::op);
   forget();
 }
 
-std::string TermWriter::param(const std::string& cap, int p1, int p2) const {
-  if (cap.empty()) return {};
-  const char* value = tiparm(cap.c_str(), p1, p2);
+std::string TermWriter::param(Cap cap, int p1, int p2) const {
+  if (!has(cap)) return {};
+  const char* value = tiparm(caps_[cap].c_str(), p1, p2);
   return value == nullptr ? std::string() : with_padding(value, caps_.padding);
 }
 
@@ -140,9 +133,9 @@ void TermWriter::clear_all(int rows, int cols, std::string& out) {
   rows_ = rows;
   cols_ = cols;
   out += normal_;
-  out += s_.enacs;
+  out += plain(Cap::enacs);
   pen_ = {};
-  pen_known_ = !s_.sgr0.empty();
+  pen_known_ = !plain(Cap::sgr0).empty();
   if (caps_.back_colour_erase && mode_ != ColourMode::mono) {
     std::array<int, 256> blanks_by_attr{};
     for (const cell_t cell : want_) {
@@ -151,12 +144,12 @@ void TermWriter::clear_all(int rows, int cols, std::string& out) {
     const auto most = std::max_element(blanks_by_attr.begin(), blanks_by_attr.end());
     if (*most > 0) set_pen(pens_[static_cast<std::size_t>(most - blanks_by_attr.begin())], out);
   }
-  out += s_.clear;
+  out += plain(Cap::clear);
   cursor_row_ = 0;
   cursor_col_ = 0;
-  cursor_known_ = !s_.clear.empty();
+  cursor_known_ = !plain(Cap::clear).empty();
   shown_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols),
-                s_.clear.empty() ? unknown : erased_look());
+                plain(Cap::clear).empty() ? unknown : erased_look());
   known_ = true;
 }
 
@@ -181,23 +174,23 @@ void TermWriter::put_last_cell(std::string& out) {
   const int row = rows_ - 1;
   const int col = cols_ - 1;
   const std::size_t last = want_.size() - 1;
-  if (!s_.rmam.empty() && !s_.smam.empty()) {
+  if (!plain(Cap::rmam).empty() && !plain(Cap::smam).empty()) {
     move_to(row, col, out);
-    out += s_.rmam;
+    out += plain(Cap::rmam);
     put_cell(row, col, want_[last], out);
-    out += s_.smam;
+    out += plain(Cap::smam);
     cursor_known_ = false;
     return;
   }
-  if (caps_.ich.empty() || cols_ < 2) {
+  if (!has(Cap::ich) || cols_ < 2) {
     shown_[last] = wanted_[last];
     return;
   }
   const cell_t neighbour = want_[last - 1];
   move_to(row, col - 1, out);
   put_cell(row, col - 1, want_[last], out);
-  out += param(caps_.cup, row, col - 1);
-  out += param(caps_.ich, 1);
+  out += param(Cap::cup, row, col - 1);
+  out += param(Cap::ich, 1);
   cursor_col_ = col - 1;
   cursor_known_ = true;
   put_cell(row, col - 1, neighbour, out);
@@ -213,20 +206,20 @@ void TermWriter::update(int rows, int cols, std::span<const cell_t> want, int cu
   if (!known_ || rows != rows_ || cols != cols_) clear_all(rows, cols, out);
   scroll_moved_rows(out);
   for (int row = 0; row < rows; ++row) paint_row(row, out);
-  if (cursor_row >= 0 && cursor_row < rows && cursor_col >= 0 && cursor_col < cols) {
+  if (show_cursor && cursor_row >= 0 && cursor_row < rows && cursor_col >= 0 && cursor_col < cols) {
     // The next change most likely comes where the cursor is (typing): the
     // pen is left as the cell there wants it.
     set_pen(pen_for(want[at(cursor_row, cursor_col)]), out);
-    if (show_cursor) move_to(cursor_row, cursor_col, out);
+    move_to(cursor_row, cursor_col, out);
   }
   want_ = {};
 }
 
 void TermWriter::notice(std::span<const Line> text, std::string& out) {
   out += normal_;
-  out += s_.clear;
+  out += plain(Cap::clear);
   for (const Line& l : text) {
-    out += param(caps_.cup, l.row, l.col);
+    out += param(Cap::cup, l.row, l.col);
     out += l.text;
   }
   forget();

@@ -57,17 +57,17 @@ void TermWriter::set_pen(const Pen& want, std::string& out) {
   if (pen_known_ && pen_ == want) return;
   std::string change;
   const bool reset = !pen_known_ || (pen_.bold && !want.bold) || (pen_.reverse && !want.reverse) ||
-                     (pen_.line_drawing && !want.line_drawing && s_.rmacs.empty());
+                     (pen_.line_drawing && !want.line_drawing && plain(Cap::rmacs).empty());
   if (reset) {
-    change += s_.sgr0;
+    change += plain(Cap::sgr0);
     pen_ = {};
     pen_known_ = true;
   }
-  if (want.bold && !pen_.bold) change += s_.bold;
-  if (want.reverse && !pen_.reverse) change += s_.reverse;
-  if (want.fg != pen_.fg && want.fg >= 0) change += param(caps_.setaf, want.fg);
-  if (want.bg != pen_.bg && want.bg >= 0) change += param(caps_.setab, want.bg);
-  if (want.line_drawing != pen_.line_drawing) change += want.line_drawing ? s_.smacs : s_.rmacs;
+  if (want.bold && !pen_.bold) change += plain(Cap::bold);
+  if (want.reverse && !pen_.reverse) change += plain(Cap::rev);
+  if (want.fg != pen_.fg && want.fg >= 0) change += param(Cap::setaf, want.fg);
+  if (want.bg != pen_.bg && want.bg >= 0) change += param(Cap::setab, want.bg);
+  if (want.line_drawing != pen_.line_drawing) change += want.line_drawing ? plain(Cap::smacs) : plain(Cap::rmacs);
   out += joined_renditions(change);
   pen_ = want;
 }

@@ -50,8 +50,8 @@ bool TermWriter::erase_run(int row, int col, int run_end, int span, std::string&
   const cell_t cell = want_[at(row, col)];
   const Pen pen = pen_for(cell);
   if (!glyph_for(cell).blank || pen.reverse || !(caps_.back_colour_erase || pen == Pen{})) return false;
-  const bool to_end = run_end == cols_ && !s_.el.empty();
-  const std::string erase = to_end ? s_.el : param(caps_.ech, span);
+  const bool to_end = run_end == cols_ && !plain(Cap::el).empty();
+  const std::string erase = to_end ? plain(Cap::el) : param(Cap::ech, span);
   if (erase.empty() || erase.size() + (to_end ? 0 : step_after_erase) >= static_cast<std::size_t>(span)) return false;
   move_to(row, col, out);
   set_pen(pen, out);
@@ -67,9 +67,9 @@ bool TermWriter::erase_run(int row, int col, int run_end, int span, std::string&
 bool TermWriter::repeat_run(int row, int col, int span, std::string& out) {
   const cell_t cell = want_[at(row, col)];
   const Glyph& glyph = glyph_for(cell);
-  if (caps_.rep.empty() || glyph.line_drawing) return false;
+  if (!has(Cap::rep) || glyph.line_drawing) return false;
   constexpr char stand_in = 'x';
-  const std::string repeat = param(caps_.rep, stand_in, span);
+  const std::string repeat = param(Cap::rep, stand_in, span);
   if (repeat.empty() || repeat[0] != stand_in) return false;
   if (glyph.bytes.size() + repeat.size() - 1 >= glyph.bytes.size() * static_cast<std::size_t>(span)) return false;
   move_to(row, col, out);

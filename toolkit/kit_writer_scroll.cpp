@@ -16,6 +16,26 @@ namespace {
 // Blocks moved in one update, at most (one per view that scrolled).
 constexpr int max_blocks = 4;
 
+// What sending a row's differing cells costs, about: a byte a cell, and a
+// cursor address and pen for each run of them; cells between two runs are
+// sent again when that is cheaper than a new address.
+constexpr int run_cost = 8;
+
+template <typename Differs>
+int row_cost(int cols, Differs differs) {
+  int cost = 0;
+  int gap = -1;  // equal cells since the last differing one; -1 before the first
+  for (int c = 0; c < cols; ++c) {
+    if (!differs(c)) {
+      if (gap >= 0) ++gap;
+      continue;
+    }
+    cost += gap < 0 || gap >= run_cost ? run_cost + 1 : gap + 1;
+    gap = 0;
+  }
+  return cost;
+}
+
 std::string repeated(const std::string& s, int times) {
   if (s.empty()) return {};
   std::string out;
@@ -34,31 +54,31 @@ struct Block {
   int bottom = 0;
   int count = 0;
   bool up = true;
-  long gain = 0;  // cells no longer to send
+  long gain = 0;  // bytes no longer to send, about
 };
 
 }  // namespace
 
 std::string TermWriter::scroll_bytes(int top, int bottom, int count, bool up) const {
   const bool whole = top == 0 && bottom == rows_ - 1;
-  const std::string region = whole ? std::string() : param(caps_.csr, top, bottom);
-  const std::string full = whole ? std::string() : param(caps_.csr, 0, rows_ - 1);
-  const std::string step = up ? shorter(param(caps_.indn, count), repeated(s_.ind, count))
-                              : shorter(param(caps_.rin, count), repeated(s_.ri, count));
-  const std::string remove = shorter(param(caps_.dl, count), repeated(s_.dl1, count));
-  const std::string insert = shorter(param(caps_.il, count), repeated(s_.il1, count));
+  const std::string region = whole ? std::string() : param(Cap::csr, top, bottom);
+  const std::string full = whole ? std::string() : param(Cap::csr, 0, rows_ - 1);
+  const std::string step = up ? shorter(param(Cap::indn, count), repeated(plain(Cap::ind), count))
+                              : shorter(param(Cap::rin, count), repeated(plain(Cap::ri), count));
+  const std::string remove = shorter(param(Cap::dl, count), repeated(plain(Cap::dl1), count));
+  const std::string insert = shorter(param(Cap::il, count), repeated(plain(Cap::il1), count));
   std::string best;
   if (whole || !region.empty()) {
-    if (!step.empty()) best = shorter(best, region + param(caps_.cup, up ? bottom : top, 0) + step + full);
+    if (!step.empty()) best = shorter(best, region + param(Cap::cup, up ? bottom : top, 0) + step + full);
     const std::string& edit = up ? remove : insert;
-    if (!edit.empty()) best = shorter(best, region + param(caps_.cup, top, 0) + edit + full);
+    if (!edit.empty()) best = shorter(best, region + param(Cap::cup, top, 0) + edit + full);
   }
   // Without a region the rows below the block go up with it and come back
   // down (or the other way round).
   const bool last = bottom == rows_ - 1;
   if (!remove.empty() && !insert.empty()) {
-    const std::string lower = param(caps_.cup, bottom - count + 1, 0);
-    const std::string at_top = param(caps_.cup, top, 0);
+    const std::string lower = param(Cap::cup, bottom - count + 1, 0);
+    const std::string at_top = param(Cap::cup, top, 0);
     if (up) {
       best = shorter(best, at_top + remove + (last ? std::string() : lower + insert));
     } else {
@@ -86,27 +106,25 @@ void TermWriter::scroll_shown(int top, int bottom, int count, bool up) {
 }
 
 void TermWriter::scroll_moved_rows(std::string& out) {
-  if (caps_.csr.empty() && (caps_.dl.empty() && caps_.dl1.empty())) return;
+  if (!has(Cap::csr) && (!has(Cap::dl) && !has(Cap::dl1))) return;
   const int rows = rows_;
   const auto urows = static_cast<std::size_t>(rows);
-  std::vector<int> differ(urows * urows);  // [want row][shown row]: cells that differ
+  std::vector<int> differ(urows * urows);  // [want row][shown row]: what sending the difference costs
   std::vector<int> vacated(urows);         // want row against a scrolled-in line
   for (int pass = 0; pass < max_blocks; ++pass) {
     int changed = 0;
     for (int r = 0; r < rows; ++r) {
       for (int s = 0; s < rows; ++s) {
-        int n = 0;
-        for (int c = 0; c < cols_; ++c) n += wanted_[at(r, c)] != shown_[at(s, c)];
-        differ[static_cast<std::size_t>(r) * urows + static_cast<std::size_t>(s)] = n;
+        differ[static_cast<std::size_t>(r) * urows + static_cast<std::size_t>(s)] =
+            row_cost(cols_, [&](int c) { return wanted_[at(r, c)] != shown_[at(s, c)]; });
       }
       changed += differ[static_cast<std::size_t>(r) * (urows + 1)] != 0;
     }
     if (changed < 2) return;
     const Look erased = scrolled_in_look();
     for (int r = 0; r < rows; ++r) {
-      int n = 0;
-      for (int c = 0; c < cols_; ++c) n += wanted_[at(r, c)] != erased || erased == unknown;
-      vacated[static_cast<std::size_t>(r)] = n;
+      vacated[static_cast<std::size_t>(r)] =
+          row_cost(cols_, [&](int c) { return erased == unknown || wanted_[at(r, c)] != erased; });
     }
     const auto now = [&](int r) { return differ[static_cast<std::size_t>(r) * (urows + 1)]; };
     const auto moved = [&](int r, int from) {

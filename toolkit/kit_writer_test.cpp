@@ -81,11 +81,11 @@ TEST_F(KitWriter, SmallChangesCostTheirCellsAnAddressAndColoursOnlyWhereTheyChan
   };
   const Case cases[] = {
       {"one cell", {{2, 4, cell('X', 0x1F)}}, 0, 0, false, "\x1b[3;5HX"},
-      {"a run", {{1, 2, cell('a', 0x1F)}, {1, 3, cell('b', 0x1F)}}, 0, 0, false, "\x1b[2;3Hab"},
-      {"a short gap rewritten", {{1, 2, cell('a', 0x1F)}, {1, 5, cell('b', 0x1F)}}, 0, 0, false, "\x1b[2;3Ha  b"},
-      // From the clear's home position: a row address, then a step right.
+      // From the clear's home position: a line feed, then the column.
+      {"a run", {{1, 2, cell('a', 0x1F)}, {1, 3, cell('b', 0x1F)}}, 0, 0, false, "\n\x1b[3Gab"},
+      {"a short gap rewritten", {{1, 2, cell('a', 0x1F)}, {1, 5, cell('b', 0x1F)}}, 0, 0, false, "\n\x1b[3Ga  b"},
       {"a long gap stepped over", {{1, 0, cell('a', 0x1F)}, {1, 9, cell('b', 0x1F)}}, 0, 0, false,
-       "\x1b[2da\x1b[8Cb"},
+       "\n\ra\x1b[8Cb"},
       {"new colours in one sequence", {{2, 4, cell('X', 0x4E)}}, 2, 4, false, "\x1b[3;5H\x1b[93;41mX"},
       {"only the background", {{2, 4, cell('X', 0x2F)}}, 2, 4, false, "\x1b[3;5H\x1b[42mX"},
       {"cursor shown elsewhere", {{2, 4, cell('X', 0x1F)}}, 0, 0, true, "\x1b[3;5HX\x1b[1;1H"},

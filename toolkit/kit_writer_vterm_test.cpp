@@ -223,6 +223,22 @@ std::string difference(const Emulator& e, const std::vector<cell_t>& image, int 
   return {};
 }
 
+// The bytes of an update with control characters spelled out, for a failure.
+std::string visible(const std::string& bytes) {
+  std::string out;
+  for (const char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == 0x1b) {
+      out += "\\e";
+    } else if (c < 32) {
+      out += "^" + std::string(1, static_cast<char>(c + 64));
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 struct Kind {
   const char* term;
   ColourMode mode;
@@ -234,9 +250,9 @@ void PrintTo(const Kind& k, std::ostream* os) { *os << k.term << (k.utf8 ? "" : 
 
 // The terminal as one that has none of the writer's shortcuts.
 void strip(TermCaps& caps) {
-  for (std::string* cap : {&caps.csr, &caps.ind, &caps.ri, &caps.indn, &caps.rin, &caps.dl1, &caps.il1, &caps.dl,
-                           &caps.il, &caps.el, &caps.ech, &caps.rep, &caps.hpa, &caps.vpa, &caps.cub, &caps.cuf}) {
-    cap->clear();
+  for (const Cap cap : {Cap::csr, Cap::ind, Cap::ri, Cap::indn, Cap::rin, Cap::dl1, Cap::il1, Cap::dl, Cap::il,
+                        Cap::el, Cap::ech, Cap::rep, Cap::hpa, Cap::vpa, Cap::cub, Cap::cuf, Cap::cud1}) {
+    caps[cap].clear();
   }
   caps.back_colour_erase = false;
 }
@@ -281,7 +297,7 @@ TEST_P(WriterOnTerminal, TheScreenEqualsTheImageAfterEveryStep) {
       emulator.write(out);
       ASSERT_EQ(out.find("$<"), std::string::npos) << "step " << step;
       const std::string wrong = difference(emulator, image, shown->rows(), shown->cols(), kind.mode, kind.utf8);
-      ASSERT_EQ(wrong, "") << kind.term << " seed " << seed << " step " << step;
+      ASSERT_EQ(wrong, "") << kind.term << " seed " << seed << " step " << step << " after " << visible(out);
       if (show_cursor) {
         const VTermPos p = emulator.cursor();
         ASSERT_EQ(p.row, shown->cursor_row()) << kind.term << " step " << step;

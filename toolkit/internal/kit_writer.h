@@ -20,49 +20,56 @@
 #include "toolkit/internal/kit_padding.h"
 #include "toolkit/internal/kit_term.h"
 
-// The terminfo strings the writer uses, as terminfo has them (padding
-// included); an empty string is a capability the terminal lacks.
-struct TermCaps {
-  std::string clear;    // clear_screen (homes the cursor)
-  std::string sgr0;     // exit_attribute_mode
-  std::string op;       // orig_pair
-  std::string bold;
-  std::string reverse;
-  std::string smacs;    // enter/exit the line-drawing set
-  std::string rmacs;
-  std::string enacs;    // makes the line-drawing set available
-  std::string smam;     // automatic margins on and off
-  std::string rmam;
-  std::string smcup;    // the alternate screen
-  std::string acsc;     // pairs: line-drawing name, terminal character
-  std::string cup;      // with parameters: row, column
-  std::string setaf;    // colour index
-  std::string setab;
-  std::string ich;      // number of blanks to insert
-  // Cursor steps: to the left margin, one left, one right, n left, n right,
-  // to a column, to a row.
-  std::string cr;
-  std::string cub1;
-  std::string cuf1;
-  std::string cub;
-  std::string cuf;
-  std::string hpa;
-  std::string vpa;
+// The terminfo strings the writer uses, by their terminfo names.
+enum class Cap : std::uint8_t {
+  clear,   // clear_screen (homes the cursor)
+  sgr0,    // exit_attribute_mode
+  op,      // orig_pair
+  bold,
+  rev,
+  smacs,   // enter/exit the line-drawing set
+  rmacs,
+  enacs,   // makes the line-drawing set available
+  smam,    // automatic margins on and off
+  rmam,
+  smcup,   // the alternate screen
+  acsc,    // pairs: line-drawing name, terminal character
+  cup,     // with parameters: row, column
+  setaf,   // colour index
+  setab,
+  ich,     // number of blanks to insert
+  // Cursor steps: to the left margin, one left, one right, one down, n left,
+  // n right, to a column, to a row.
+  cr,
+  cub1,
+  cuf1,
+  cud1,
+  cub,
+  cuf,
+  hpa,
+  vpa,
   // Erasing: to the end of the line, n characters from the cursor on.
-  std::string el;
-  std::string ech;
-  std::string rep;      // character, count
+  el,
+  ech,
+  rep,     // character, count
   // Scrolling: the region (top row, bottom row), one line forward and back
   // at its edge, n lines; deleting and inserting lines at the cursor's row.
-  std::string csr;
-  std::string ind;
-  std::string ri;
-  std::string indn;
-  std::string rin;
-  std::string dl1;
-  std::string il1;
-  std::string dl;
-  std::string il;
+  csr,
+  ind,
+  ri,
+  indn,
+  rin,
+  dl1,
+  il1,
+  dl,
+  il,
+};
+inline constexpr std::size_t cap_count = static_cast<std::size_t>(Cap::il) + 1;
+
+// The terminal's strings as terminfo has them (padding included); an empty
+// string is a capability the terminal lacks.
+struct TermCaps {
+  std::array<std::string, cap_count> strings;
   // Erased cells, and lines scrolled in, take the background in force.
   bool back_colour_erase = false;
   // The terminal keeps lines scrolled off (memory above or below), which a
@@ -72,6 +79,9 @@ struct TermCaps {
   // cell of the last row scrolls the screen.
   bool scrolls_at_last_cell = false;
   Padding padding;
+
+  std::string& operator[](Cap c) { return strings[static_cast<std::size_t>(c)]; }
+  const std::string& operator[](Cap c) const { return strings[static_cast<std::size_t>(c)]; }
 };
 
 // The capabilities of the terminal curses has started (kit_caps.cpp).
@@ -124,12 +134,9 @@ class TermWriter {
   using Look = std::uint32_t;
   static constexpr Look unknown = 0xFFFFFFFF;
 
-  // The terminfo strings with their padding applied, parameters to come.
-  struct Strings {
-    std::string clear, sgr0, op, bold, reverse, smacs, rmacs, enacs, smam, rmam;
-    std::string cr, cub1, cuf1, el;
-    std::string ind, ri, dl1, il1;
-  };
+  // A string without parameters as it goes out, its padding applied.
+  const std::string& plain(Cap c) const { return padded_[static_cast<std::size_t>(c)]; }
+  bool has(Cap c) const { return !caps_[c].empty(); }
 
   Pen pen_for(cell_t cell) const;
   const Glyph& glyph_for(cell_t cell) const { return glyphs_[cell & 0xFF]; }
@@ -137,7 +144,7 @@ class TermWriter {
   // The look of a cell erased with the pen in force; unknown when the
   // terminal would not erase it in a colour the writer can tell.
   Look erased_look() const;
-  std::string param(const std::string& cap, int p1, int p2 = 0) const;
+  std::string param(Cap cap, int p1, int p2 = 0) const;
   std::size_t at(int row, int col) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
   }
@@ -162,7 +169,7 @@ class TermWriter {
   Look scrolled_in_look() const;
 
   TermCaps caps_;
-  Strings s_;
+  std::array<std::string, cap_count> padded_;
   ColourMode mode_ = ColourMode::mono;
   std::array<Glyph, 256> glyphs_;
   std::array<Pen, 256> pens_;  // by PC attribute, line drawing aside
