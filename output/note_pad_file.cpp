@@ -3,9 +3,10 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -27,13 +28,17 @@ NotePadWriteBack write_beside(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
+// Read with stdio: the file streams would bring in the standard library's
+// locale machinery, a good part of the program's memory, for one read.
 std::optional<std::string> read_note_pad(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!in) return std::nullopt;
-  std::ostringstream all;
-  all << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return all.str();
+  std::string all;
+  std::array<char, 4096> buffer;
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) all.append(buffer.data(), n);
+  if (std::ferror(in.get()) != 0) return std::nullopt;
+  return all;
 }
 
 WriteOutcome replace_note_pad(const std::string& path, std::string_view bytes) {
