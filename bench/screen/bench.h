@@ -22,12 +22,21 @@
 //
 // A figure with a byte limit is checked against it: screen_bench exits 1 when
 // any figure is over its limit or a case reports a failure.
+//
+// A case may also report the CPU time a step cost the program (cpu_ms
+// before and after it) and, at its end, the program's peak resident memory
+// (report_memory), which is set against the floor: a program that only
+// starts and ends curses, with the same shared libraries.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string_view>
+
+namespace harness {
+class Terminal;
+}
 
 namespace bench {
 
@@ -42,7 +51,14 @@ class Case {
 
 // One measured figure of the running case.
 void report(std::string_view figure, std::size_t bytes, std::optional<double> wall_ms = std::nullopt,
-            std::optional<std::size_t> max_bytes = std::nullopt);
+            std::optional<std::size_t> max_bytes = std::nullopt, std::optional<double> cpu_ms = std::nullopt);
+
+// CPU time the program in the terminal has used so far, in milliseconds.
+double cpu_ms(const harness::Terminal& t);
+
+// The peak resident memory of the program in the terminal and what holds
+// it, for the memory table; the program still runs.
+void report_memory(std::string_view program, const harness::Terminal& t);
 
 // The case could not measure (the program did not reach the state, a wait
 // timed out): shown in the table and counted as a failure.

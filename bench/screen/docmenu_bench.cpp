@@ -1,12 +1,19 @@
 // docmenu on the terminal: its start to the first complete screen (the title
-// band with the notice box), and the key that leads on to the complete main
-// menu (its window opens with the animation).
+// band with the notice box), the key that leads on to the complete main
+// menu (its window opens with the animation), the menu bar moved one item,
+// and the program's peak memory.
 #include <string>
 
 #include "bench/screen/bench.h"
 #include "tests/harness/terminal.h"
 
 namespace {
+
+constexpr std::size_t notice_limit = 2800;
+constexpr std::size_t menu_bar_limit = 50;
+constexpr int first_item_row = 6;  // H; the bar is on it when the menu opens
+constexpr int item_col = 3;
+constexpr std::uint8_t bar_attr = 0xCF;
 
 const bench::Case start("docmenu_start", [] {
   harness::TempDir dir;
@@ -23,7 +30,7 @@ const bench::Case start("docmenu_start", [] {
   // The time when the screen is complete; the bytes once output has stopped.
   const double notice_ms = clock.ms();
   if (!t.wait_quiet()) return bench::fail("start to the notice", "no quiet");
-  bench::report("start to the notice", t.bytes_written(), notice_ms);
+  bench::report("start to the notice", t.bytes_written(), notice_ms, notice_limit);
 
   t.reset_byte_count();
   bench::Stopwatch menu_clock;
@@ -34,6 +41,15 @@ const bench::Case start("docmenu_start", [] {
   const double menu_ms = menu_clock.ms();
   if (!t.wait_quiet()) return bench::fail("notice to the main menu", "no quiet");
   bench::report("notice to the main menu", t.bytes_written(), menu_ms);
+
+  t.reset_byte_count();
+  const double cpu = bench::cpu_ms(t);
+  t.send_key(harness::Key::down);
+  if (!t.wait_for([&] { return t.cell(first_item_row + 1, item_col + 1).attr == bar_attr; }) || !t.wait_quiet()) {
+    return bench::fail("main menu bar moved one item", "no move");
+  }
+  bench::report("main menu bar moved one item", t.bytes_written(), {}, menu_bar_limit, bench::cpu_ms(t) - cpu);
+  bench::report_memory("docmenu", t);
   t.send_text("x\r");
   t.wait_exit();
 });

@@ -1,5 +1,6 @@
 // What the pick list and the form's text field cost on the terminal: a bar
-// move repaints its two rows only, a typed character a few cells.
+// move repaints its two rows only, a typed character one cell, a Backspace
+// the cell it clears and the cursor's steps.
 #include "bench/screen/bench.h"
 #include "tests/harness/terminal.h"
 
@@ -17,26 +18,47 @@ harness::Options probe(const char* scenario) {
 }
 
 constexpr std::size_t row_bytes = bar_width + 32;  // the cells, one colour change, one cursor move
+constexpr std::size_t typed_limit = 2;
+constexpr std::size_t backspace_limit = 8;
 
 const bench::Case bar_move("pick_list_bar", [] {
   Terminal t(probe("pick_list"));
   if (!t.wait_for_text_at(4, 21, "Alfa") || !t.wait_quiet()) return bench::fail("bar moved one item", "no list");
   t.reset_byte_count();
+  const double cpu = bench::cpu_ms(t);
   t.send_key(Key::down);
   if (!t.wait_quiet()) return bench::fail("bar moved one item", "no quiet");
-  bench::report("bar moved one item", t.bytes_written(), {}, 2 * row_bytes);
+  bench::report("bar moved one item", t.bytes_written(), {}, 2 * row_bytes, bench::cpu_ms(t) - cpu);
 });
 
-// Typing on at the end of the text, the usual case: one cell and the cursor.
+// Typing on at the end of the text, the usual case: one cell and the
+// cursor; then Backspace and Delete rub out at the end and in the middle.
 const bench::Case typed_in_field("form_text_char", [] {
   Terminal t(probe("check_form"));
   // The empty text field "Code:" at screen row 8 from column 21.
   t.send_text("a");
   if (!t.wait_for_text_at(8, 21, "a ") || !t.wait_quiet()) return bench::fail("character typed in a field", "no form");
   t.reset_byte_count();
+  double cpu = bench::cpu_ms(t);
   t.send_text("b");
   if (!t.wait_for_text_at(8, 21, "ab ") || !t.wait_quiet()) return bench::fail("character typed in a field", "not shown");
-  bench::report("character typed in a field", t.bytes_written(), {}, 16);
+  bench::report("character typed in a field", t.bytes_written(), {}, typed_limit, bench::cpu_ms(t) - cpu);
+
+  t.reset_byte_count();
+  cpu = bench::cpu_ms(t);
+  t.send_key(Key::backspace);
+  if (!t.wait_for_text_at(8, 21, "a ") || !t.wait_quiet()) return bench::fail("Backspace in a field", "not rubbed out");
+  bench::report("Backspace in a field", t.bytes_written(), {}, backspace_limit, bench::cpu_ms(t) - cpu);
+
+  t.send_text("bcd");
+  t.send_key(Key::left);
+  t.send_key(Key::left);
+  if (!t.wait_for_text_at(8, 21, "abcd ") || !t.wait_quiet()) return bench::fail("Delete in a field", "no text");
+  t.reset_byte_count();
+  cpu = bench::cpu_ms(t);
+  t.send_key(Key::del);
+  if (!t.wait_for_text_at(8, 21, "abd ") || !t.wait_quiet()) return bench::fail("Delete in a field", "not deleted");
+  bench::report("Delete inside a field's text", t.bytes_written(), {}, {}, bench::cpu_ms(t) - cpu);
 });
 
 }  // namespace

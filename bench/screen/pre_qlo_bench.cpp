@@ -1,20 +1,35 @@
-// pre_qlo on the terminal: its start to the first complete screen, and the
-// viewer's one-line and page moves over a 40-line text.
+// pre_qlo on the terminal: its start to the complete catalogue (the
+// opening animation included) and the catalogue bar moved one item; over a
+// guide of 200 lines that fill the window, the viewer's one-line and page
+// moves; a character typed and rubbed out in an answer field; the peak
+// memory.
 #include <string>
 
 #include "bench/screen/bench.h"
+#include "bench/screen/legal_text.h"
 #include "tests/e2e/pre_qlo_fixture.h"
 #include "tests/harness/terminal.h"
 
 namespace {
 
 using harness::Key;
+using namespace pre_qlo_test;
 
-// A one-line move rewrites at most the 16 rows of the document window's
-// interior (75 cells each, with a cursor move and colours per row); a
-// repaint that reached the title band, the legend bar or the backdrop would
-// cost far more.
-constexpr std::size_t one_line_limit = 16 * (75 + 30);
+constexpr std::size_t start_limit = 4000;
+constexpr std::size_t list_bar_limit = 120;
+constexpr std::size_t line_limit = 150;
+constexpr std::size_t page_limit = 1200;
+constexpr std::size_t typed_limit = 2;
+constexpr std::size_t backspace_limit = 8;
+constexpr int guide_lines = 200;
+constexpr int view_rows = 16;
+constexpr std::size_t compared = 20;  // leading characters of a line that identify it
+constexpr int first_item_row = 6;     // the catalogue's first item; the bar starts on it
+constexpr int item_col = 3;
+
+bool line_at(harness::Terminal& t, int row, int n) {
+  return t.wait_for_text_at(row, document_col, bench::legal_lines(guide_lines)[static_cast<std::size_t>(n)].substr(0, compared));
+}
 
 const bench::Case start("pre_qlo_start", [] {
   harness::Options o;
@@ -27,29 +42,68 @@ const bench::Case start("pre_qlo_start", [] {
     return bench::fail("start to the catalogue list", "no catalogue list");
   }
   t.wait_quiet();
-  bench::report("start to the catalogue list", t.bytes_written(), clock.ms());
+  bench::report("start to the catalogue list", t.bytes_written(), clock.ms(), start_limit);
+
+  const std::uint8_t bar = t.cell(first_item_row, item_col).attr;
+  t.reset_byte_count();
+  const double cpu = bench::cpu_ms(t);
+  t.send_key(Key::down);
+  if (!t.wait_for([&] { return t.cell(first_item_row + 1, item_col).attr == bar; }) || !t.wait_quiet())
+    return bench::fail("catalogue bar moved one item", "no move");
+  bench::report("catalogue bar moved one item", t.bytes_written(), {}, list_bar_limit, bench::cpu_ms(t) - cpu);
 });
 
 const bench::Case scroll("pre_qlo_viewer", [] {
   harness::TempDir dir;
-  pre_qlo_test::write_package(dir, 40);
-  harness::Terminal t(pre_qlo_test::options(dir));
+  write_package(dir);
+  write_dos(dir, "guide.txt", bench::legal_text(guide_lines));
+  harness::Terminal t(options(dir));
   if (!t.wait_for_text("Bill of Sale")) return bench::fail("viewer", "no catalogue list");
   t.send_key(Key::enter);
-  if (!t.wait_for_text("Line 16")) return bench::fail("viewer", "no information view");
+  if (!line_at(t, document_row + view_rows - 1, view_rows - 1)) return bench::fail("viewer", "no information view");
   t.wait_quiet();
 
   t.reset_byte_count();
+  double cpu = bench::cpu_ms(t);
   t.send_key(Key::down);
-  if (!t.wait_for_text_at(20, 6, "Line 17")) return bench::fail("Down, one line", "no scroll");
-  t.wait_quiet();
-  bench::report("Down, one line", t.bytes_written(), {}, one_line_limit);
+  if (!line_at(t, document_row + view_rows - 1, view_rows) || !t.wait_quiet())
+    return bench::fail("Down, one line", "no scroll");
+  bench::report("Down, one line", t.bytes_written(), {}, line_limit, bench::cpu_ms(t) - cpu);
 
   t.reset_byte_count();
+  cpu = bench::cpu_ms(t);
   t.send_key(Key::pgdn);
-  if (!t.wait_for_text_at(5, 6, "Line 17")) return bench::fail("PgDn, a page", "no page move");
+  if (!line_at(t, document_row, view_rows) || !line_at(t, document_row + view_rows - 1, 2 * view_rows - 1) ||
+      !t.wait_quiet())
+    return bench::fail("PgDn, a page", "no page move");
+  bench::report("PgDn, a page", t.bytes_written(), {}, page_limit, bench::cpu_ms(t) - cpu);
+
+  // Back to the catalogue, on to the short note's one question.
+  t.send_key(Key::escape);
+  if (!t.wait_for_text(list_title)) return bench::fail("answer field", "no catalogue list");
   t.wait_quiet();
-  bench::report("PgDn, a page", t.bytes_written());
+  t.send_key(Key::down);
+  t.send_key(Key::down);
+  t.send_key(Key::enter);
+  if (!t.wait_for_text_at(answer_prompt_row, answer_col, "Text of the note")) return bench::fail("answer field", "no question");
+  t.send_text("Pay Bo");
+  if (!t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bo") || !t.wait_quiet())
+    return bench::fail("answer field", "no echo");
+
+  t.reset_byte_count();
+  cpu = bench::cpu_ms(t);
+  t.send_text("b");
+  if (!t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bob") || !t.wait_quiet())
+    return bench::fail("character typed in an answer field", "no echo");
+  bench::report("character typed in an answer field", t.bytes_written(), {}, typed_limit, bench::cpu_ms(t) - cpu);
+
+  t.reset_byte_count();
+  cpu = bench::cpu_ms(t);
+  t.send_key(Key::backspace);
+  if (!t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bo ") || !t.wait_quiet())
+    return bench::fail("Backspace in an answer field", "not rubbed out");
+  bench::report("Backspace in an answer field", t.bytes_written(), {}, backspace_limit, bench::cpu_ms(t) - cpu);
+  bench::report_memory("pre_qlo", t);
 });
 
 }  // namespace

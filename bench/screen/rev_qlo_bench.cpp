@@ -1,9 +1,11 @@
 // rev_qlo on the terminal: its start to the first complete screen over a
-// register of 100 lines, one line of scrolling in the viewer, and one
-// character typed into the note pad.
+// register of 100 lines, and over a saved document of 200 lines that fill
+// the window: one line and one page of scrolling in the viewer, one line of
+// scrolling and one character typed in the note pad, and the peak memory.
 #include <string>
 
 #include "bench/screen/bench.h"
+#include "bench/screen/legal_text.h"
 #include "tests/e2e/rev_qlo_package.h"
 #include "tests/harness/terminal.h"
 
@@ -12,11 +14,14 @@ namespace {
 using harness::Key;
 using namespace rev_qlo_test;
 
-// A one-line move rewrites at most the 16 rows of the document window's
-// interior; anything reaching the title band, the legend or the backdrop
-// would cost far more.
-constexpr std::size_t one_line_limit = 16 * (75 + 30);
-constexpr std::size_t typed_character_limit = 16;
+constexpr std::size_t start_limit = 4000;
+constexpr std::size_t line_limit = 150;
+constexpr std::size_t page_limit = 1200;
+constexpr std::size_t typed_limit = 2;
+constexpr int document_lines = 200;
+constexpr int view_rows = 16;
+constexpr int pad_rows = 10;
+constexpr std::size_t compared = 20;  // leading characters of a line that identify it
 
 harness::Options options(const harness::TempDir& dir) {
   harness::Options o;
@@ -24,6 +29,11 @@ harness::Options options(const harness::TempDir& dir) {
   o.env = {quillo_for(dir.path())};
   o.cwd = dir.path();
   return o;
+}
+
+// Line n (from 0) of the document standing on a row of the screen.
+bool line_at(harness::Terminal& t, int row, int col, int n) {
+  return t.wait_for_text_at(row, col, bench::legal_lines(document_lines)[static_cast<std::size_t>(n)].substr(0, compared));
 }
 
 const bench::Case start("rev_qlo_start", [] {
@@ -38,47 +48,64 @@ const bench::Case start("rev_qlo_start", [] {
   }
   const double ms = clock.ms();
   t.wait_quiet();
-  bench::report("start to the list of 100 documents", t.bytes_written(), ms);
+  bench::report("start to the list of 100 documents", t.bytes_written(), ms, start_limit);
 });
 
 const bench::Case viewer("rev_qlo_viewer", [] {
   harness::TempDir dir;
-  write_documents(dir, 2, 40);
+  dir.write("rev_leg.sys", harness::crlf("1.doc Lease of the premises\n"));
+  dir.write("1.doc", harness::crlf(bench::legal_text(document_lines)));
+  dir.write("note.pad", harness::crlf(bench::legal_text(document_lines)));
   harness::Terminal t(options(dir));
-  if (!t.wait_for_text(list_title)) return bench::fail("viewer Down", "no list");
-  t.send_key(Key::down);
+  if (!t.wait_for_text(list_title)) return bench::fail("viewer Down, one line", "no list");
   t.send_key(Key::enter);
-  if (!t.wait_for_text("Doc 2 line 16")) return bench::fail("viewer Down", "no document");
+  if (!line_at(t, document_row + view_rows - 1, document_col, view_rows - 1))
+    return bench::fail("viewer Down, one line", "no document");
   t.wait_quiet();
 
   t.reset_byte_count();
+  double cpu = bench::cpu_ms(t);
   t.send_key(Key::down);
-  if (!t.wait_for_text_at(document_row + 15, document_col, "Doc 2 line 17"))
+  if (!line_at(t, document_row + view_rows - 1, document_col, view_rows) || !t.wait_quiet())
     return bench::fail("viewer Down, one line", "no scroll");
-  t.wait_quiet();
-  bench::report("viewer Down, one line", t.bytes_written(), {}, one_line_limit);
-});
-
-const bench::Case note_pad("rev_qlo_note_pad", [] {
-  harness::TempDir dir;
-  write_documents(dir, 2);
-  dir.write("note.pad", harness::crlf("notes"));
-  harness::Terminal t(options(dir));
-  if (!t.wait_for_text(list_title)) return bench::fail("note pad character", "no list");
-  t.send_key(Key::enter);
-  if (!t.wait_for_text(first_title)) return bench::fail("note pad character", "no document");
-  t.send_key(Key::f2);
-  if (!t.wait_for_text(pad_title)) return bench::fail("note pad character", "no note pad");
-  // The first key after opening brings the view to the end; measure the next.
-  t.send_text("a");
-  if (!t.wait_for_text("notesa")) return bench::fail("note pad character", "no echo");
-  t.wait_quiet();
+  bench::report("viewer Down, one line", t.bytes_written(), {}, line_limit, bench::cpu_ms(t) - cpu);
 
   t.reset_byte_count();
+  cpu = bench::cpu_ms(t);
+  t.send_key(Key::pgdn);
+  if (!line_at(t, document_row, document_col, view_rows) ||
+      !line_at(t, document_row + view_rows - 1, document_col, 2 * view_rows - 1) || !t.wait_quiet())
+    return bench::fail("viewer PgDn, a page", "no page move");
+  bench::report("viewer PgDn, a page", t.bytes_written(), {}, page_limit, bench::cpu_ms(t) - cpu);
+
+  // The note pad opens on its last page; two lines back, then one forward.
+  t.send_key(Key::f2);
+  if (!t.wait_for_text(pad_title)) return bench::fail("note pad Down, one line", "no note pad");
+  const int last_top = document_lines - pad_rows;
+  if (!line_at(t, pad_row, pad_col, last_top)) return bench::fail("note pad Down, one line", "no last page");
+  t.send_key(Key::up);
+  t.send_key(Key::up);
+  if (!line_at(t, pad_row, pad_col, last_top - 2) || !t.wait_quiet())
+    return bench::fail("note pad Down, one line", "no scroll back");
+  t.reset_byte_count();
+  cpu = bench::cpu_ms(t);
+  t.send_key(Key::down);
+  if (!line_at(t, pad_row, pad_col, last_top - 1) || !line_at(t, pad_row + pad_rows - 1, pad_col, last_top + 8) ||
+      !t.wait_quiet())
+    return bench::fail("note pad Down, one line", "no scroll");
+  bench::report("note pad Down, one line", t.bytes_written(), {}, line_limit, bench::cpu_ms(t) - cpu);
+
+  // The first key typed brings the view back to the end; measure the next.
+  const std::string last = bench::legal_lines(document_lines).back();
+  t.send_text("a");
+  if (!t.wait_for_text(last + "a") || !t.wait_quiet()) return bench::fail("note pad, one character typed", "no echo");
+  t.reset_byte_count();
+  cpu = bench::cpu_ms(t);
   t.send_text("b");
-  if (!t.wait_for_text("notesab")) return bench::fail("note pad character", "no echo");
-  t.wait_quiet();
-  bench::report("note pad, one character typed", t.bytes_written(), {}, typed_character_limit);
+  if (!t.wait_for_text(last + "ab") || !t.wait_quiet())
+    return bench::fail("note pad, one character typed", "no echo");
+  bench::report("note pad, one character typed", t.bytes_written(), {}, typed_limit, bench::cpu_ms(t) - cpu);
+  bench::report_memory("rev_qlo", t);
 });
 
 }  // namespace

@@ -22,6 +22,7 @@ class PtyProcess {
 
   int master() const { return master_; }
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
 
   // Collects the exit status if the program has ended; never blocks.
   void reap();

@@ -348,6 +348,8 @@ void Terminal::reset_byte_count() { impl_->bytes = 0; }
 
 int Terminal::bells() const { return impl_->bells; }
 
+int Terminal::process_id() const { return impl_->process.pid(); }
+
 bool Terminal::running() {
   impl_->process.reap();
   return impl_->process.started() && !impl_->process.exit_code();

@@ -112,6 +112,8 @@ class Terminal {
   int bells() const;
 
   bool running();
+  // The program's process id, for what benchmarks read of it in /proc.
+  int process_id() const;
   // The exit code once the program has ended (a signal gives 128 + signo);
   // it is collected by running() and by every wait.
   std::optional<int> exit_code() const;
