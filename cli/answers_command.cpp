@@ -34,7 +34,8 @@ std::string question_lines(const Script& script, const ScriptQuestion& q) {
       break;
     case LineKind::part_choice_question:
       for (std::size_t j = 0; j < q.options.size(); ++j)
-        text += "#   " + std::to_string(j + 1) + ": " + cp437_line_to_utf8(q.options[j].text) + "\n";
+        text +=
+            "#   " + std::to_string(j + 1) + ": " + cp437_line_to_utf8(q.options[j].text) + "\n";
       break;
     case LineKind::amount_question:
       text += "#   an amount in figures, as 1,250.00\n";

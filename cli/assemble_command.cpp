@@ -37,15 +37,16 @@ class Assembly {
     for (;;) {
       const ReplayOutcome outcome = replay_interview(questionnaire, tables, responses_);
       for (const Refusal& r : outcome.refused) {
-        fault(r.response.line, r.response.key + " \"" + cp437_line_to_utf8(r.response.value) +
-                                   "\": " + r.reason);
+        fault(r.response.line,
+              r.response.key + " \"" + cp437_line_to_utf8(r.response.value) + "\": " + r.reason);
         sound = false;
       }
       if (outcome.complete || !outcome.refused.empty() || outcome.missing_key.empty()) {
         if (!outcome.complete && outcome.refused.empty()) sound = false;
         break;
       }
-      missing.push_back(outcome.missing_key + " (" + cp437_line_to_utf8(outcome.missing_prompt) + ")");
+      missing.push_back(outcome.missing_key + " (" + cp437_line_to_utf8(outcome.missing_prompt) +
+                        ")");
       responses_.push_back({outcome.missing_key, enter_value(outcome.missing_key), 0});
     }
     if (!allow_missing_) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 struct OptionSpec {
-  const char* name;         // the long name, without "--"
-  char short_name = 0;      // 0: none
+  const char* name;     // the long name, without "--"
+  char short_name = 0;  // 0: none
   bool takes_value = false;
 };
 

@@ -36,11 +36,12 @@ constexpr std::array kSubcommands{
         .name = "assemble",
         .synopsis = "[OPTION]... [KIND] --answers FILE",
         .summary = "Assemble a document from an answer file.",
-        .options = "  -a, --answers FILE  the answer file (its \"kind = \" line names the kind)\n"
-                   "      --allow-missing questions without an answer take the empty answer\n"
-                   "      --format FORMAT doc (the default: n.doc's bytes), text (UTF-8) or pdf\n"
-                   "  -o, --output OUT    write to OUT (replaced whole) instead of standard output\n"
-                   "      --paper PAPER   the PDF's paper: letter (the default) or a4\n",
+        .options =
+            "  -a, --answers FILE  the answer file (its \"kind = \" line names the kind)\n"
+            "      --allow-missing questions without an answer take the empty answer\n"
+            "      --format FORMAT doc (the default: n.doc's bytes), text (UTF-8) or pdf\n"
+            "  -o, --output OUT    write to OUT (replaced whole) instead of standard output\n"
+            "      --paper PAPER   the PDF's paper: letter (the default) or a4\n",
         .run = run_assemble,
     },
     Subcommand{
@@ -54,9 +55,10 @@ constexpr std::array kSubcommands{
         .name = "export",
         .synopsis = "[OPTION]... N",
         .summary = "Convert saved document N to UTF-8 text or PDF.",
-        .options = "      --format FORMAT text (the default: UTF-8, LF line ends) or pdf\n"
-                   "  -o, --output OUT    write to OUT (replaced whole) instead of standard output\n"
-                   "      --paper PAPER   the PDF's paper: letter (the default) or a4\n",
+        .options =
+            "      --format FORMAT text (the default: UTF-8, LF line ends) or pdf\n"
+            "  -o, --output OUT    write to OUT (replaced whole) instead of standard output\n"
+            "      --paper PAPER   the PDF's paper: letter (the default) or a4\n",
         .run = run_export,
     },
     Subcommand{

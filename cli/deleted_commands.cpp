@@ -24,7 +24,8 @@ int run_restore(int argc, char** argv) {
   const CommandLine& line = *parsed.line;
   if (auto refused = check_operands("restore", line, 1, 1)) return *refused;
   const std::string& given = line.operands[0];
-  if (given.empty() || given.find_first_not_of("0123456789") != std::string::npos || given.size() > 9)
+  if (given.empty() || given.find_first_not_of("0123456789") != std::string::npos ||
+      given.size() > 9)
     return usage_error("restore", "'" + given + "' is no document number");
   use_package_dir(line);
   const long n = std::stol(given);

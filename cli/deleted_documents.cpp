@@ -103,7 +103,8 @@ Restoration restore_document(long n) {
     return {.error = "no deleted document " + std::to_string(n)};
   const bool answers = fs::is_regular_file(deleted_path(n, ".ans"));
   auto addition = RegisterAddition::begin(file_path(PackageFile::register_file, REGISTER_NAME), n);
-  if (!addition) return {.error = "the register " + std::string(REGISTER_NAME) + " could not be opened"};
+  if (!addition)
+    return {.error = "the register " + std::string(REGISTER_NAME) + " could not be opened"};
   const long m = addition->number();
   Moves moves;
   if (const int e = moves.move(deleted_path(n, ".doc"), package_path(m, ".doc")))

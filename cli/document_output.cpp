@@ -22,11 +22,12 @@ std::optional<DocumentFormat> chosen_format(std::string_view command, const Comm
   const std::string name = line.value("format");
   for (const auto& [n, format] : kFormats) {
     const std::size_t at = allowed.find(n);
-    const bool listed = at != std::string_view::npos && (at + n.size() == allowed.size() ||
-                                                         allowed[at + n.size()] == '|');
+    const bool listed = at != std::string_view::npos &&
+                        (at + n.size() == allowed.size() || allowed[at + n.size()] == '|');
     if (n == name && listed) return format;
   }
-  refused = usage_error(command, "unknown format '" + name + "' (choose " + std::string(allowed) + ")");
+  refused =
+      usage_error(command, "unknown format '" + name + "' (choose " + std::string(allowed) + ")");
   return std::nullopt;
 }
 
@@ -42,7 +43,9 @@ int deliver_document(std::string_view command, const CommandLine& line, const Li
       break;
     case DocumentFormat::pdf: {
       const std::optional<Paper> paper = paper_named(line.value("paper", "letter"));
-      if (!paper) return usage_error(command, "unknown paper '" + line.value("paper") + "' (choose letter|a4)");
+      if (!paper)
+        return usage_error(command,
+                           "unknown paper '" + line.value("paper") + "' (choose letter|a4)");
       bytes = document_pdf(document, cp437_line_to_utf8(title), *paper);
       if (bytes.empty()) return job_error("the PDF could not be made");
       break;

@@ -14,8 +14,8 @@ std::optional<ChosenKind> choose_kind(const std::string& kind) {
     job_error("cannot read the catalogue " + path);
     return std::nullopt;
   }
-  const bool number = !kind.empty() && kind.size() < 4 &&
-                      kind.find_first_not_of("0123456789") == std::string::npos;
+  const bool number =
+      !kind.empty() && kind.size() < 4 && kind.find_first_not_of("0123456789") == std::string::npos;
   for (int i = 1; i < catalogue->count; ++i) {
     const CatalogueEntry& e = catalogue->entry[static_cast<std::size_t>(i)];
     if (number ? std::stoi(kind) == i : kind == e.file_name.data())

@@ -18,11 +18,10 @@ int run_list(int argc, char** argv) {
   for (int i = 0; i < reg->count; ++i) {
     const RegisterEntry& e = reg->entry[static_cast<std::size_t>(i)];
     const std::optional<long> n = document_number(e);
-    const bool answers =
-        n && std::filesystem::is_regular_file(
-                 file_path(PackageFile::saved_document, std::to_string(*n) + ".ans"));
-    std::printf("%4s  %-7s  %s\n", n ? std::to_string(*n).c_str() : "?",
-                answers ? "answers" : "-", cp437_line_to_utf8(e.description.data()).c_str());
+    const bool answers = n && std::filesystem::is_regular_file(file_path(
+                                  PackageFile::saved_document, std::to_string(*n) + ".ans"));
+    std::printf("%4s  %-7s  %s\n", n ? std::to_string(*n).c_str() : "?", answers ? "answers" : "-",
+                cp437_line_to_utf8(e.description.data()).c_str());
   }
   return CLI_OK;
 }

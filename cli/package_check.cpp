@@ -51,7 +51,8 @@ class Checker {
   }
 
   void kind(const std::string& name) {
-    if (!name.ends_with(".qst") || !fs::is_regular_file(dir_ + name)) return;  // the catalogue's fault
+    if (!name.ends_with(".qst") || !fs::is_regular_file(dir_ + name))
+      return;  // the catalogue's fault
     ++report_.kinds;
     const Script script = read_script(dir_, name);
     add(script.faults);

@@ -57,7 +57,7 @@ class SmallPackage : public ::testing::Test {
 TEST_F(SmallPackage, EachFormatFaultIsFoundAtItsLine) {
   struct Case {
     const char* text;
-    int line;           // 0: the questionnaire is sound
+    int line;  // 0: the questionnaire is sound
     const char* fault;
   };
   std::string word_84 = "@1";  // a choice of 42 options
@@ -79,9 +79,9 @@ TEST_F(SmallPackage, EachFormatFaultIsFoundAtItsLine) {
        "continuation line must begin with a letter"},
       {"#1/#2/#3/#4/#5/#6/#7/#8/#9 Pick\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\n", 1,
        "more than 8 options"},
-      {"#1/#2 Pick\r\nA\r\nAn option text that runs past the 68 columns the dialog has\r\n", 0,
-       ""},
-      {"#1/#2 Pick\r\nA\r\nAn option text that runs on and on past the sixty-eight columns it has left\r\n",
+      {"#1/#2 Pick\r\nA\r\nAn option text that runs past the 68 columns the dialog has\r\n", 0, ""},
+      {"#1/#2 Pick\r\nA\r\nAn option text that runs on and on past the sixty-eight columns it has "
+       "left\r\n",
        3, "too long for the dialog"},
       {"@1/@/@ Pick\r\nOne\r\n", 1, "more options than lines remain"},
       {"@1 Name\r\n!1 Sum\r\n", 2, "used by an earlier question"},
@@ -93,14 +93,14 @@ TEST_F(SmallPackage, EachFormatFaultIsFoundAtItsLine) {
     if (c.line == 0) {
       EXPECT_EQ(all, "") << c.text;
     } else {
-      EXPECT_TRUE(reports(all, at("t.qst", c.line), c.fault))
-          << c.text << "\nfound:\n" << all;
+      EXPECT_TRUE(reports(all, at("t.qst", c.line), c.fault)) << c.text << "\nfound:\n" << all;
     }
   }
   EXPECT_NE(faults_of(word_84 + " Pick\r\n").find("first word longer"), std::string::npos);
   // An option of 80 characters is reported once, as the interpreter cuts it.
   const std::string long_option = faults_of("#1/#2 Pick\r\nA\r\n" + option_80 + "\r\n");
-  EXPECT_EQ(long_option, at("t.qst", 3) + "option text of 80 characters: the interpreter keeps 79\n");
+  EXPECT_EQ(long_option,
+            at("t.qst", 3) + "option text of 80 characters: the interpreter keeps 79\n");
 }
 
 // One questionnaire whose paths break each rule of the templates once.

@@ -41,7 +41,8 @@ std::vector<Fault> catalogue_faults(const std::string& dir) {
   const std::vector<std::string> lines = read_text_lines(file);
   if (lines.empty()) return {{file, 0, "the catalogue is missing or empty"}};
   std::vector<Fault> faults;
-  if (lines.size() == 1) faults.push_back({file, 1, "no document kind after the information entry"});
+  if (lines.size() == 1)
+    faults.push_back({file, 1, "no document kind after the information entry"});
   std::set<std::string> names;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -83,8 +84,9 @@ std::vector<Fault> template_faults(const std::string& file) {
       longest = std::max(longest, run);
     }
     if (longest > static_cast<std::size_t>(DOCUMENT_WIDTH)) {
-      fault(std::to_string(longest) +
-            " characters without a blank: the document's lines hold 66, so it is cut in the middle");
+      fault(
+          std::to_string(longest) +
+          " characters without a blank: the document's lines hold 66, so it is cut in the middle");
     }
   }
   return faults;

@@ -48,7 +48,8 @@ constexpr const char* kTypedOther = "the terms set out in a separate signed writ
 
 }  // namespace
 
-Reply PathDialogs::ask_text(const Asking&, std::string_view prompt, char* buf, int maxlen, bool amount) {
+Reply PathDialogs::ask_text(const Asking&, std::string_view prompt, char* buf, int maxlen,
+                            bool amount) {
   // The answer typed after a choice's last option is asked with its prompt.
   const int line = typed_line_ >= 0 ? std::exchange(typed_line_, -1) : locate(prompt);
   const ScriptQuestion* q = question(line, prompt);
@@ -69,8 +70,8 @@ Reply PathDialogs::ask_text(const Asking&, std::string_view prompt, char* buf, i
   return Reply::accept;
 }
 
-Reply PathDialogs::ask_choice(const Asking&, std::string_view prompt, std::span<const ChoiceOption> options,
-                             int& chosen) {
+Reply PathDialogs::ask_choice(const Asking&, std::string_view prompt,
+                              std::span<const ChoiceOption> options, int& chosen) {
   const int line = locate(prompt);
   const ScriptQuestion* q = question(line, prompt);
   if (q == nullptr) return Reply::accept;
@@ -111,7 +112,8 @@ int PathDialogs::locate(std::string_view prompt) const {
 const ScriptQuestion* PathDialogs::question(int line, std::string_view prompt) {
   const auto it = script_.question_at.find(line);
   if (it == script_.question_at.end()) {
-    faults_.push_back({line, "a dialog for no question of the file: \"" + std::string(prompt) + "\""});
+    faults_.push_back(
+        {line, "a dialog for no question of the file: \"" + std::string(prompt) + "\""});
     return nullptr;
   }
   asked_.insert(line);

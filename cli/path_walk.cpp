@@ -88,7 +88,8 @@ class PathCheck {
   // a path that fills them may have lost one.
   void limits(const PathDialogs& dialogs) {
     if (t_.answer_count >= ANSWER_ENTRIES)
-      at_line(dialogs.last_asked(), "the path fills all 50 answers: a later question is passed over");
+      at_line(dialogs.last_asked(),
+              "the path fills all 50 answers: a later question is passed over");
     std::size_t stored = 0;
     for (int i = 0; i < t_.answer_count; ++i)
       stored += std::strlen(t_.answer[static_cast<std::size_t>(i)].text) + 1;
@@ -124,7 +125,8 @@ class PathCheck {
       const int part = t_.part[static_cast<std::size_t>(i)];
       report_.parts.insert(part);
       const std::string name = std::to_string(part) + ".arm";
-      if (!seen.insert(part).second) at_part_line(part, "part " + name + " is added twice on a path");
+      if (!seen.insert(part).second)
+        at_part_line(part, "part " + name + " is added twice on a path");
       if (!fs::is_regular_file(script_.dir + name)) {
         at_part_line(part, "part " + std::to_string(part) + " has no template file " + name);
         missing = true;
@@ -207,7 +209,8 @@ WalkReport walk_document(const Script& script) {
   auto document = std::make_unique<LineTable>();
   if (load_lines(script.file(), *questionnaire) != 1 ||
       questionnaire->count != static_cast<int>(script.lines.size())) {
-    report.faults.try_emplace({script.file(), 0, "the interpreter reads other lines than the file holds"}, "");
+    report.faults.try_emplace(
+        {script.file(), 0, "the interpreter reads other lines than the file holds"}, "");
     return report;
   }
   std::map<std::string, References> refs;

@@ -110,8 +110,7 @@ class ScriptReader {
     }
     if (q.word.size() > kFirstWord) fault(n, "first word longer than 83 characters");
     in_range(n, q.number);
-    const bool answer_dialog =
-        kind == LineKind::text_question || kind == LineKind::amount_question;
+    const bool answer_dialog = kind == LineKind::text_question || kind == LineKind::amount_question;
     if (q.prompt.size() > (answer_dialog ? kAnswerPromptWidth : kChoiceTextWidth)) {
       fault(n, "prompt too long for its dialog (" + std::to_string(q.prompt.size()) +
                    " characters, room for " +
@@ -146,8 +145,8 @@ class ScriptReader {
       if (l.empty() || l[0] == ' ') fault(n, "an option line must begin with a non-blank");
       const std::size_t length = l.size() - std::min(l.find_first_not_of(' '), l.size());
       if (length > kOptionText) {
-        fault(n, "option text of " + std::to_string(length) +
-                     " characters: the interpreter keeps 79");
+        fault(n,
+              "option text of " + std::to_string(length) + " characters: the interpreter keeps 79");
       } else if (length > kChoiceTextWidth) {
         fault(n, "option text too long for the dialog (" + std::to_string(length) +
                      " characters, room for 68)");

@@ -20,11 +20,11 @@ struct ScriptOption {
 struct ScriptQuestion {
   int line = 0;  // from 0
   LineKind kind = LineKind::none;
-  int number = 0;     // the answer number, or a yes/no question's part number
-  std::string word;   // the first word, up to the first blank
+  int number = 0;    // the answer number, or a yes/no question's part number
+  std::string word;  // the first word, up to the first blank
   std::string prompt;
   std::vector<ScriptOption> options;  // choices; a yes/no question has Yes and No
-  int block = -1;  // the part of the "#if" block it stands in; -1 outside any
+  int block = -1;                     // the part of the "#if" block it stands in; -1 outside any
 };
 
 struct Script {

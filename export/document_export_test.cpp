@@ -25,7 +25,9 @@ std::unique_ptr<LineTable> table_of(const std::vector<std::string>& lines) {
 }
 
 TEST(DocumentText, CodePage437BecomesTheScreensGlyphsInUtf8) {
-  EXPECT_EQ(document_utf8_text(*table_of({"caf\x82 \xc4\xc4 \x9c" "5", "", "\x01"})),
+  EXPECT_EQ(document_utf8_text(*table_of({"caf\x82 \xc4\xc4 \x9c"
+                                          "5",
+                                          "", "\x01"})),
             "caf\u00e9 \u2500\u2500 \u00a35\n\n\u263a\n");
 }
 
@@ -37,8 +39,8 @@ TEST(DocumentPdf, PapersByName) {
 
 int page_count(const std::string& pdf) {
   const std::regex page("/Type\\s*/Page[^s]");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page),
-                                        std::sregex_iterator()));
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
 }
 
 TEST(DocumentPdf, PagesOf55LinesOnTheChosenPaperWithTheTitle) {

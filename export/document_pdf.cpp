@@ -54,8 +54,7 @@ std::optional<Paper> paper_named(std::string_view name) {
 std::string document_pdf(const LineTable& document, std::string_view title, const Paper& paper) {
   std::string bytes;
   {
-    Surface surface(
-        cairo_pdf_surface_create_for_stream(append, &bytes, paper.width, paper.height));
+    Surface surface(cairo_pdf_surface_create_for_stream(append, &bytes, paper.width, paper.height));
     const std::string title_text(title);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title_text.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "quillo");

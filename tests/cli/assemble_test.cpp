@@ -76,7 +76,8 @@ TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
   };
   const Case cases[] = {
       {"!10 = 18,000.00", "!10 = 12.5", ":66: !10 \"12.5\": not a dollar amount"},
-      {"@1 = Linda Chen", "@1 = Linda Chen\n@999 = stray", ":8: no question of the questionnaire has the key @999"},
+      {"@1 = Linda Chen", "@1 = Linda Chen\n@999 = stray",
+       ":8: no question of the questionnaire has the key @999"},
       {"@1 = Linda Chen\n", "", ": no answer for @1 ("},
       {"#210/#212/#213/#211 = 1\n", "", ": no answer for #210/#212/#213/#211 ("},
   };

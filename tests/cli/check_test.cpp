@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "tests/cli/run_quillo.h"
 #include "tests/harness/terminal.h"
@@ -76,7 +76,9 @@ TEST(QuilloCheck, EachFaultPutInByHandIsReportedAtItsFileAndLine) {
   std::vector<std::string> long_option = questions;
   long_option[first_option] = std::string(80, 'x');
   const Case cases[] = {
-      {"a missing template", part, {},
+      {"a missing template",
+       part,
+       {},
        kind + ":1: part " + questions[1].substr(1) + " has no template file " + part},
       {"an unasked answer", part, with(part_lines, "Signed before @49."),
        part + ":" + after_part + ": refers to @49, which the path never asks"},

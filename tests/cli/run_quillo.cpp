@@ -17,7 +17,8 @@ std::string slurp(int fd) {
   std::string text;
   ::lseek(fd, 0, SEEK_SET);
   char buf[4096];
-  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+    text.append(buf, static_cast<std::size_t>(n));
   ::close(fd);
   return text;
 }
@@ -85,7 +86,8 @@ QuilloRun run_quillo(const std::vector<std::string>& args, const std::vector<std
 std::string copy_package(const std::string& to) {
   namespace fs = std::filesystem;
   for (const auto& e : fs::directory_iterator(QUILLO_PACKAGE_DIR)) {
-    if (e.path().filename() != "CMakeLists.txt") fs::copy_file(e.path(), fs::path(to) / e.path().filename());
+    if (e.path().filename() != "CMakeLists.txt")
+      fs::copy_file(e.path(), fs::path(to) / e.path().filename());
   }
   return to + "/";
 }

@@ -13,7 +13,8 @@ struct QuilloRun {
 
 // env: "NAME=value" entries added to the test's environment (less TERM);
 // "NAME" alone takes NAME out.
-QuilloRun run_quillo(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+QuilloRun run_quillo(const std::vector<std::string>& args,
+                     const std::vector<std::string>& env = {});
 
 // A copy of the shipped package in a fresh directory.
 std::string copy_package(const std::string& to);
