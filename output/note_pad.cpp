@@ -10,6 +10,7 @@
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
 #include "output/note_pad_file.h"
+#include "output/message_box.h"
 #include "output/note_pad_text.h"
 #include "output/printer.h"
 #include "output/view_range.h"
@@ -268,12 +269,14 @@ void show_help() {
 void print_pad() {
   PrintBox& box = pad.print;
   win_show(box.win, 1);
+  PrintOutcome printed;
   if (form_open(&box.form) != -1) {
     const int result = form_run();
-    if (result != -1 && box.yes == 1) printer_send(pad.text.print_bytes());
+    if (result != -1 && box.yes == 1) printed = printer_send(pad.text.print_bytes());
     form_close();
   }
   win_hide(box.win);
+  if (!printed) show_message("The note pad was not printed:", printed.failure);
 }
 
 void clear_pad() {

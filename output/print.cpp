@@ -6,6 +6,7 @@
 #include "frame/legends.h"
 #include "frame/screen_frame.h"
 #include "output/dialog_box.h"
+#include "output/message_box.h"
 #include "output/printer.h"
 #include "toolkit/form.h"
 #include "toolkit/output.h"
@@ -48,5 +49,7 @@ bool printer_ready(std::uint16_t frame_attr) {
 }  // namespace
 
 void print_document(const LineTable& document, std::uint16_t frame_attr) {
-  if (printer_ready(frame_attr)) printer_send(document_print_bytes(document));
+  if (!printer_ready(frame_attr)) return;
+  const PrintOutcome printed = printer_send(document_print_bytes(document));
+  if (!printed) show_message("The document was not printed:", printed.failure);
 }

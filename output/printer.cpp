@@ -1,39 +1,100 @@
 // The printer device. QUILLO_PRN names where printed bytes go: a file or
 // device (appended to), or "|command", a command line of the user's own run by
 // /bin/sh -c with the bytes on its standard input. Unset, the spooler's "lp -s"
-// takes them. Nothing is reported: the screen belongs to the program, so the
-// children's own output goes to /dev/null, and a destination that cannot be
-// reached prints nothing.
+// takes them. The screen belongs to the program, so the children's own output
+// goes to /dev/null; what went wrong comes back as a short reason instead.
 #include "output/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "frame/file_write.h"
 
 namespace {
 
-void append_to_file(const char* path, std::string_view bytes) {
-  const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return;
-  write_all(fd, bytes);
-  ::close(fd);
+using Clock = std::chrono::steady_clock;
+
+int left_ms(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-// In the child: stdin from the pipe, stdout and stderr to /dev/null.
-void wire_child(int read_end) {
+std::string seconds_of(std::chrono::milliseconds limit) {
+  return std::to_string((limit.count() + 999) / 1000);
+}
+
+// Waits for fd to take more, up to the deadline; false at the deadline.
+bool wait_writable(int fd, Clock::time_point deadline) {
+  for (;;) {
+    pollfd p{fd, POLLOUT, 0};
+    const int ready = ::poll(&p, 1, left_ms(deadline));
+    if (ready > 0) return true;
+    if (ready == 0) return false;
+    if (errno != EINTR) return false;
+  }
+}
+
+enum class Sent { all, timed_out, failed };
+
+// Every byte to a descriptor opened non-blocking, waiting while it is full.
+Sent send_all(int fd, std::string_view bytes, Clock::time_point deadline) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      if (!wait_writable(fd, deadline)) return Sent::timed_out;
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (n == 0) errno = EIO;
+      return Sent::failed;
+    }
+  }
+  return Sent::all;
+}
+
+PrintOutcome append_to_file(const char* path, std::string_view bytes,
+                            std::chrono::milliseconds limit) {
+  const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0) {
+    if (errno == ENXIO) return {"nothing reads from the QUILLO_PRN device."};
+    return {"QUILLO_PRN file: " + WriteOutcome{errno}.reason() + "."};
+  }
+  const Sent sent = send_all(fd, bytes, Clock::now() + limit);
+  const WriteOutcome error{errno};
+  ::close(fd);
+  if (sent == Sent::timed_out) return {"the printer took nothing in " + seconds_of(limit) + " s."};
+  if (sent == Sent::failed) return {"QUILLO_PRN file: " + error.reason() + "."};
+  return {};
+}
+
+// In the child: its own process group (so that a stuck pipeline can be
+// stopped whole), stdin from the pipe, stdout and stderr to /dev/null, and
+// SIGPIPE as the program had it before guarding its own writes.
+[[noreturn]] void run_child(char* const argv[], int read_end, int status_end,
+                            const struct sigaction& sigpipe) {
+  ::setpgid(0, 0);
+  ::sigaction(SIGPIPE, &sigpipe, nullptr);
   ::dup2(read_end, STDIN_FILENO);
   const int null_fd = ::open("/dev/null", O_WRONLY);
   if (null_fd >= 0) {
     ::dup2(null_fd, STDOUT_FILENO);
     ::dup2(null_fd, STDERR_FILENO);
   }
+  ::execvp(argv[0], argv);
+  const int error = errno;
+  [[maybe_unused]] const ssize_t told = ::write(status_end, &error, sizeof error);
+  ::_exit(127);
 }
 
 // A child that stops reading early must not kill us with SIGPIPE.
@@ -45,55 +106,107 @@ class IgnoreSigpipe {
     ::sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGPIPE, &ignore, &saved_);
   }
-  ~IgnoreSigpipe() { restore(); }
-  // Also in the child before its exec: an ignored SIGPIPE would be inherited.
-  void restore() const { ::sigaction(SIGPIPE, &saved_, nullptr); }
+  ~IgnoreSigpipe() { ::sigaction(SIGPIPE, &saved_, nullptr); }
   IgnoreSigpipe(const IgnoreSigpipe&) = delete;
   IgnoreSigpipe& operator=(const IgnoreSigpipe&) = delete;
+  const struct sigaction& saved() const { return saved_; }
 
  private:
   struct sigaction saved_ {};
 };
 
-// argv ends with nullptr; argv[0] is looked up along PATH.
-void pipe_to(char* const argv[], std::string_view bytes) {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return;
-  const IgnoreSigpipe guard;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    guard.restore();
-    wire_child(ends[0]);
-    ::execvp(argv[0], argv);
-    ::_exit(127);
+// The child's end, by the deadline; false when it had not ended by then.
+bool wait_for_end(pid_t pid, int& status, Clock::time_point deadline) {
+  // A descriptor that turns readable when the child ends (the header's
+  // declaration lacks C linkage in this glibc, hence the system call).
+  const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (pidfd >= 0) {
+    pollfd p{pidfd, POLLIN, 0};
+    while (::poll(&p, 1, left_ms(deadline)) < 0 && errno == EINTR) {
+    }
+    ::close(pidfd);
   }
-  ::close(ends[0]);
-  if (pid > 0) write_all(ends[1], bytes);
-  ::close(ends[1]);
-  if (pid < 0) return;
+  pid_t got;
+  while ((got = ::waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+  }
+  return got == pid;
+}
+
+void stop_child(pid_t pid) {
+  ::kill(-pid, SIGKILL);
+  ::kill(pid, SIGKILL);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
 }
 
+// What the exec error or the exit status says about the command `name`.
+PrintOutcome judge(const std::string& name, int exec_error, int status) {
+  if (exec_error == ENOENT) return {"the print command " + name + " was not found."};
+  if (exec_error != 0) return {"the print command " + name + ": " + WriteOutcome{exec_error}.reason() + "."};
+  if (WIFSIGNALED(status)) {
+    return {"the print command was ended by signal " + std::to_string(WTERMSIG(status)) + "."};
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    return {"the print command ended with code " + std::to_string(WEXITSTATUS(status)) + "."};
+  }
+  return {};
+}
+
+// argv ends with nullptr; argv[0] is looked up along PATH; `name` is what the
+// user calls the command.
+PrintOutcome pipe_to(char* const argv[], const std::string& name, std::string_view bytes,
+                     std::chrono::milliseconds limit) {
+  int data[2];
+  int exec_status[2];
+  if (::pipe2(data, O_CLOEXEC) != 0) return {"no pipe: " + WriteOutcome{errno}.reason() + "."};
+  if (::pipe2(exec_status, O_CLOEXEC) != 0) {
+    ::close(data[0]);
+    ::close(data[1]);
+    return {"no pipe: " + WriteOutcome{errno}.reason() + "."};
+  }
+  const IgnoreSigpipe guard;
+  const pid_t pid = ::fork();
+  if (pid == 0) run_child(argv, data[0], exec_status[1], guard.saved());
+  ::close(data[0]);
+  ::close(exec_status[1]);
+  if (pid < 0) {
+    ::close(data[1]);
+    ::close(exec_status[0]);
+    return {"the print command could not be started."};
+  }
+  const auto deadline = Clock::now() + limit;
+  ::fcntl(data[1], F_SETFL, ::fcntl(data[1], F_GETFL) | O_NONBLOCK);
+  const Sent sent = send_all(data[1], bytes, deadline);  // EPIPE: it took what it wanted
+  ::close(data[1]);
+  int exec_error = 0;
+  if (::read(exec_status[0], &exec_error, sizeof exec_error) != sizeof exec_error) exec_error = 0;
+  ::close(exec_status[0]);
+  int status = 0;
+  if (sent == Sent::timed_out || !wait_for_end(pid, status, deadline)) {
+    stop_child(pid);
+    return {"the print command did not finish in " + seconds_of(limit) + " s."};
+  }
+  return judge(name, exec_error, status);
+}
+
 }  // namespace
 
-void printer_send(std::string_view bytes) {
+PrintOutcome printer_send(std::string_view bytes, std::chrono::milliseconds limit) {
   const char* destination = std::getenv("QUILLO_PRN");
   if (destination == nullptr) {
     char lp[] = "lp";
     char silent[] = "-s";
     char* argv[] = {lp, silent, nullptr};
-    pipe_to(argv, bytes);
-    return;
+    return pipe_to(argv, "lp", bytes, limit);
   }
   if (destination[0] == '|') {
     std::string command(destination + 1);
     char shell[] = "/bin/sh";
     char dash_c[] = "-c";
     char* argv[] = {shell, dash_c, command.data(), nullptr};
-    pipe_to(argv, bytes);
-    return;
+    return pipe_to(argv, "/bin/sh", bytes, limit);
   }
-  if (destination[0] != '\0') append_to_file(destination, bytes);
+  if (destination[0] != '\0') return append_to_file(destination, bytes, limit);
+  return {};
 }

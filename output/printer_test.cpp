@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,18 +81,44 @@ TEST_F(PrinterTest, UnsetDestinationRunsLpSilentlyAlongPath) {
   EXPECT_EQ(file_bytes(dir_ / "spooled"), kPage);
 }
 
-TEST_F(PrinterTest, UnreachableDestinationsPrintNothingAndReturn) {
+// Every way printing can fail comes back with its reason, and a destination
+// that would keep the screen waiting is given up on at the time limit.
+TEST_F(PrinterTest, EveryFailureIsReportedAndNothingWaitsBeyondTheLimit) {
   const std::string big(1 << 20, 'x');  // more than a pipe holds
-  for (const std::string& destination :
-       {(dir_ / "missing" / "prn").string(), std::string("|exit 0"),
-        std::string("|no-such-command-here")}) {
-    setenv("QUILLO_PRN", destination.c_str(), 1);
-    printer_send(big);
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string destination;  // QUILLO_PRN; empty: unset, with no lp on PATH
+    std::string reason;
+  };
+  const Case cases[] = {
+      {(dir_ / "missing" / "prn").string(), "QUILLO_PRN file: the folder is missing."},
+      {fifo.string(), "nothing reads from the QUILLO_PRN device."},
+      {"|false", "the print command ended with code 1."},
+      {"|exit 3", "the print command ended with code 3."},
+      {"|no-such-command-here", "the print command ended with code 127."},
+      {"|kill -9 $$", "the print command was ended by signal 9."},
+      {"|sleep 100", "the print command did not finish in 1 s."},
+      {"|exec 0<&-; sleep 100", "the print command did not finish in 1 s."},
+      {"", "the print command lp was not found."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    if (c.destination.empty()) {
+      unsetenv("QUILLO_PRN");
+      setenv("PATH", dir_.c_str(), 1);
+    } else {
+      setenv("QUILLO_PRN", c.destination.c_str(), 1);
+    }
+    const PrintOutcome printed = printer_send(big, std::chrono::milliseconds(300));
+    EXPECT_EQ(printed.failure, c.reason);
   }
-  unsetenv("QUILLO_PRN");
-  setenv("PATH", dir_.c_str(), 1);  // no lp there
-  printer_send(big);
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+TEST_F(PrinterTest, ACommandThatStopsReadingButEndsWellHasPrinted) {
+  setenv("QUILLO_PRN", "|head -c 10 >/dev/null", 1);
+  EXPECT_TRUE(printer_send(std::string(1 << 20, 'x')));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 # other user is told what is missing and the command stops.
 
 # install_missing_packages <list> <need>: the packages the list marks with
-# <need> ("build"), or every package of the list when <need> is "all".
+# <need> ("build"), or every build and test package when <need> is "all".
 install_missing_packages() {
   local list=$1 need=$2 packages missing=() p
-  mapfile -t packages < <(awk -v need="$need" '!/^#/ && NF && (need == "all" || $2 == need) { print $1 }' "$list")
+  mapfile -t packages < <(awk -v need="$need" '!/^#/ && NF && ((need == "all" && ($2 == "build" || $2 == "test")) || $2 == need) { print $1 }' "$list")
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null | grep -q '^ii' || missing+=("$p")
   done

@@ -1,6 +1,9 @@
 // Printing end to end through rev_qlo: the printer question, and the bytes
 // that reach the printer destination (QUILLO_PRN, a file here), for a
 // document and for the note pad.
+#include <sys/stat.h>
+
+#include <chrono>
 #include <string>
 
 #include "tests/e2e/rev_qlo_fixture.h"
@@ -132,6 +135,79 @@ TEST_F(Printing, NotePadPrintQuestionAnsweredNoPrintsNothing) {
   term->send_text("?");
   ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "?"));
   EXPECT_FALSE(dir.exists("printed"));
+}
+
+// A printer that fails is told in a box, and the viewer and the note pad go
+// on as before.
+class FailedPrinting : public Printing {
+ protected:
+  // rev_qlo on document 2 with this QUILLO_PRN ("" for unset, with no lp on
+  // PATH); note "kept" typed into the note pad first.
+  void start_with(const std::string& destination) {
+    dir.write("rev_leg.sys", crlf("1.doc Guide\n2.doc To print\n"));
+    dir.write("1.doc", crlf("guide\n"));
+    dir.write("2.doc", crlf("Line 0\nLine 1\n"));
+    harness::Options o = options();
+    if (destination.empty()) {
+      o.env.pop_back();
+      o.unset_env = {"QUILLO_PRN"};
+      o.env.push_back("PATH=" + dir.path());
+    } else {
+      o.env[1] = "QUILLO_PRN=" + destination;
+    }
+    term = std::make_unique<harness::Terminal>(o);
+    ASSERT_TRUE(term->wait_for_text(list_title));
+    open_entry(1, "To print");
+    term->send_key(Key::f2);
+    ASSERT_TRUE(term->wait_for_text(pad_title));
+    term->send_text("kept");
+    term->send_key(Key::f2);
+    ASSERT_TRUE(term->wait_for_gone(pad_title));
+  }
+  void expect_told(std::string_view reason, harness::Millis within = harness::default_timeout) {
+    term->send_text("p");
+    ASSERT_TRUE(term->wait_for_text(printer_question));
+    term->send_key(Key::enter);
+    ASSERT_TRUE(term->wait_for_text("The document was not printed:", within)) << term->screen_text();
+    EXPECT_TRUE(term->contains(reason)) << term->screen_text();
+    term->send_key(Key::enter);
+    ASSERT_TRUE(wait_legend(false)) << term->screen_text();
+    term->send_key(Key::f2);  // the viewer still takes its keys
+    expect_pad_line(0, "kept");
+    term->send_key(Key::f2);
+    ASSERT_TRUE(term->wait_for_gone(pad_title));
+    term->send_text("m");
+    ASSERT_TRUE(term->wait_exit());
+    EXPECT_EQ(term->exit_code(), 0);
+    EXPECT_EQ(dir.read("note.pad"), crlf("kept\n"));
+  }
+};
+
+TEST_F(FailedPrinting, EachFailureIsToldAndTheViewerGoesOn) {
+  const std::string fifo = dir.path() + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string destination;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"|false", "the print command ended with code 1."},
+      {"/nonexistent/dir/file", "QUILLO_PRN file: the folder is missing."},
+      {"", "the print command lp was not found."},
+      {fifo, "nothing reads from the QUILLO_PRN device."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    std::remove((dir.path() + "/note.pad").c_str());
+    start_with(c.destination);
+    expect_told(c.reason);
+  }
+}
+
+// The one test that waits out the real time limit of 15 seconds.
+TEST_F(FailedPrinting, ACommandThatHangsIsStoppedAtTheTimeLimit) {
+  start_with("|sleep 100");
+  expect_told("the print command did not finish in 15 s.", std::chrono::seconds(18));
 }
 
 }  // namespace
