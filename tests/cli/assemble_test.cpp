@@ -2,9 +2,6 @@
 // faults of the answers, and nothing written when there are any.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "tests/cli/run_quillo.h"
@@ -14,22 +11,6 @@ namespace {
 
 const std::string kStory = QUILLO_STORIES_DIR "/billsale.ans";
 const std::string kExpected = QUILLO_STORIES_DIR "/billsale.doc";
-
-std::string read_file(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  std::string bytes;
-  if (f == nullptr) return bytes;
-  for (int c; (c = std::fgetc(f)) != EOF;) bytes += static_cast<char>(c);
-  std::fclose(f);
-  return bytes;
-}
-
-std::string text_of(const std::string& doc) {
-  std::string text;
-  for (char c : doc)
-    if (c != '\r') text += c;
-  return text;
-}
 
 QuilloRun assemble(std::vector<std::string> more) {
   std::vector<std::string> args{"assemble", "--package", QUILLO_PACKAGE_DIR};
@@ -43,28 +24,11 @@ TEST(QuilloAssemble, DocTextAndPdfOfOneAnswerFile) {
   ASSERT_EQ(doc.exit_code, 0) << doc.err;
   EXPECT_EQ(doc.out, read_file(kExpected));
   const QuilloRun text = assemble({"--answers=" + kStory, "--format", "text"});
-  EXPECT_EQ(text.out, text_of(doc.out));
+  EXPECT_EQ(text.out, without_cr(doc.out));
 
   const std::string pdf = dir.path() + "/doc.pdf";
   ASSERT_EQ(assemble({"billsale.qst", "-a", kStory, "--format=pdf", "-o", pdf}).exit_code, 0);
-  const std::string layout = dir.path() + "/doc.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + layout).c_str()), 0);
-  const std::string extracted = read_file(layout);
-  // Every line in order; pdftotext ends each page with a form feed.
-  std::size_t at = 0, lines = 0;
-  for (std::size_t from = 0; from < text.out.size(); ++lines) {
-    const std::size_t end = text.out.find('\n', from);
-    std::string line = text.out.substr(from, end - from);
-    from = end + 1;
-    line.erase(0, line.find_first_not_of(' '));
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    if (line.empty()) continue;
-    const std::size_t found = extracted.find(line, at);
-    ASSERT_NE(found, std::string::npos) << "line " << lines + 1 << ": " << line;
-    at = found + line.size();
-  }
-  const std::size_t pages = (lines + 54) / 55;
-  EXPECT_EQ(static_cast<std::size_t>(std::count(extracted.begin(), extracted.end(), '\f')), pages);
+  EXPECT_TRUE(pdf_shows(pdf, text.out));
 }
 
 TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {

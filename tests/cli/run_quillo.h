@@ -2,6 +2,8 @@
 // standard output and error into files, TERM taken out of the environment.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -18,3 +20,14 @@ QuilloRun run_quillo(const std::vector<std::string>& args,
 
 // A copy of the shipped package in a fresh directory.
 std::string copy_package(const std::string& to);
+
+// All the bytes of a file; empty when it cannot be read.
+std::string read_file(const std::string& path);
+
+// The text without its CRs: a document file's lines as UTF-8 text has them
+// (for ASCII documents).
+std::string without_cr(const std::string& doc);
+
+// The PDF at pdf_path, read back by pdftotext -layout, holds every non-empty
+// line of text (UTF-8, LF) in order, and has the printed page count.
+::testing::AssertionResult pdf_shows(const std::string& pdf_path, const std::string& text);

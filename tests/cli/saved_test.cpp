@@ -41,7 +41,7 @@ TEST_F(SavedDocuments, ExportGivesUtf8TextOrAPdfOfThePrintedPages) {
   EXPECT_TRUE(text.out.starts_with("Line 1 caf\u00e9 \u2500\u2500\nLine 2 ")) << text.out;
   const QuilloRun pdf = quillo({"export", "3", "--format=pdf", "-o", dir_.path() + "/3.pdf"});
   EXPECT_EQ(pdf.exit_code, 0) << pdf.err;
-  EXPECT_TRUE(dir_.read("3.pdf").starts_with("%PDF-"));
+  EXPECT_TRUE(pdf_shows(dir_.path() + "/3.pdf", text.out));
   EXPECT_EQ(quillo({"export", "9"}).exit_code, 1);
   EXPECT_EQ(quillo({"export", "3", "--format", "rtf"}).exit_code, 2);
 }
