@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::string_view DELETED_FOLDER = "deleted";
+#include "frame/startup.h"  // DELETED_FOLDER
 
 struct DeletedDocument {
   long number = 0;

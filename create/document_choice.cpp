@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
-#include "create/assemble.h"
+#include "create/document_edit.h"
 #include "create/interview.h"
 #include "create/question_dialogs.h"
 #include "frame/line_file.h"
@@ -70,10 +71,11 @@ Ending show_information(const Catalogue& catalogue, int document_window) {
 Ending create_document(const CatalogueEntry& entry, int document_window) {
   if (!load_fresh(PackageFile::questionnaire, entry, questionnaire)) return Ending::back;
   QuestionDialogs dialogs(entry.title.data());
-  run_interview(questionnaire, interview, dialogs);
+  InterviewAnswers answers;
+  run_interview(questionnaire, interview, dialogs, answers);
   if (interview.interview_active == 0) return Ending::back;
-  assemble_document(interview, document);
-  return run_viewer(ViewerMode::document, document_window, document, entry.title.data());
+  return view_interview_document(entry, questionnaire, interview, std::move(answers), document,
+                                 document_window, "");
 }
 
 // The catalogue list until the user leaves; returns the exit code.

@@ -33,6 +33,10 @@ enum class PackageFile {
   program,         // pre_qlo, rev_qlo       (floppy: drive A, upper case)
 };
 
+// The folder inside the package directory where rev_qlo keeps deleted
+// documents (n.doc, n.ans, n.line); no register line can name a file in it.
+inline constexpr std::string_view DELETED_FOLDER = "deleted";
+
 // The prefix for a file of that kind: install_dir, or the fixed two-diskette
 // directory when floppy_mode is set.
 std::string file_prefix(PackageFile kind);

@@ -8,6 +8,7 @@
 enum class Ending {
   back,           // to the list it was started from
   delete_entry,   // rev_qlo's Alt-D: to the list, the entry deleted first
+  edit_entry,     // rev_qlo's E: the entry's interview again, then back to its viewer
   to_menu,        // out of the program, back to the main menu
   leave_package,  // out of the package
 };

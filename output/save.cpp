@@ -33,8 +33,9 @@ choice_field button(std::uint8_t* value, const char* label, std::int16_t col) {
 // Runs the dialog; a confirmed description is written before the dialog
 // closes, so the document is on disk once the dialog has left the screen.
 // nullopt when the user cancelled.
-std::optional<SaveResult> run_dialog(const char* prompt, const LineTable& document) {
+std::optional<SaveResult> run_dialog(const char* prompt, const LineTable& document, SaveAnswers* answers) {
   std::array<char, description_length + 1> text{};
+  if (answers != nullptr) answers->description.copy(text.data(), description_length);
   win_spec spec = dialog_box_spec(10, 8, colour::grey_on_black);
   const int win = win_create(-1, nullptr, &spec, 1);
   if (win == -1) return std::nullopt;
@@ -50,7 +51,9 @@ std::optional<SaveResult> run_dialog(const char* prompt, const LineTable& docume
                    .edit_col = 5,
                    .maxlen = description_length,
                    .width = 40,
-                   .box = 0x22};
+                   .box = 0x22,
+                   // An offered description is there to be kept or added to.
+                   .cursor_at_end = static_cast<std::uint8_t>(text[0] != '\0')};
   std::uint8_t go_on = 0;
   std::uint8_t cancel = 0;
   choice_field continue_button = button(&go_on, "Continue", 10);
@@ -75,16 +78,23 @@ std::optional<SaveResult> run_dialog(const char* prompt, const LineTable& docume
   } while (run != -1 && go_on == 1 && !description_acceptable(text.data()));
 
   std::optional<SaveResult> result;
-  if (run != -1 && go_on == 1) result = write_saved_document(document, text.data());
+  if (run != -1 && go_on == 1) {
+    if (answers == nullptr) {
+      result = write_saved_document(document, text.data());
+    } else {
+      result = write_saved_document(document, text.data(), answers->answer_file);
+      if (result->saved) answers->description = text.data();
+    }
+  }
   form_close();
   return result;
 }
 
 }  // namespace
 
-void save_document(const char* prompt, const LineTable& document) {
+void save_document(const char* prompt, const LineTable& document, SaveAnswers* answers) {
   kit_curs_set(1);
-  const std::optional<SaveResult> result = run_dialog(prompt, document);
+  const std::optional<SaveResult> result = run_dialog(prompt, document, answers);
   kit_curs_set(0);
   if (!result) return;
   if (result->saved) {

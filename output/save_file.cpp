@@ -71,6 +71,12 @@ SaveResult write_saved_document(const LineTable& document, std::string_view desc
   WrittenFiles files;
   std::optional<std::string> failure = files.write(result.file_name, document_file_bytes(document));
   if (!failure && answers) failure = files.write(answers_name(result.file_name), *answers);
+  // An answers file left by an earlier document of this number (a hand
+  // deletion, a crash) must never pass for this one's.
+  if (!failure && !answers) {
+    const std::string stale = file_path(PackageFile::saved_document, answers_name(result.file_name));
+    if (::unlink(stale.c_str()) == 0) sync_directory_of(stale);
+  }
   if (failure) {
     result.failure = *failure;
     return result;

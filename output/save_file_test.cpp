@@ -159,6 +159,19 @@ TEST_F(SaveFileTest, AnswersLieBesideTheDocument) {
   EXPECT_FALSE(fs::exists(dir_ / "2.ans"));
 }
 
+// A number handed out again finds the answers of the document that had it:
+// they are replaced by the new ones, or removed when the new has none.
+TEST_F(SaveFileTest, StaleAnswersOfAReusedNumberNeverStayWithTheNewDocument) {
+  write("rev_leg.sys", "0.doc Guide\r\n");
+  write("1.ans", "kind = old.qst\n@1 = old\n");
+  write("2.ans", "kind = old.qst\n@1 = older\n");
+  make_document({"text"});
+  ASSERT_TRUE(write_saved_document(document_, "New", "kind = new.qst\n").saved);
+  EXPECT_EQ(read("1.ans"), "kind = new.qst\n");
+  ASSERT_TRUE(write_saved_document(document_, "No answers").saved);
+  EXPECT_FALSE(fs::exists(dir_ / "2.ans"));
+}
+
 // Anyone who can write to a shared package directory could plant the next
 // number as a link to a file of the user's: the save replaces the link.
 TEST_F(SaveFileTest, ALinkPlantedAsTheNextDocumentIsReplacedNotFollowed) {

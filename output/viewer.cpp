@@ -34,13 +34,31 @@ void open_view(int win, const LineTable& document, const char* title) {
   last_key = key::space;
 }
 
+SaveAnswers* answers_of(EditableDocument* editable) {
+  return editable != nullptr ? &editable->answers : nullptr;
+}
+
 // 'M' and 'X': the last offer to save an unsaved document before the
 // program ends.
-Ending leave_view(ViewerMode mode, const LineTable& document, Ending ending) {
+Ending leave_view(ViewerMode mode, const LineTable& document, Ending ending,
+                  EditableDocument* editable = nullptr) {
   if (mode == ViewerMode::document && saved_flag == 0) {
-    save_document(SAVE_PROMPT_UNSAVED, document);
+    save_document(SAVE_PROMPT_UNSAVED, document, answers_of(editable));
   }
   return ending;
+}
+
+void open_document_view(int win, const LineTable& document, const char* title,
+                        const EditableDocument* editable) {
+  win_footer(win, editable != nullptr ? EDIT_HINT.data() : "", colour::cyan_on_blue, 0);
+  open_view(win, document, title);
+}
+
+// E: the interview's windows take the screen while the document is hidden.
+void edit(int win, const LineTable& document, const char* title, EditableDocument& editable) {
+  win_hide(win);
+  if (editable.edit()) saved_flag = 0;
+  open_document_view(win, document, title, &editable);
 }
 
 Ending ending_of(ViewerCommand command) {
@@ -48,20 +66,21 @@ Ending ending_of(ViewerCommand command) {
 }
 
 // Acts on one key; an ending when the view is over.
-std::optional<Ending> document_command(int win, const LineTable& document, int pressed) {
+std::optional<Ending> document_command(int win, const LineTable& document, const char* title,
+                                       EditableDocument* editable, int pressed) {
   if (viewer_move(win, document, pressed)) return std::nullopt;
   const auto command = action_for(DOCUMENT_VIEW_KEYS, pressed);
   if (!command) return std::nullopt;
   switch (*command) {
     case ViewerCommand::to_menu:
     case ViewerCommand::to_dos:
-      return leave_view(ViewerMode::document, document, ending_of(*command));
+      return leave_view(ViewerMode::document, document, ending_of(*command), editable);
     case ViewerCommand::print:
       print_document(document, colour::cyan_on_red);
       break;
     case ViewerCommand::save:
       if (saved_flag == 0) {
-        save_document(SAVE_PROMPT, document);
+        save_document(SAVE_PROMPT, document, answers_of(editable));
       } else {
         show_saved_notice();
       }
@@ -71,24 +90,29 @@ std::optional<Ending> document_command(int win, const LineTable& document, int p
       note_pad_show();
       break;
     case ViewerCommand::back:
-      if (saved_flag == 0) save_document(SAVE_PROMPT_UNSAVED, document);
+      if (saved_flag == 0) save_document(SAVE_PROMPT_UNSAVED, document, answers_of(editable));
       return Ending::back;
+    case ViewerCommand::edit:
+      if (editable != nullptr) edit(win, document, title, *editable);
+      break;
     case ViewerCommand::delete_document:
       break;
   }
   return std::nullopt;
 }
 
-Ending run_document_view(int win, const LineTable& document, const char* title) {
+Ending run_document_view(int win, const LineTable& document, const char* title,
+                         EditableDocument* editable) {
   saved_flag = 0;
-  open_view(win, document, title);
+  open_document_view(win, document, title, editable);
   std::optional<Ending> ending;
   while (!ending) {
     if (!is_view_key(last_key)) show_legend(LEGEND_DOCUMENT_VIEW);
     last_key = static_cast<std::int16_t>(win_getkey(win, 1, nullptr, 0));
-    ending = document_command(win, document, last_key);
+    ending = document_command(win, document, title, editable, last_key);
   }
   if (*ending == Ending::back) show_legend(LEGEND_DOCUMENT_VIEW);
+  win_footer(win, "", 0, 0);
   win_hide(win);
   return *ending;
 }
@@ -116,6 +140,7 @@ Ending run_information_view(int win, const LineTable& document) {
       case ViewerCommand::print:
       case ViewerCommand::save:
       case ViewerCommand::delete_document:
+      case ViewerCommand::edit:
         break;
     }
   }
@@ -124,7 +149,7 @@ Ending run_information_view(int win, const LineTable& document) {
 }  // namespace
 
 Ending run_viewer(ViewerMode mode, int document_window, const LineTable& document,
-                  const char* title) {
-  if (mode == ViewerMode::document) return run_document_view(document_window, document, title);
+                  const char* title, EditableDocument* editable) {
+  if (mode == ViewerMode::document) return run_document_view(document_window, document, title, editable);
   return run_information_view(document_window, document);
 }

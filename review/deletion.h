@@ -1,7 +1,10 @@
-// Taking a saved document out: its register line and its file. The register
+// Taking a saved document out: its register line and its files. The register
 // names the files rev_qlo opens and deletes, so only a plain file name in the
 // package directory is ever opened, and only a saved document's name (a
 // number and ".doc", never entry 0's, never the shipped 0.doc) is deleted.
+// A deleted document is kept in the folder deleted/ of the package
+// directory, where no register line can reach it: n.doc, n.ans when it has
+// answers, and its register line as it stood, byte for byte, in n.line.
 #pragma once
 
 #include <optional>
@@ -23,10 +26,14 @@ bool deletable_document_name(std::string_view name);
 // follow) and returns it.
 RegisterEntry take_out_entry(Register& reg, int i);
 
+// The line of the register text that reads as `entry`, with its line end;
+// the entry written out with CR LF when no line does.
+std::string register_line_of(std::string_view register_text, const RegisterEntry& entry);
+
 struct Deletion {
   enum Result {
     kept,             // entry 0, the guide: nothing done
-    deleted,          // line and file gone
+    deleted,          // line and files gone (into deleted/)
     line_only,        // the line gone, its file left (not a saved document's name)
     already_deleted,  // another session took the line out first
     failed,           // the register could not be rewritten; nothing changed
@@ -35,6 +42,8 @@ struct Deletion {
 };
 
 // Entry i (never entry 0) leaves the register file, then its document file
-// is deleted where its name allows. Unless it was deleted, the table is read
+// and its answers file move into deleted/ with the line where its name
+// allows (under the next free number there, should an earlier deletion hold
+// its own; removed, as before there was a folder, when it cannot take them). Unless it was deleted, the table is read
 // from the register file again, so that the list shows what the file holds.
 Deletion delete_saved_document(Register& reg, int i);

@@ -82,13 +82,59 @@ TEST_F(DeletionTest, EntryWithoutDescriptionIsListedAndDoesNotEndTheList) {
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
 }
 
-TEST_F(DeletionTest, DeletingTheLastOfThreeRewritesWithTwoBlanksAndRemovesItsFile) {
-  load("1.doc First\r\n2.doc Second\r\n3.doc Third one\r\n");
+TEST_F(DeletionTest, DeletingTheLastOfThreeRewritesWithTwoBlanksAndKeepsItsFilesInDeleted) {
+  load("1.doc First\r\n2.doc Second\r\n3.doc    Third one  \r\n");
   for (const char* name : {"1.doc", "2.doc", "3.doc"}) write(dir_ / name, "text\r\n");
+  write(dir_ / "3.ans", "kind = a.qst\n");
   ASSERT_EQ(delete_saved_document(*reg_, 2).result, Deletion::deleted);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n2.doc  Second\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "3.doc"));
+  EXPECT_FALSE(fs::exists(dir_ / "3.ans"));
   EXPECT_TRUE(fs::exists(dir_ / "2.doc"));
+  EXPECT_EQ(file_bytes(dir_ / "deleted/3.doc"), "text\r\n");
+  EXPECT_EQ(file_bytes(dir_ / "deleted/3.ans"), "kind = a.qst\n");
+  EXPECT_EQ(file_bytes(dir_ / "deleted/3.line"), "3.doc    Third one  \r\n");  // the line as it stood
+}
+
+// The number of a deleted document is handed out again; when that one is
+// deleted too, both are kept.
+TEST_F(DeletionTest, AnEarlierDeletionOfTheSameNumberIsKept) {
+  load("1.doc First\r\n2.doc Second\r\n");
+  write(dir_ / "2.doc", "second\r\n");
+  fs::create_directory(dir_ / "deleted");
+  write(dir_ / "deleted/2.doc", "earlier\r\n");
+  write(dir_ / "deleted/2.line", "2.doc Earlier\r\n");
+  write(dir_ / "deleted/3.ans", "in the way\n");
+  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::deleted);
+  EXPECT_EQ(file_bytes(dir_ / "deleted/2.doc"), "earlier\r\n");
+  EXPECT_EQ(file_bytes(dir_ / "deleted/4.doc"), "second\r\n");
+  EXPECT_EQ(file_bytes(dir_ / "deleted/4.line"), "2.doc Second\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "deleted/4.ans"));
+}
+
+// A "deleted" that is no folder: the files go as they went before there was one.
+TEST_F(DeletionTest, WithoutAFolderForThemTheFilesAreRemoved) {
+  load("1.doc First\r\n2.doc Second\r\n");
+  write(dir_ / "2.doc", "second\r\n");
+  write(dir_ / "2.ans", "kind = a.qst\n");
+  write(dir_ / "deleted", "a plain file\n");
+  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::deleted);
+  EXPECT_FALSE(fs::exists(dir_ / "2.doc"));
+  EXPECT_FALSE(fs::exists(dir_ / "2.ans"));
+  EXPECT_EQ(file_bytes(dir_ / "deleted"), "a plain file\n");
+}
+
+TEST(RegisterLineOf, TheLineAsItStandsWithItsEnd) {
+  RegisterEntry second;
+  std::snprintf(second.file_name.data(), second.file_name.size(), "2.doc");
+  std::snprintf(second.description.data(), second.description.size(), "Second");
+  const std::pair<const char*, const char*> cases[] = {
+      {"1.doc First\r\n2.doc   Second\r\n3.doc Third\r\n", "2.doc   Second\r\n"},
+      {"1.doc First\n2.doc Second\n", "2.doc Second\n"},
+      {"1.doc First\r\n2.doc Second", "2.doc Second\r\n"},
+      {"2.doc Second one\r\n", "2.doc Second\r\n"},  // no line reads so: written out
+  };
+  for (const auto& [text, line] : cases) EXPECT_EQ(register_line_of(text, second), line) << text;
 }
 
 TEST_F(DeletionTest, EntryZeroIsNeverDeleted) {

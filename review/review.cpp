@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "create/document_edit.h"
 #include "frame/file_report.h"
 #include "frame/register.h"
 #include "frame/screen_frame.h"
@@ -60,6 +61,32 @@ void tell_deletion(const Deletion& deletion, const RegisterEntry& entry) {
   }
 }
 
+// After an edit the register may hold a new line: read it again and find
+// the edited entry; -1 when it is gone.
+int reload_register(const RegisterEntry& edited) {
+  if (!load_register(file_path(PackageFile::register_file, REGISTER_NAME), reg)) return -1;
+  list_register_items(reg);
+  for (int i = 0; i < reg.count; ++i) {
+    if (std::string_view(reg.entry[i].file_name.data()) == edited.file_name.data()) return i;
+  }
+  return -1;
+}
+
+// The chosen entry's viewer, shown again after an edit; the ending that
+// takes the user back to the list or out of the program.
+Ending view_entry(int choice, int document_win) {
+  for (;;) {
+    const RegisterEntry entry = reg.entry[choice];
+    const Ending end = view_saved_document(document_win, entry, choice == 0, document);
+    if (end == Ending::delete_entry) tell_deletion(delete_saved_document(reg, choice), entry);
+    if (end != Ending::edit_entry) return end;
+    const std::optional<Ending> edited = edit_saved_document(entry, document_win);
+    if (!edited) continue;
+    if (leaves_program(*edited)) return *edited;
+    if ((choice = reload_register(entry)) < 0) return Ending::back;
+  }
+}
+
 // The list until the user leaves; returns the exit code.
 int run_list(int list_win, int document_win) {
   for (;;) {
@@ -67,10 +94,8 @@ int run_list(int list_win, int document_win) {
     int choice = -1;
     if (menu_run(&choice) == -1 || choice < 0) return EXIT_TO_MENU;
     win_hide(list_win);
-    const RegisterEntry entry = reg.entry[choice];
-    const Ending end = view_saved_document(document_win, entry, choice == 0, document);
+    const Ending end = view_entry(choice, document_win);
     if (leaves_program(end)) return exit_code_of(end);
-    if (end == Ending::delete_entry) tell_deletion(delete_saved_document(reg, choice), entry);
   }
 }
 

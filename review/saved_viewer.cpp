@@ -1,6 +1,9 @@
 // Showing a saved document and taking the viewer's keys.
 #include "review/saved_viewer.h"
 
+#include <sys/stat.h>
+
+#include "create/document_edit.h"
 #include "frame/colours.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
@@ -30,6 +33,10 @@ bool load_document(const RegisterEntry& entry, LineTable& document) {
 void show_title(int win, const RegisterEntry& entry, bool first_entry) {
   const char* text = first_entry ? "Press (ESC) for Document Menu" : entry.description.data();
   const title_spec title = window_title(text);
+  const std::optional<std::string> answers = saved_answers_path(entry);
+  struct stat st {};
+  const bool editable = !first_entry && answers && ::stat(answers->c_str(), &st) == 0;
+  win_footer(win, editable ? EDIT_HINT.data() : "", colour::cyan_on_blue, 0);
   win_title(win, &title, 2);
 }
 
@@ -70,6 +77,9 @@ Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry
       case ViewerCommand::delete_document:
         win_hide(win);
         return Ending::delete_entry;
+      case ViewerCommand::edit:
+        win_hide(win);
+        return Ending::edit_entry;
       case ViewerCommand::save:
         break;
     }

@@ -17,24 +17,24 @@ void draw_border(const Window& w) {
 }
 
 // The screen column where a title of `length` characters starts.
-int title_column(const Window& w, int length) {
+int title_column(const Window& w, int length, int align) {
   const win_spec& s = w.spec;
   int col = s.left;
-  if (w.title_align == 1) {
+  if (align == 1) {
     col = std::max((s.cols + 2) / 2 - length / 2, 0) + s.left - 1;
-  } else if (w.title_align != 0) {
+  } else if (align != 0) {
     col = std::max(s.cols - length + 1, 0) + s.left - 1;
   }
   return std::max(col, 0);
 }
 
-void draw_title(const Window& w) {
-  const int length = static_cast<int>(w.title.size());
-  const int row = w.title_on_top ? w.spec.top - 1 : w.spec.top + w.spec.rows;
-  const int col = title_column(w, length);
-  const auto attr = static_cast<cell_t>(w.title_attr & 0xFF00);
+void draw_title(const Window& w, std::string_view text, std::uint16_t title_attr, bool on_top, int align) {
+  const int length = static_cast<int>(text.size());
+  const int row = on_top ? w.spec.top - 1 : w.spec.top + w.spec.rows;
+  const int col = title_column(w, length, align);
+  const auto attr = static_cast<cell_t>(title_attr & 0xFF00);
   for (int i = 0; i < length; ++i) {
-    composite().put(row, col + i, static_cast<cell_t>(static_cast<unsigned char>(w.title[static_cast<std::size_t>(i)]) | attr));
+    composite().put(row, col + i, static_cast<cell_t>(static_cast<unsigned char>(text[static_cast<std::size_t>(i)]) | attr));
   }
 }
 
@@ -81,5 +81,6 @@ void draw_frame(const Window& w) {
     return;
   }
   draw_border(w);
-  if (!w.title.empty()) draw_title(w);
+  if (!w.title.empty()) draw_title(w, w.title, w.title_attr, w.title_on_top != 0, w.title_align);
+  if (!w.footer.empty()) draw_title(w, w.footer, w.footer_attr, false, 1);
 }

@@ -93,6 +93,20 @@ TEST_F(FramesTest, TitlesAlignOnEitherBorder) {
   }
 }
 
+TEST_F(FramesTest, AFooterStandsOnTheBottomBorderBesideTheTitle) {
+  const int w = make(5, 5, 3, 10, 0x1E00, 0x11);
+  title_spec t{};
+  t.text = "Top";
+  ASSERT_EQ(win_title(w, &t, 1), 0);
+  ASSERT_EQ(win_footer(w, "E: edit answers", 0x4E00, 1), 0);
+  EXPECT_EQ(row_text(4, 4, 12), "┌────Top───┐");
+  EXPECT_EQ(row_text(8, 4, 12), "└E: edit an┘");
+  EXPECT_EQ(attr_at(8, 5), 0x4E);
+  ASSERT_EQ(win_footer(w, "", 0, 1), 0);
+  EXPECT_EQ(row_text(8, 4, 12), "└──────────┘");
+  EXPECT_EQ(row_text(4, 4, 12), "┌────Top───┐");
+}
+
 TEST_F(FramesTest, ACentredTitleLongerThanItsWindowIsCutForGood) {
   const int w = make(5, 20, 3, 10, 0x1E00, 0x22);
   title_spec t{};

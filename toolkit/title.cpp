@@ -27,6 +27,24 @@ bool take_text(Window& w, const title_spec& t) {
 
 }  // namespace
 
+int win_footer(int win, const char* text, std::uint16_t attr, int show) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  if (!w->bordered() || text == nullptr) {
+    tk_error = TK_ERR_FRAME;
+    return -1;
+  }
+  try {
+    w->footer.assign(text, std::min(std::strlen(text), static_cast<std::size_t>(w->spec.cols)));
+  } catch (const std::bad_alloc&) {
+    tk_error = TK_ERR_MEMORY;
+    return -1;
+  }
+  w->footer_attr = attr;
+  if (show == 0) return 0;
+  return w->shown ? win_raise(win) : win_show(win, show);
+}
+
 int win_title(int win, const title_spec* t, int show) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;

@@ -14,3 +14,8 @@ struct title_spec {
 };
 
 int win_title(int win, const title_spec* t, int show);
+
+// A second text on the bottom border, centred and cut to the window's width,
+// kept beside the title (a hint, such as a key the window takes); an empty
+// text removes it. -1 for a window without a border.
+int win_footer(int win, const char* text, std::uint16_t attr, int show);

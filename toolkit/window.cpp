@@ -72,6 +72,7 @@ void choose_border(Window& w) {
   w.title_attr = w.spec.frame_attr;
   w.title_on_top = 0;
   w.title_align = 0;
+  w.footer.clear();
 }
 
 int fill_slot(int slot, int share_win, const pad_spec* pad, win_spec* spec) {

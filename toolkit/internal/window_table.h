@@ -44,6 +44,8 @@ struct Window {
   std::uint16_t title_attr = 0;
   std::uint8_t title_on_top = 0;
   std::uint8_t title_align = 0;
+  std::string footer;  // a second text, centred on the bottom border
+  std::uint16_t footer_attr = 0;
   bool shown = false;
 
   std::uint16_t attr() const { return spec.attr & 0xFF00; }

@@ -1,0 +1,108 @@
+// Both programs edit through one viewer: the interview's answers travel with
+// the document, into its answers file on a save and back into the dialogs on E.
+#include "create/document_edit.h"
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "create/answer_file.h"
+#include "create/assemble.h"
+#include "create/interview_replay.h"
+#include "create/question_dialogs.h"
+#include "frame/startup.h"
+#include "output/message_box.h"
+#include "output/viewer.h"
+
+namespace {
+
+bool same_name(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// The catalogue entry of a kind named in an answer file; file names are
+// compared as DOS compares them, without regard to case.
+const CatalogueEntry* kind_in(const Catalogue& catalogue, std::string_view kind) {
+  for (int i = 1; i < catalogue.count; ++i) {
+    if (same_name(catalogue.entry[i].file_name.data(), kind)) return &catalogue.entry[i];
+  }
+  return nullptr;
+}
+
+std::string unused_message(int unused) {
+  return unused == 1 ? "1 answer could not be reused:" : std::to_string(unused) + " answers could not be reused:";
+}
+
+}  // namespace
+
+Ending view_interview_document(const CatalogueEntry& kind, const LineTable& questionnaire,
+                             InterviewTables& tables, InterviewAnswers answers, LineTable& document,
+                             int document_window, std::string description) {
+  QuestionDialogs dialogs(kind.title.data());
+  assemble_document(tables, document);
+  EditableDocument editable{.answers = {answer_file_text(kind.file_name.data(), answers.asked), std::move(description)},
+                            .edit = {}};
+  // A cancelled edit keeps the answers of the document on screen.
+  editable.edit = [&] {
+    InterviewAnswers again;
+    again.kept = answers.kept;
+    run_interview(questionnaire, tables, dialogs, again);
+    if (tables.interview_active == 0) return false;
+    answers = std::move(again);
+    assemble_document(tables, document);
+    editable.answers.answer_file = answer_file_text(kind.file_name.data(), answers.asked);
+    return true;
+  };
+  return run_viewer(ViewerMode::document, document_window, document, kind.title.data(), &editable);
+}
+
+std::optional<std::string> saved_answers_path(const RegisterEntry& entry) {
+  const std::string_view name(entry.file_name.data());
+  if (!plain_file_name(name) || name.size() <= 4 || !name.ends_with(".doc")) return std::nullopt;
+  return file_path(PackageFile::saved_document, std::string(name.substr(0, name.size() - 4)) + ".ans");
+}
+
+std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int document_window) {
+  const std::optional<std::string> path = saved_answers_path(entry);
+  struct stat st{};
+  if (!path || ::stat(path->c_str(), &st) != 0) {
+    show_message("This document was saved without its answers,", "so it cannot be edited.");
+    return std::nullopt;
+  }
+  const AnswerFileRead read = read_answer_file(*path);
+  if (!read.ok()) {
+    show_message("The answers of this document could not be read:", read.error.substr(read.error.rfind('/') + 1));
+    return std::nullopt;
+  }
+  auto catalogue = std::make_unique<Catalogue>();
+  const CatalogueEntry* kind = nullptr;
+  if (load_catalogue(file_path(PackageFile::catalogue, CATALOGUE_NAME), *catalogue)) {
+    kind = kind_in(*catalogue, read.answers.kind);
+  }
+  if (kind == nullptr) {
+    show_message("Its kind of document, " + read.answers.kind + ",", "is no longer in the catalogue.");
+    return std::nullopt;
+  }
+  auto questionnaire = std::make_unique<LineTable>();
+  if (load_lines(file_path(PackageFile::questionnaire, kind->file_name.data()), *questionnaire) == 0 &&
+      questionnaire->count == 0) {
+    show_message(std::string(kind->file_name.data()) + " could not be read.");
+    return std::nullopt;
+  }
+  if (const int unused = unused_responses(*questionnaire, read.answers.responses); unused > 0) {
+    show_message(unused_message(unused), "the questionnaire has changed since the save.");
+  }
+  auto tables = std::make_unique<InterviewTables>();
+  InterviewAnswers answers;
+  answers.kept = read.answers.responses;
+  QuestionDialogs dialogs(kind->title.data());
+  run_interview(*questionnaire, *tables, dialogs, answers);
+  if (tables->interview_active == 0) return std::nullopt;
+  auto document = std::make_unique<LineTable>();
+  return view_interview_document(*kind, *questionnaire, *tables, std::move(answers), *document,
+                                 document_window, entry.description.data());
+}

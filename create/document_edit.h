@@ -1,0 +1,32 @@
+// Editing a document by its answers: the assembled document of an interview
+// shown in pre_qlo's viewer, where E runs the interview again with every
+// answer in place, and rev_qlo's E on a saved document with an answers file.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "create/catalogue.h"
+#include "create/interview.h"
+#include "frame/line_file.h"
+#include "frame/register.h"
+#include "output/program_end.h"
+
+// Assembles the completed interview into document and shows it in the
+// viewer until the user leaves it (the viewer's ending). A save writes the
+// answers beside the document; `description` is offered by the save's dialog.
+Ending view_interview_document(const CatalogueEntry& kind, const LineTable& questionnaire,
+                             InterviewTables& tables, InterviewAnswers answers, LineTable& document,
+                             int document_window, std::string description);
+
+// "n.ans" beside a register entry's "n.doc"; nullopt for a line whose file
+// is no plain "name.doc".
+std::optional<std::string> saved_answers_path(const RegisterEntry& entry);
+
+// rev_qlo's E: reads the entry's answers and its kind's questionnaire, says
+// how many answers a changed questionnaire cannot use, runs the interview
+// and shows the new document in pre_qlo's viewer, unsaved. A document
+// without answers, or whose kind has left the catalogue, gets a message and
+// nothing else. The viewer's ending once it was shown (the register may have
+// grown then); nullopt when it was not.
+std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int document_window);
