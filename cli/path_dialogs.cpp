@@ -48,33 +48,49 @@ constexpr const char* kTypedOther = "the terms set out in a separate signed writ
 
 }  // namespace
 
-Reply PathDialogs::ask_text(const Asking&, std::string_view prompt, char* buf, int maxlen,
-                            bool amount) {
+const ScriptedReply& PathReplies::operator()(const ScriptedQuestion& q) {
+  // A dialog for no question of the file leaves its answer in place.
+  reply_ = {.in_place = true};
+  switch (q.kind) {
+    case 'c':
+      choice(q);
+      break;
+    case 'y':
+      yes_no(q);
+      break;
+    default:
+      text(q);
+      break;
+  }
+  return reply_;
+}
+
+void PathReplies::text(const ScriptedQuestion& asked) {
+  const bool amount = asked.kind == 'a';
+  const int maxlen = asked.maxlen;
   // The answer typed after a choice's last option is asked with its prompt.
-  const int line = typed_line_ >= 0 ? std::exchange(typed_line_, -1) : locate(prompt);
-  const ScriptQuestion* q = question(line, prompt);
-  if (q == nullptr) return Reply::accept;
+  const int line = typed_line_ >= 0 ? std::exchange(typed_line_, -1) : locate(asked.prompt);
+  const ScriptQuestion* q = question(line, asked.prompt);
+  if (q == nullptr) return;
   if (amount != (q->kind == LineKind::amount_question))
     faults_.push_back({line, "asked with the wrong amount check"});
   if (maxlen != ANSWER_MAXLEN)
     faults_.push_back({line, "the answer store is nearly full: the field takes only " +
                                  std::to_string(maxlen) + " characters"});
   std::string answer =
-      q->kind == LineKind::choice_question ? kTypedOther : plausible_answer(prompt);
+      q->kind == LineKind::choice_question ? kTypedOther : plausible_answer(asked.prompt);
   if (amount) {
     answer = kAmounts[amount_++ % std::size(kAmounts)];
     if (!amount_acceptable(answer)) faults_.push_back({line, "the typed amount is refused"});
   }
-  answer.resize(std::min(answer.size(), static_cast<std::size_t>(std::max(maxlen, 0))));
-  std::memcpy(buf, answer.c_str(), answer.size() + 1);
-  return Reply::accept;
+  reply_ = {.text = std::move(answer)};
 }
 
-Reply PathDialogs::ask_choice(const Asking&, std::string_view prompt,
-                              std::span<const ChoiceOption> options, int& chosen) {
-  const int line = locate(prompt);
-  const ScriptQuestion* q = question(line, prompt);
-  if (q == nullptr) return Reply::accept;
+void PathReplies::choice(const ScriptedQuestion& asked) {
+  const std::span<const ChoiceOption> options = asked.options;
+  const int line = locate(asked.prompt);
+  const ScriptQuestion* q = question(line, asked.prompt);
+  if (q == nullptr) return;
   bool same = options.size() == q->options.size();
   for (std::size_t j = 0; same && j < options.size(); ++j) {
     same = options[j].text == q->options[j].text &&
@@ -87,20 +103,19 @@ Reply PathDialogs::ask_choice(const Asking&, std::string_view prompt,
                                  std::to_string(layout.button_row) + ", below its last row " +
                                  std::to_string(QUESTION_ROWS - 1)});
   }
-  chosen = decide(line, static_cast<int>(options.size()));
+  const int chosen = decide(line, static_cast<int>(options.size()));
   if (q->kind == LineKind::choice_question && chosen == static_cast<int>(options.size()) - 1)
     typed_line_ = line;
-  return Reply::accept;
+  reply_ = {.chosen = chosen};
 }
 
-Reply PathDialogs::ask_yes_no(const Asking&, std::string_view prompt, bool& yes) {
-  const int line = locate(prompt);
-  yes = question(line, prompt) == nullptr || decide(line, 2) == 0;
-  return Reply::accept;
+void PathReplies::yes_no(const ScriptedQuestion& asked) {
+  const int line = locate(asked.prompt);
+  reply_ = {.yes = question(line, asked.prompt) == nullptr || decide(line, 2) == 0};
 }
 
 // Prompts are views into the questionnaire's line table.
-int PathDialogs::locate(std::string_view prompt) const {
+int PathReplies::locate(std::string_view prompt) const {
   const std::less_equal<const char*> le;
   for (int i = 0; i < table_.count; ++i) {
     const char* l = table_.line[static_cast<std::size_t>(i)];
@@ -109,7 +124,7 @@ int PathDialogs::locate(std::string_view prompt) const {
   return -1;
 }
 
-const ScriptQuestion* PathDialogs::question(int line, std::string_view prompt) {
+const ScriptQuestion* PathReplies::question(int line, std::string_view prompt) {
   const auto it = script_.question_at.find(line);
   if (it == script_.question_at.end()) {
     faults_.push_back(
@@ -121,7 +136,7 @@ const ScriptQuestion* PathDialogs::question(int line, std::string_view prompt) {
   return &script_.questions[it->second];
 }
 
-int PathDialogs::decide(int line, int options) {
+int PathReplies::decide(int line, int options) {
   const std::size_t k = steps_.size();
   const int chosen = k < prefix_.size() ? prefix_[k] : 0;
   steps_.push_back({line, options, chosen});

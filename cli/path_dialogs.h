@@ -10,6 +10,7 @@
 
 #include "cli/questionnaire_script.h"
 #include "create/interview.h"
+#include "create/scripted_dialogs.h"
 
 struct WalkStep {
   int line = 0;  // the question's line, from 0
@@ -22,18 +23,15 @@ struct StepFault {
   std::string message;
 };
 
-class PathDialogs final : public InterviewDialogs {
+// The replies of one walk, for the scripted dialogs (create/scripted_dialogs.h).
+class PathReplies {
  public:
   // salt varies the amounts typed from path to path.
-  PathDialogs(const Script& script, const LineTable& table, const std::vector<int>& prefix,
+  PathReplies(const Script& script, const LineTable& table, const std::vector<int>& prefix,
               int salt)
       : script_(script), table_(table), prefix_(prefix), amount_(static_cast<std::size_t>(salt)) {}
 
-  Reply ask_text(const Asking&, std::string_view prompt, char* buf, int maxlen,
-                 bool amount) override;
-  Reply ask_choice(const Asking&, std::string_view prompt, std::span<const ChoiceOption> options,
-                   int& chosen) override;
-  Reply ask_yes_no(const Asking&, std::string_view prompt, bool& yes) override;
+  const ScriptedReply& operator()(const ScriptedQuestion& q);
 
   const std::vector<WalkStep>& steps() const { return steps_; }
   const std::set<int>& asked() const { return asked_; }
@@ -42,6 +40,9 @@ class PathDialogs final : public InterviewDialogs {
   bool typed_answer_pending() const { return typed_line_ >= 0; }
 
  private:
+  void text(const ScriptedQuestion& q);
+  void choice(const ScriptedQuestion& q);
+  void yes_no(const ScriptedQuestion& q);
   int locate(std::string_view prompt) const;
   const ScriptQuestion* question(int line, std::string_view prompt);
   int decide(int line, int options);
@@ -55,4 +56,7 @@ class PathDialogs final : public InterviewDialogs {
   std::vector<WalkStep> steps_;
   std::set<int> asked_;
   std::vector<StepFault> faults_;
+  ScriptedReply reply_;
 };
+
+using PathDialogs = ScriptedDialogsOver<PathReplies>;

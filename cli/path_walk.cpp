@@ -63,7 +63,7 @@ class PathCheck {
             std::map<std::string, References>& refs, std::string path)
       : script_(script), t_(tables), report_(report), refs_(refs), path_(std::move(path)) {}
 
-  void run(const PathDialogs& dialogs, LineTable& document) {
+  void run(const PathReplies& dialogs, LineTable& document) {
     for (const StepFault& f : dialogs.faults()) at_line(f.line, f.message);
     if (t_.interview_active != 1 || dialogs.typed_answer_pending())
       at_line(dialogs.last_asked(), "the walk did not complete after this question");
@@ -86,7 +86,7 @@ class PathCheck {
 
   // The interpreter passes over a question that no longer fits its tables;
   // a path that fills them may have lost one.
-  void limits(const PathDialogs& dialogs) {
+  void limits(const PathReplies& dialogs) {
     if (t_.answer_count >= ANSWER_ENTRIES)
       at_line(dialogs.last_asked(),
               "the path fills all 50 answers: a later question is passed over");
@@ -226,8 +226,9 @@ WalkReport walk_document(const Script& script) {
     const std::vector<int> prefix = std::move(at->prefix);
     pending.erase(at);
 
-    PathDialogs dialogs(script, *questionnaire, prefix, report.paths);
-    run_interview(*questionnaire, *tables, dialogs);
+    PathDialogs walk(PathReplies(script, *questionnaire, prefix, report.paths), false);
+    run_interview(*questionnaire, *tables, walk);
+    const PathReplies& dialogs = walk.source();
     ++report.paths;
     const std::vector<WalkStep>& steps = dialogs.steps();
     for (std::size_t k = 0; k < steps.size(); ++k) {

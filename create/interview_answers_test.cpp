@@ -9,7 +9,7 @@
 
 #include "create/interview.h"
 #include "create/interview_replay.h"
-#include "create/interview_testing.h"
+#include "create/scripted_dialogs.h"
 #include "frame/test_dir.h"
 
 namespace {

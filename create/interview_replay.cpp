@@ -7,28 +7,21 @@
 #include <map>
 #include <memory>
 
+#include "create/scripted_dialogs.h"
+
 namespace {
 
 // Every dialog ends at once with the same reply, the answer left in place.
-class SilentDialogs : public InterviewDialogs {
- public:
-  explicit SilentDialogs(Reply reply) : reply_(reply) {}
-  Reply ask_text(const Asking&, std::string_view, char*, int, bool) override { return reply_; }
-  Reply ask_choice(const Asking&, std::string_view, std::span<const ChoiceOption>, int&) override {
-    return reply_;
-  }
-  Reply ask_yes_no(const Asking&, std::string_view, bool&) override { return reply_; }
-
- private:
-  Reply reply_;
-};
+ScriptedDialogsOver<SameReply> silent_dialogs(Reply end) {
+  return {SameReply{in_place_ending(end)}, false};
+}
 
 }  // namespace
 
 ReplayOutcome replay_interview(const LineTable& questionnaire, InterviewTables& tables,
                                const Responses& responses) {
   InterviewAnswers answers{.kept = responses, .keep_from_start = true};
-  SilentDialogs none(Reply::cancel);
+  auto none = silent_dialogs(Reply::cancel);
   run_interview(questionnaire, tables, none, answers);
   return {.complete = tables.interview_active == 1,
           .missing_key = answers.cancelled_key,
@@ -39,7 +32,7 @@ ReplayOutcome replay_interview(const LineTable& questionnaire, InterviewTables& 
 
 int unused_responses(const LineTable& questionnaire, const Responses& responses) {
   InterviewAnswers answers{.kept = responses, .keep_from_start = true};
-  SilentDialogs enter(Reply::accept);
+  auto enter = silent_dialogs(Reply::accept);
   run_interview(questionnaire, *std::make_unique<InterviewTables>(), enter, answers);
   // The n-th response of a key was used when the walk asked that key at least
   // n times and did not refuse it.

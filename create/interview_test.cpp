@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "create/interview_lines.h"
-#include "create/interview_testing.h"
+#include "create/scripted_dialogs.h"
 #include "frame/test_dir.h"
 
 namespace {

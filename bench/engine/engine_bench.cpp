@@ -12,7 +12,7 @@
 #include "create/amount.h"
 #include "create/assemble.h"
 #include "create/interview.h"
-#include "create/interview_testing.h"
+#include "create/scripted_dialogs.h"
 #include "frame/line_file.h"
 #include "frame/startup.h"
 #include "frame/test_dir.h"

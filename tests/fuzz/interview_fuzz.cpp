@@ -8,7 +8,7 @@
 #include "create/amount.h"
 #include "create/assemble.h"
 #include "create/interview.h"
-#include "create/interview_testing.h"
+#include "create/scripted_dialogs.h"
 #include "frame/startup.h"
 #include "fuzz_files.h"
 

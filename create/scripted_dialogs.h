@@ -1,8 +1,9 @@
-// Tests, fuzzers and benchmarks only: the one stand-in for the question
-// dialogs. Replies come from a reply source that sees each question (by
-// default a script of replies taken in order), and the dialogs record what
-// each question showed unless told not to. A new dialog method is added
-// here and in the real dialogs only.
+// The question dialogs without a screen, the one stand-in for the real ones:
+// each question is answered by a reply source that sees it (by default a
+// script of replies taken in order), and the dialogs record what each
+// question showed unless told not to. The tests, the fuzzer, the engine
+// benchmark, the answer replay and the package check all walk through it,
+// so a new dialog method is written here and in the real dialogs only.
 #pragma once
 
 #include <algorithm>
@@ -18,7 +19,7 @@
 
 struct ScriptedReply {
   bool accept = true;  // false: the dialog is cancelled
-  std::string text;    // ask_text
+  std::string text{};  // ask_text
   int chosen = 0;      // ask_choice
   bool yes = true;     // ask_yes_no
   // Leave the answer in place as the dialog opened with it (text, chosen and
@@ -89,6 +90,12 @@ class ReplyScript {
   ScriptedReply current_;
 };
 
+// Every question ends at once the same way.
+struct SameReply {
+  ScriptedReply reply;
+  const ScriptedReply& operator()(const ScriptedQuestion&) const { return reply; }
+};
+
 // Source: called with each question, gives the reply (which it keeps until
 // its next call). The amount is returned as the source gives it; the real
 // dialog would ask again until it passes the check.
@@ -130,6 +137,9 @@ class ScriptedDialogsOver : public InterviewDialogs {
     if (!r.in_place) yes = r.yes;
     return ending(r);
   }
+
+  Source& source() { return source_; }
+  const Source& source() const { return source_; }
 
   std::vector<AskedQuestion> asked;
 
