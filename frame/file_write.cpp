@@ -50,6 +50,7 @@ std::string WriteOutcome::reason() const {
     case EPERM: return "permission denied";
     case EISDIR: return "a folder has that name";
     case ENOENT: return "the folder is missing";
+    case ELOOP: return "it is a symbolic link";
     default: return std::strerror(error);
   }
 }

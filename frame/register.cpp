@@ -114,7 +114,9 @@ void refresh_register_items(Register& reg) {
 
 std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path,
                                                         std::optional<long> wanted) {
-  RegisterLock lock(path, O_RDWR | O_CREAT | O_APPEND);
+  // O_NOFOLLOW: the line is appended in place, and never to a file a link
+  // planted as the register points to.
+  RegisterLock lock(path, O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW);
   if (lock.fd() < 0) return std::nullopt;
   DosTextReader in = reader_of(lock.fd());
   if (!in.is_open()) return std::nullopt;

@@ -64,7 +64,7 @@ SaveResult write_saved_document(const LineTable& document, std::string_view desc
   SaveResult result;
   auto addition = RegisterAddition::begin(file_path(PackageFile::register_file, REGISTER_NAME));
   if (!addition) {
-    result.failure = "The register rev_leg.sys could not be opened.";
+    result.failure = "rev_leg.sys: " + WriteOutcome{errno}.reason() + ".";
     return result;
   }
   result.file_name = addition->file_name();

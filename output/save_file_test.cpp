@@ -83,7 +83,19 @@ TEST_F(SaveFileTest, ARegisterThatCannotBeOpenedSavesNothing) {
   make_document({"text"});
   const SaveResult result = write_saved_document(document_, "Lost");
   EXPECT_FALSE(result.saved);
-  EXPECT_NE(result.failure.find("rev_leg.sys"), std::string::npos) << result.failure;
+  EXPECT_EQ(result.failure, "rev_leg.sys: a folder has that name.");
+  EXPECT_FALSE(fs::exists(dir_ / "1.doc"));
+}
+
+// The line is appended in place: a register that is a link is not written.
+TEST_F(SaveFileTest, ARegisterThatIsALinkIsNotAppendedTo) {
+  TestDir outside;
+  const std::string victim = outside.write("victim", "theirs\r\n");
+  fs::create_symlink(victim, dir_ / "rev_leg.sys");
+  make_document({"text"});
+  const SaveResult result = write_saved_document(document_, "Lost");
+  EXPECT_EQ(result.failure, "rev_leg.sys: it is a symbolic link.");
+  EXPECT_EQ(outside.read("victim"), "theirs\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "1.doc"));
 }
 

@@ -293,7 +293,7 @@ TEST_F(PreQlo, AFailedSaveSaysWhyAndLeavesTheDocumentUnsaved) {
   term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_text("The document was not saved.")) << term().screen_text();
   // The box's lines arrive in one update or in several: wait for the second.
-  EXPECT_TRUE(term().wait_for_text("rev_leg.sys could not be opened"));
+  EXPECT_TRUE(term().wait_for_text("rev_leg.sys: a folder has that name."));
   term().send_text(" ");
   ASSERT_TRUE(term().wait_for_gone("The document was not saved."));
   EXPECT_FALSE(dir_.exists("1.doc"));
