@@ -7,6 +7,7 @@
 #include "frame/file_report.h"
 #include "frame/program_info.h"
 #include "frame/screen_frame.h"
+#include "frame/leftovers.h"
 #include "frame/startup.h"
 #include "output/program_end.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   close_program_on_signals();
   read_quillo(true);
   take_subtitle(argc, argv);
+  remove_leftover_temporaries();
   const std::string path = file_path(PackageFile::catalogue, CATALOGUE_NAME);
   if (!load_catalogue(path, catalogue)) {
     report_unreadable("pre_qlo", path);

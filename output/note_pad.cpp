@@ -3,10 +3,13 @@
 // NotePadText; this file only keeps the view on it.
 #include "output/note_pad.h"
 
+#include <fcntl.h>
+
 #include <array>
 #include <string_view>
 
 #include "frame/colours.h"
+#include "frame/register.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
 #include "output/note_pad_file.h"
@@ -319,5 +322,8 @@ void note_pad_show() {
 
 std::optional<NotePadWriteBack> note_pad_write_back() {
   if (!pad.loaded) return std::nullopt;
+  // Under the register's lock (when there is a register), so that another
+  // session's clearing away of leftovers never takes this temporary file.
+  const RegisterLock lock(file_path(PackageFile::register_file, REGISTER_NAME), O_RDONLY);
   return write_back_note_pad(pad.path, pad.text.file_bytes(), pad.origin);
 }

@@ -1,5 +1,6 @@
 // rev_qlo: lists, shows, prints and deletes the saved documents.
 #include "frame/program_info.h"
+#include "frame/leftovers.h"
 #include "frame/startup.h"
 #include "output/program_end.h"
 #include "review/review.h"
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
   close_program_on_signals();
   read_quillo(false);
   take_subtitle(argc, argv);
+  remove_leftover_temporaries();
   return run_review();
 }
