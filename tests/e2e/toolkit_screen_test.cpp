@@ -139,6 +139,17 @@ TEST(ToolkitScreen, EgaPcHasFortyThreeRowsWhereTheTerminalHasThem) {
   }
 }
 
+// Terminfo's padding ($<n> in vt100's strings) is applied, never shown.
+TEST(ToolkitScreen, PaddingNeverReachesTheScreenAsText) {
+  for (const char* type : {"vt100", "xterm-256color", "linux"}) {
+    Terminal t(probe("plain", type));
+    ASSERT_TRUE(t.wait_for_text("plain screen")) << type;
+    ASSERT_TRUE(t.wait_quiet());
+    EXPECT_FALSE(t.contains("$<")) << type << "\n" << t.screen_text();
+    finish(t);
+  }
+}
+
 TEST(ToolkitScreen, UnknownTerminalTypeIsRefusedWithTheTerminalUntouched) {
   harness::Options o = probe("plain", "no-such-terminal");
   Terminal t(o);
