@@ -18,23 +18,11 @@ constexpr int max_blocks = 4;
 
 // What sending a row's differing cells costs, about: a byte a cell, and a
 // cursor address and pen for each run of them; cells between two runs are
-// sent again when that is cheaper than a new address.
+// sent again when that is cheaper than a new address; a long run of one
+// look is erased or repeated for a few bytes where the terminal can.
 constexpr int run_cost = 8;
-
-template <typename Differs>
-int row_cost(int cols, Differs differs) {
-  int cost = 0;
-  int gap = -1;  // equal cells since the last differing one; -1 before the first
-  for (int c = 0; c < cols; ++c) {
-    if (!differs(c)) {
-      if (gap >= 0) ++gap;
-      continue;
-    }
-    cost += gap < 0 || gap >= run_cost ? run_cost + 1 : gap + 1;
-    gap = 0;
-  }
-  return cost;
-}
+constexpr int long_run = 8;
+constexpr int long_run_cost = 6;
 
 std::string repeated(const std::string& s, int times) {
   if (s.empty()) return {};
@@ -58,6 +46,33 @@ struct Block {
 };
 
 }  // namespace
+
+template <typename Differs>
+int TermWriter::row_cost(int row, Differs differs) const {
+  const bool runs_cheap = has(Cap::ech) || has(Cap::el) || has(Cap::rep);
+  int cost = 0;
+  int gap = -1;  // equal cells since the last differing one; -1 before the first
+  int c = 0;
+  while (c < cols_) {
+    if (!differs(c)) {
+      if (gap >= 0) ++gap;
+      ++c;
+      continue;
+    }
+    cost += gap < 0 || gap >= run_cost ? run_cost : gap;
+    gap = 0;
+    int end = c + 1;
+    while (end < cols_ && wanted_[at(row, end)] == wanted_[at(row, c)]) ++end;
+    if (runs_cheap && end - c >= long_run) {
+      cost += long_run_cost;
+      c = end;
+    } else {
+      cost += 1;
+      ++c;
+    }
+  }
+  return cost;
+}
 
 std::string TermWriter::scroll_bytes(int top, int bottom, int count, bool up) const {
   const bool whole = top == 0 && bottom == rows_ - 1;
@@ -116,7 +131,7 @@ void TermWriter::scroll_moved_rows(std::string& out) {
     for (int r = 0; r < rows; ++r) {
       for (int s = 0; s < rows; ++s) {
         differ[static_cast<std::size_t>(r) * urows + static_cast<std::size_t>(s)] =
-            row_cost(cols_, [&](int c) { return wanted_[at(r, c)] != shown_[at(s, c)]; });
+            row_cost(r, [&](int c) { return wanted_[at(r, c)] != shown_[at(s, c)]; });
       }
       changed += differ[static_cast<std::size_t>(r) * (urows + 1)] != 0;
     }
@@ -124,7 +139,7 @@ void TermWriter::scroll_moved_rows(std::string& out) {
     const Look erased = scrolled_in_look();
     for (int r = 0; r < rows; ++r) {
       vacated[static_cast<std::size_t>(r)] =
-          row_cost(cols_, [&](int c) { return erased == unknown || wanted_[at(r, c)] != erased; });
+          row_cost(r, [&](int c) { return erased == unknown || wanted_[at(r, c)] != erased; });
     }
     const auto now = [&](int r) { return differ[static_cast<std::size_t>(r) * (urows + 1)]; };
     const auto moved = [&](int r, int from) {

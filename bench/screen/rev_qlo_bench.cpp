@@ -1,5 +1,5 @@
 // rev_qlo on the terminal: its start to the first complete screen over a
-// register of 100 lines, and over a saved document of 200 lines that fill
+// register of 100 lines and its list bar moved one item, and over a saved document of 200 lines that fill
 // the window: one line and one page of scrolling in the viewer, one line of
 // scrolling and one character typed in the note pad, and the peak memory.
 #include <string>
@@ -15,6 +15,7 @@ using harness::Key;
 using namespace rev_qlo_test;
 
 constexpr std::size_t start_limit = 4000;
+constexpr std::size_t list_bar_limit = 120;
 constexpr std::size_t line_limit = 150;
 constexpr std::size_t page_limit = 1200;
 constexpr std::size_t typed_limit = 2;
@@ -49,6 +50,15 @@ const bench::Case start("rev_qlo_start", [] {
   const double ms = clock.ms();
   t.wait_quiet();
   bench::report("start to the list of 100 documents", t.bytes_written(), ms, start_limit);
+
+  // The bar on the first document; Down takes it to the second.
+  const std::uint8_t bar = t.cell(list_row, list_col).attr;
+  t.reset_byte_count();
+  const double cpu = bench::cpu_ms(t);
+  t.send_key(Key::down);
+  if (!t.wait_for([&] { return t.cell(list_row + 1, list_col).attr == bar; }) || !t.wait_quiet())
+    return bench::fail("list bar moved one item", "no move");
+  bench::report("list bar moved one item", t.bytes_written(), {}, list_bar_limit, bench::cpu_ms(t) - cpu);
 });
 
 const bench::Case viewer("rev_qlo_viewer", [] {

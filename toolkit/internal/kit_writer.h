@@ -167,6 +167,8 @@ class TermWriter {
   std::string scroll_bytes(int top, int bottom, int count, bool up) const;
   void scroll_shown(int top, int bottom, int count, bool up);
   Look scrolled_in_look() const;
+  template <typename Differs>
+  int row_cost(int row, Differs differs) const;
 
   TermCaps caps_;
   std::array<std::string, cap_count> padded_;
