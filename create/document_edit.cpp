@@ -96,6 +96,7 @@ std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int docume
   if (const int unused = unused_responses(*questionnaire, read.answers.responses); unused > 0) {
     show_message(unused_message(unused), "the questionnaire has changed since the save.");
   }
+  win_hide(document_window);
   auto tables = std::make_unique<InterviewTables>();
   InterviewAnswers answers;
   answers.kept = read.answers.responses;

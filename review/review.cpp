@@ -66,6 +66,7 @@ void tell_deletion(const Deletion& deletion, const RegisterEntry& entry) {
 int reload_register(const RegisterEntry& edited) {
   if (!load_register(file_path(PackageFile::register_file, REGISTER_NAME), reg)) return -1;
   list_register_items(reg);
+  list.visible = static_cast<std::int16_t>(std::min<int>(reg.count, LIST_ROWS));
   for (int i = 0; i < reg.count; ++i) {
     if (std::string_view(reg.entry[i].file_name.data()) == edited.file_name.data()) return i;
   }

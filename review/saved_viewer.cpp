@@ -78,8 +78,7 @@ Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry
         win_hide(win);
         return Ending::delete_entry;
       case ViewerCommand::edit:
-        win_hide(win);
-        return Ending::edit_entry;
+        return Ending::edit_entry;  // the document stays on screen under a message
       case ViewerCommand::save:
         break;
     }

@@ -1,9 +1,15 @@
 // Answers that are never lost, end to end: PgUp back through the question
-// dialogs with every answer in place.
+// dialogs with every answer in place, the answers saved beside each
+// document, E and F10 to edit and reassemble in pre_qlo and rev_qlo, and
+// Alt-D into the folder of deleted documents.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/pre_qlo_fixture.h"
 #include "tests/harness/terminal.h"
@@ -14,14 +20,100 @@ using harness::Key;
 using harness::Terminal;
 using harness::TempDir;
 using namespace pre_qlo_test;
+using namespace std::chrono_literals;
 
 constexpr unsigned char radio_mark = 254;
+constexpr int document_bottom_border = 21;
+constexpr std::string_view edit_hint = " E: Edit the answers ";
+constexpr std::string_view rev_list_title = "<< Work with Existing Document >>";
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::set<std::string> names_in(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
 
 class Answers : public testing::Test {
  protected:
   void start_pre_qlo() {
     term_ = std::make_unique<Terminal>(options(dir_));
     ASSERT_TRUE(term_->wait_for_text(list_title)) << term_->screen_text();
+  }
+  void start_rev_qlo() {
+    harness::Options o = options(dir_);
+    o.argv = {QUILLO_REV_QLO};
+    term_ = std::make_unique<Terminal>(o);
+    ASSERT_TRUE(term_->wait_for_text(rev_list_title)) << term_->screen_text();
+    ASSERT_TRUE(term_->wait_quiet());
+  }
+  // Leaves the program by 'M' from a viewer of a saved document.
+  void quit() {
+    term().send_text("m");
+    ASSERT_TRUE(term().wait_exit());
+    EXPECT_EQ(term().exit_code(), 0);
+  }
+  void copy_shipped_package() {
+    for (const auto& e : std::filesystem::directory_iterator(QUILLO_PACKAGE_DIR)) {
+      if (e.is_regular_file()) {
+        std::filesystem::copy_file(e.path(), std::filesystem::path(dir_.path()) / e.path().filename());
+      }
+    }
+  }
+  bool in_viewer() const { return term_->row_text(23).find("Page up/down") != std::string::npos; }
+  // Enter on every question until the document is shown; each question opens
+  // with its answer in place or empty, and Enter takes it as it stands.
+  void enter_through() {
+    for (int step = 0; step < 300; ++step) {
+      term().wait_quiet(300ms);
+      if (in_viewer()) return;
+      term().send_key(Key::enter);
+    }
+    FAIL() << "the interview did not end\n" << term().screen_text();
+  }
+  void save_as(std::string_view description, std::string_view offered = "") {
+    term().send_text("s");
+    ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
+    if (!offered.empty()) {
+      ASSERT_TRUE(term().wait_for_text(offered)) << "the old description offered\n" << term().screen_text();
+    }
+    term().send_text(description);
+    ASSERT_TRUE(term().wait_for_text(std::string(offered) + std::string(description)));
+    term().send_key(Key::enter);
+    ASSERT_TRUE(term().wait_for_gone("Enter document description:")) << term().screen_text();
+    ASSERT_TRUE(term().wait_for_text("Page up/down")) << term().screen_text();
+  }
+  // Escape from a saved document's viewer, and the list is back.
+  void back_to_list(std::string_view title) {
+    term().send_key(Key::escape);
+    term().wait_quiet(300ms);
+    ASSERT_TRUE(term().wait_for_text(title)) << term().screen_text();
+  }
+  void open_saved(int entry) {
+    for (int i = 0; i < entry; ++i) term().send_key(Key::down);
+    term().send_key(Key::enter);
+    ASSERT_TRUE(term().wait_for_text("Delete")) << term().screen_text();
+  }
+  // Seller, price, colour (Blue), warranty (Yes), shipped, address; saved.
+  void save_sale(std::string_view description) {
+    write_package(dir_);
+    start_pre_qlo();
+    choose(1);
+    answer("Name of the seller", "Ann Lee");
+    answer("Price in dollars", "1,250.00");
+    pick(choice_prompt_row, "Colour of the goods", 1);
+    pick(yes_no_prompt_row, "Include a warranty", 0);
+    pick(choice_prompt_row, "How are the goods delivered", 1);
+    answer("Shipping address", "1 Main St");
+    ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee")) << term().screen_text();
+    save_as(description);
+    quit();
   }
   Terminal& term() { return *term_; }
 
@@ -54,6 +146,12 @@ class Answers : public testing::Test {
     ASSERT_TRUE(term().wait_for_text_at(row, question_text_col, prompt)) << term().screen_text();
     for (int i = 0; i < downs; ++i) term().send_key(Key::down);
     term().send_key(Key::enter);
+  }
+
+  void quit_from_list() {
+    term().send_key(Key::escape);
+    ASSERT_TRUE(term().wait_exit());
+    EXPECT_EQ(term().exit_code(), 0);
   }
 
   TempDir dir_;
@@ -106,6 +204,223 @@ TEST_F(Answers, PgUpGoesBackThroughEveryDialogWithTheAnswersInPlace) {
   EXPECT_TRUE(term().contains(" Colour: Forest green"));
   EXPECT_FALSE(term().contains("Warranty"));
   EXPECT_TRUE(term().contains(" Ship to: 1 Main St"));
+}
+
+// The shipped promissory note: four answers, PgUp three times, the second
+// changed, Enter through the rest; the document saved equals that of an
+// interview that gave the changed answer at once, and so do the answers.
+TEST_F(Answers, ChangingAnAnswerAfterBackGivesTheDocumentOfTheChangedInterview) {
+  copy_shipped_package();
+  const std::set<std::string> shipped = names_in(dir_.path());
+  start_pre_qlo();
+  choose(1);
+  answer("Full name of the borrower", "Ann Lee");
+  answer("Street address, city, state and ZIP code of the borrower", "1 Elm St, Troy, NY");
+  answer("Full name of the lender", "Bob Roe");
+  answer("Street address, city, state and ZIP code of the lender", "2 Oak St, Troy, NY");
+  for (int i = 0; i < 3; ++i) term().send_key(Key::pgup);
+  expect_answer_dialog("Street address, city, state and ZIP code of the borrower", "1 Elm St, Troy, NY");
+  for (int i = 0; i < 18; ++i) term().send_key(Key::backspace);
+  term().send_text("9 Ash St, Troy, NY");
+  term().send_key(Key::enter);
+  expect_answer_dialog("Full name of the lender", "Bob Roe");
+  term().send_key(Key::enter);
+  expect_answer_dialog("Street address, city, state and ZIP code of the lender", "2 Oak St, Troy, NY");
+  enter_through();
+  save_as("Changed on the way");
+  term().send_key(Key::escape);
+  ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
+
+  choose(1);
+  answer("Full name of the borrower", "Ann Lee");
+  answer("Street address, city, state and ZIP code of the borrower", "9 Ash St, Troy, NY");
+  answer("Full name of the lender", "Bob Roe");
+  answer("Street address, city, state and ZIP code of the lender", "2 Oak St, Troy, NY");
+  enter_through();
+  save_as("Given at once");
+  term().send_text("m");
+  ASSERT_TRUE(term().wait_exit());
+
+  EXPECT_EQ(dir_.read("1.doc"), dir_.read("2.doc"));
+  EXPECT_NE(dir_.read("1.doc").find("9 Ash St"), std::string::npos);
+  EXPECT_EQ(dir_.read("1.doc").find("1 Elm St"), std::string::npos);
+  EXPECT_EQ(dir_.read("1.ans"), dir_.read("2.ans"));
+  EXPECT_NE(dir_.read("1.ans").find("\nkind = promnote.qst\n@1 = Ann Lee\n@2 = 9 Ash St, Troy, NY\n"),
+            std::string::npos)
+      << dir_.read("1.ans");
+  // The only new files are the documents, their answers and the register.
+  std::set<std::string> expected = shipped;
+  expected.insert({"1.doc", "1.ans", "2.doc", "2.ans"});
+  EXPECT_EQ(names_in(dir_.path()), expected);
+}
+
+// No after Back closes the block: its question is not asked and its answer
+// is not in the document; Yes again brings it back with its answer.
+TEST_F(Answers, ANoAfterBackClosesTheBlockAndYesBringsItsAnswersBack) {
+  write_package(dir_);
+  write_dos(dir_, "pre_leg.sys", "guide.txt Guide to the test package\npets.qst Pet Clause\n");
+  write_dos(dir_, "pets.qst", "#300\n@1 Name of the tenant\n#301 Does the tenant keep a pet\n#if 301\n"
+                              "@2 Kind of pet\n#endif\n@3 Date of the lease\n");
+  write_dos(dir_, "300.arm", "Tenant: @1\n Date: @3\n");
+  write_dos(dir_, "301.arm", " Pet: @2\n");
+  start_pre_qlo();
+  choose(1);
+  answer("Name of the tenant", "Ann Lee");
+  pick(yes_no_prompt_row, "Does the tenant keep a pet", 0);
+  answer("Kind of pet", "a cat");
+  expect_answer_dialog("Date of the lease", "");
+  term().send_key(Key::pgup);
+  expect_answer_dialog("Kind of pet", "a cat");
+  term().send_key(Key::pgup);
+  expect_marked(yes_no_prompt_row, "Does the tenant keep a pet", 10);
+  term().send_key(Key::down);
+  term().send_key(Key::enter);
+  answer("Date of the lease", "May 1");
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Tenant: Ann Lee")) << term().screen_text();
+  EXPECT_FALSE(term().contains("Pet:"));
+  save_as("Without the pet");
+
+  // E: back to Yes, and the pet's answer is there again.
+  term().send_text("e");
+  expect_answer_dialog("Name of the tenant", "Ann Lee");
+  term().send_key(Key::enter);
+  expect_marked(yes_no_prompt_row, "Does the tenant keep a pet", 12);
+  term().send_key(Key::up);
+  term().send_key(Key::enter);
+  expect_answer_dialog("Kind of pet", "a cat");
+  term().send_key(Key::enter);
+  expect_answer_dialog("Date of the lease", "May 1");
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text(" Pet: a cat")) << term().screen_text();
+  save_as("", "Without the pet");
+  term().send_text("m");
+  ASSERT_TRUE(term().wait_exit());
+  EXPECT_EQ(dir_.read("1.doc"), "Tenant: Ann Lee \r\n Date: May 1 \r\n");
+  EXPECT_EQ(dir_.read("2.doc"), "Tenant: Ann Lee \r\n Date: May 1 \r\n Pet: a cat \r\n");
+  EXPECT_EQ(lines_of(dir_.read("1.ans")).back(), "@3 = May 1");
+  EXPECT_EQ(dir_.read("1.ans").find("a cat"), std::string::npos);
+  EXPECT_NE(dir_.read("2.ans").find("#301 = yes\n@2 = a cat\n"), std::string::npos);
+}
+
+// rev_qlo: E on a saved document, one amount changed, F10, saved: a new
+// entry whose text differs only in the amount's figures and words; the old
+// document and its line stay as they were.
+TEST_F(Answers, EditInRevQloChangesOnlyTheAmountAndSavesANewEntry) {
+  save_sale("Sale to Bob");
+  const std::string old_document = dir_.read("1.doc");
+  const std::string old_register = dir_.read("rev_leg.sys");
+  start_rev_qlo();
+  open_saved(1);
+  ASSERT_TRUE(term().wait_for([&] { return term().row_text(document_bottom_border).find(edit_hint) != std::string::npos; }))
+      << term().screen_text();
+  term().send_text("e");
+  expect_answer_dialog("Name of the seller", "Ann Lee");
+  term().send_key(Key::enter);
+  expect_answer_dialog("Price in dollars", "1,250.00");
+  for (int i = 0; i < 8; ++i) term().send_key(Key::backspace);
+  term().send_text("2,500.00");
+  ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, "2,500.00 "));
+  term().send_key(Key::f10);
+  ASSERT_TRUE(term().wait_for_text(" Price: 2,500.00")) << term().screen_text();
+  save_as(" again", "Sale to Bob");
+  back_to_list("Sale to Bob");  // back to the old document's viewer first
+  EXPECT_TRUE(term().contains("Seller: Ann Lee"));
+  back_to_list(rev_list_title);
+  EXPECT_TRUE(term().contains("Sale to Bob again"));
+  quit_from_list();
+
+  EXPECT_EQ(dir_.read("1.doc"), old_document);
+  EXPECT_EQ(dir_.read("rev_leg.sys"), old_register + "2.doc Sale to Bob again\r\n");
+  const std::vector<std::string> before = lines_of(old_document);
+  const std::vector<std::string> after = lines_of(dir_.read("2.doc"));
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const bool amount = before[i].starts_with(" Price:") || before[i].starts_with(" In words:");
+    EXPECT_EQ(before[i] != after[i], amount) << before[i] << " / " << after[i];
+  }
+  EXPECT_EQ(after[2], " In words: two thousand five hundred & no/100 \r");
+  EXPECT_NE(dir_.read("2.ans").find("\n!2 = 2,500.00\n"), std::string::npos);
+}
+
+// Alt-D on the last document keeps it in deleted/; the next save takes its
+// number and writes answers of its own.
+TEST_F(Answers, AltDKeepsTheDocumentInDeletedAndTheReusedNumberGetsItsOwnAnswers) {
+  save_sale("Sale to Bob");
+  const std::string sale = dir_.read("1.doc");
+  const std::string sale_answers = dir_.read("1.ans");
+  start_rev_qlo();
+  open_saved(1);
+  term().send_alt('d');
+  ASSERT_TRUE(term().wait_for_text(rev_list_title)) << term().screen_text();
+  quit_from_list();
+  EXPECT_EQ(dir_.read("rev_leg.sys"), "0.doc  How to work with saved documents\r\n");
+
+  start_pre_qlo();
+  choose(2);
+  answer("Text of the note", "Pay Bob");
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Note: Pay Bob"));
+  save_as("Reminder");
+  term().send_text("m");
+  ASSERT_TRUE(term().wait_exit());
+
+  EXPECT_EQ(dir_.read("1.doc"), "Note: Pay Bob \r\n");
+  EXPECT_EQ(dir_.read("1.ans").substr(dir_.read("1.ans").find("kind")), "kind = note.qst\n@1 = Pay Bob\n");
+  EXPECT_EQ(dir_.read("deleted/1.doc"), sale);
+  EXPECT_EQ(dir_.read("deleted/1.ans"), sale_answers);
+  EXPECT_EQ(dir_.read("deleted/1.line"), "1.doc Sale to Bob\r\n");
+}
+
+// A questionnaire changed since the save: the message counts the answer
+// that has no question any more, and the new question is asked empty.
+TEST_F(Answers, EditAfterTheQuestionnaireChangedSaysHowManyAnswersAreNotReused) {
+  save_sale("Sale to Bob");
+  std::string changed(sale_questionnaire);
+  changed.replace(changed.find("!2 Price in dollars\n"), 20, "@5 Name of the buyer\n");
+  write_dos(dir_, "sale.qst", changed);
+  start_rev_qlo();
+  open_saved(1);
+  term().send_text("e");
+  ASSERT_TRUE(term().wait_for_text("1 answer could not be reused:")) << term().screen_text();
+  EXPECT_TRUE(term().contains("the questionnaire has changed since the save."));
+  term().send_text(" ");
+  expect_answer_dialog("Name of the seller", "Ann Lee");
+  term().send_key(Key::enter);
+  expect_answer_dialog("Name of the buyer", "");
+  term().send_text("Bob Roe");
+  term().send_key(Key::f10);
+  ASSERT_TRUE(term().wait_for_text(" Colour: Blue")) << term().screen_text();
+  EXPECT_TRUE(term().contains(" Ship to: 1 Main St"));
+  save_as("", "Sale to Bob");
+  term().send_text("m");
+  ASSERT_TRUE(term().wait_exit());
+  EXPECT_NE(dir_.read("2.ans").find("@1 = Ann Lee\n@5 = Bob Roe\n@3 = Blue\n"), std::string::npos)
+      << dir_.read("2.ans");
+  EXPECT_EQ(dir_.read("2.ans").find("!2"), std::string::npos);
+}
+
+// E where there is nothing to edit by: a message, and the viewer as it was.
+TEST_F(Answers, EOnADocumentWithoutAnswersOrWithoutItsKindOnlySaysSo) {
+  save_sale("Sale to Bob");
+  dir_.write("2.doc", "Old text\r\n");
+  dir_.write("rev_leg.sys", dir_.read("rev_leg.sys") + "2.doc Saved long ago\r\n");
+  start_rev_qlo();
+  open_saved(2);
+  EXPECT_FALSE(term().contains(edit_hint));
+  term().send_text("e");
+  ASSERT_TRUE(term().wait_for_text("This document was saved without its answers,")) << term().screen_text();
+  term().send_text(" ");
+  ASSERT_TRUE(term().wait_for_gone("saved without its answers")) << term().screen_text();
+  back_to_list(rev_list_title);
+
+  write_dos(dir_, "pre_leg.sys", "guide.txt Guide to the test package\nnote.qst Short Note\n");
+  open_saved(1);
+  term().send_text("e");
+  ASSERT_TRUE(term().wait_for_text("Its kind of document, sale.qst,")) << term().screen_text();
+  term().send_text(" ");
+  ASSERT_TRUE(term().wait_for_gone("Its kind of document")) << term().screen_text();
+  EXPECT_TRUE(term().wait_for_text("Seller: Ann Lee")) << term().screen_text();
+  quit();
+  EXPECT_FALSE(dir_.exists("3.doc"));
 }
 
 }  // namespace
