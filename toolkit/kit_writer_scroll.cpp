@@ -7,6 +7,7 @@
 // (backdrop, borders) moves too: the block is chosen by the cells that
 // differ before and after, across the full width.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "toolkit/internal/kit_writer.h"
@@ -120,56 +121,74 @@ void TermWriter::scroll_shown(int top, int bottom, int count, bool up) {
   cursor_known_ = false;
 }
 
+// Rows that moved match where they stood row for row: only the distances
+// at which some changed row finds its match (by a hash of its looks) are
+// weighed, each by what the rows would cost to send after the scroll.
 void TermWriter::scroll_moved_rows(std::string& out) {
-  if (!has(Cap::csr) && (!has(Cap::dl) && !has(Cap::dl1))) return;
+  if (!has(Cap::csr) && !has(Cap::dl) && !has(Cap::dl1)) return;
   const int rows = rows_;
   const auto urows = static_cast<std::size_t>(rows);
-  std::vector<int> differ(urows * urows);  // [want row][shown row]: what sending the difference costs
-  std::vector<int> vacated(urows);         // want row against a scrolled-in line
+  const auto hash_of = [this](const std::vector<Look>& looks, int row) {
+    std::uint64_t h = 14695981039346656037u;
+    for (int c = 0; c < cols_; ++c) h = (h ^ looks[at(row, c)]) * 1099511628211u;
+    return h;
+  };
+  std::vector<std::uint64_t> wanted_hash(urows);
+  std::vector<std::uint64_t> shown_hash(urows);
+  for (int r = 0; r < rows; ++r) wanted_hash[static_cast<std::size_t>(r)] = hash_of(wanted_, r);
   for (int pass = 0; pass < max_blocks; ++pass) {
-    int changed = 0;
-    for (int r = 0; r < rows; ++r) {
-      for (int s = 0; s < rows; ++s) {
-        differ[static_cast<std::size_t>(r) * urows + static_cast<std::size_t>(s)] =
-            row_cost(r, [&](int c) { return wanted_[at(r, c)] != shown_[at(s, c)]; });
+    for (int r = 0; r < rows; ++r) shown_hash[static_cast<std::size_t>(r)] = hash_of(shown_, r);
+    std::vector<bool> distance(2 * urows);  // [rows + s - r]: some changed row r matches shown row s
+    bool any = false;
+    for (std::size_t r = 0; r < urows; ++r) {
+      if (wanted_hash[r] == shown_hash[r]) continue;
+      for (std::size_t s = 0; s < urows; ++s) {
+        if (s != r && wanted_hash[r] == shown_hash[s]) distance[urows + s - r] = any = true;
       }
-      changed += differ[static_cast<std::size_t>(r) * (urows + 1)] != 0;
     }
-    if (changed < 2) return;
-    const Look erased = scrolled_in_look();
-    for (int r = 0; r < rows; ++r) {
-      vacated[static_cast<std::size_t>(r)] =
-          row_cost(r, [&](int c) { return erased == unknown || wanted_[at(r, c)] != erased; });
-    }
-    const auto now = [&](int r) { return differ[static_cast<std::size_t>(r) * (urows + 1)]; };
-    const auto moved = [&](int r, int from) {
-      return now(r) - differ[static_cast<std::size_t>(r) * urows + static_cast<std::size_t>(from)];
+    if (!any) return;
+    std::vector<int> costs(urows * urows, -1);  // [want row][shown row], worked out when asked
+    const auto cost = [&](int r, int s) {
+      int& c = costs[static_cast<std::size_t>(r) * urows + static_cast<std::size_t>(s)];
+      if (c < 0) c = row_cost(r, [&](int col) { return wanted_[at(r, col)] != shown_[at(s, col)]; });
+      return c;
     };
-    const auto blank = [&](int r) { return now(r) - vacated[static_cast<std::size_t>(r)]; };
+    const Look erased = scrolled_in_look();
+    std::vector<int> vacated(urows, -1);  // want row against a scrolled-in line
+    const auto blank = [&](int r) {
+      int& v = vacated[static_cast<std::size_t>(r)];
+      if (v < 0) v = row_cost(r, [&](int col) { return erased == unknown || wanted_[at(r, col)] != erased; });
+      return cost(r, r) - v;
+    };
+    const auto moved = [&](int r, int from) { return cost(r, r) - cost(r, from); };
 
     Block best;
     for (int count = 1; count < rows; ++count) {
       // Up: want rows a..b come from a+count..b+count, rows b+1..b+count are scrolled in.
-      long sum = 0, least = 0;  // prefix sum of the gains to b, its least value before a
-      int least_at = 0;
-      for (int b = 0; b + count < rows; ++b) {
-        sum += moved(b, b + count);
-        long in = 0;
-        for (int r = b + 1; r <= b + count; ++r) in += blank(r);
-        const long gain = sum - least + in;
-        if (gain > best.gain) best = {least_at, b + count, count, true, gain};
-        if (sum < least) least = sum, least_at = b + 1;
+      if (distance[urows + static_cast<std::size_t>(count)]) {
+        long sum = 0, least = 0;  // prefix sum of the gains to b, its least value before a
+        int least_at = 0;
+        for (int b = 0; b + count < rows; ++b) {
+          sum += moved(b, b + count);
+          long in = 0;
+          for (int r = b + 1; r <= b + count; ++r) in += blank(r);
+          const long gain = sum - least + in;
+          if (gain > best.gain) best = {least_at, b + count, count, true, gain};
+          if (sum < least) least = sum, least_at = b + 1;
+        }
       }
       // Down: want rows a..b come from a-count..b-count, rows a-count..a-1 are scrolled in.
-      sum = 0, least = 0;
-      least_at = rows - 1;
-      for (int a = rows - 1; a >= count; --a) {
-        sum += moved(a, a - count);
-        long in = 0;
-        for (int r = a - count; r < a; ++r) in += blank(r);
-        const long gain = sum - least + in;
-        if (gain > best.gain) best = {a - count, least_at, count, false, gain};
-        if (sum < least) least = sum, least_at = a - 1;
+      if (distance[urows - static_cast<std::size_t>(count)]) {
+        long sum = 0, least = 0;
+        int least_at = rows - 1;
+        for (int a = rows - 1; a >= count; --a) {
+          sum += moved(a, a - count);
+          long in = 0;
+          for (int r = a - count; r < a; ++r) in += blank(r);
+          const long gain = sum - least + in;
+          if (gain > best.gain) best = {a - count, least_at, count, false, gain};
+          if (sum < least) least = sum, least_at = a - 1;
+        }
       }
     }
     if (best.gain <= 0) return;
