@@ -2,16 +2,14 @@
 // between fields with Tab and Shift-Tab.
 #include "toolkit/form.h"
 
+#include "toolkit/internal/dialog_stack.h"
 #include "toolkit/internal/form_parts.h"
 
 using namespace form_parts;
 
 namespace {
 
-// The current form and the ones made current before it, last first.
-form_spec* current = nullptr;
-std::array<form_spec*, FORM_STACK> earlier{};
-int earlier_count = 0;
+DialogStack<form_spec, FORM_STACK> forms;
 
 // The next usable entry after i, a radio group counting as one field.
 int next_field(const form_spec& f, int i, int count) {
@@ -59,7 +57,7 @@ int navigate(form_spec& f, int first, int count) {
 }  // namespace
 
 int form_open(form_spec* f) {
-  if (earlier_count == FORM_STACK) {
+  if (forms.full()) {
     tk_error = TK_ERR_STACK_FULL;
     return -1;
   }
@@ -67,22 +65,17 @@ int form_open(form_spec* f) {
     tk_error = TK_ERR_NO_CURRENT;
     return -1;
   }
-  if (f->win == -1) {
-    int win = win_create(-1, nullptr, &f->spec, 0);
-    if (win == -1) return -1;
-    f->win = static_cast<std::int16_t>(win);
-  }
-  if (current != nullptr) earlier[static_cast<std::size_t>(earlier_count++)] = current;
-  current = f;
+  if (!ensure_window(f->win, f->spec)) return -1;
+  forms.push(f);
   return 0;
 }
 
 int form_run() {
-  if (current == nullptr) {
+  if (forms.current() == nullptr) {
     tk_error = TK_ERR_NO_CURRENT;
     return -1;
   }
-  form_spec& f = *current;
+  form_spec& f = *forms.current();
   if (f.on_open != nullptr) f.on_open(&f);
   draw_form(f);
   win_show(f.win, f.show_mode);
@@ -101,11 +94,12 @@ int form_run() {
 }
 
 int form_close() {
-  if (current == nullptr) {
+  form_spec* f = forms.current();
+  if (f == nullptr) {
     tk_error = TK_ERR_NO_CURRENT;
     return -1;
   }
-  if (current->delete_on_close != 0) win_delete(current->win, 0);
-  current = earlier_count > 0 ? earlier[static_cast<std::size_t>(--earlier_count)] : nullptr;
+  if (f->delete_on_close != 0) win_delete(f->win, 0);
+  forms.pop();
   return 0;
 }

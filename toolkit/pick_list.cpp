@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "toolkit/input.h"
+#include "toolkit/internal/dialog_stack.h"
 #include "toolkit/keys.h"
 #include "toolkit/key_table.h"
 #include "toolkit/kit.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-// The current list and the ones made current before it, last first.
-menu_spec* current = nullptr;
-std::array<menu_spec*, MENU_STACK> earlier{};
-int earlier_count = 0;
+DialogStack<menu_spec, MENU_STACK> lists;
 
 int item_count(const menu_item* items) {
   int n = 0;
@@ -134,7 +132,7 @@ int run_loop(menu_spec& m, int count) {
 }  // namespace
 
 int menu_open(menu_spec* m, menu_item* items) {
-  if (earlier_count == MENU_STACK) {
+  if (lists.full()) {
     tk_error = TK_ERR_STACK_FULL;
     return -1;
   }
@@ -142,28 +140,23 @@ int menu_open(menu_spec* m, menu_item* items) {
     tk_error = TK_ERR_GEOMETRY;
     return -1;
   }
-  if (m->win == -1) {
-    int win = win_create(-1, nullptr, &m->spec, 0);
-    if (win == -1) return -1;
-    m->win = static_cast<std::int16_t>(win);
-  }
+  if (!ensure_window(m->win, m->spec)) return -1;
   m->items = items;
   if (m->predraw != 0) {
     int top = win_top();
     draw_list(*m, 0, item_count(items));
     if (top != -1) win_raise(top);
   }
-  if (current != nullptr) earlier[static_cast<std::size_t>(earlier_count++)] = current;
-  current = m;
+  lists.push(m);
   return 0;
 }
 
 int menu_run(int* choice) {
-  if (current == nullptr) {
+  if (lists.current() == nullptr) {
     tk_error = TK_ERR_NO_CURRENT;
     return -1;
   }
-  menu_spec& m = *current;
+  menu_spec& m = *lists.current();
   int top = win_top();
   int count = item_count(m.items);
   if (m.predraw == 0 || m.hide_after != 0) {
