@@ -120,8 +120,8 @@ class Reader {
     std::string canonical;
     if ((key[0] == '@' || key[0] == '!' || key[0] == '#') && numbered(key)) {
       canonical = key[0] + std::to_string(read_number(std::string_view(key).substr(1)));
-    } else if (key.find('#') != std::string::npos) {
-      canonical = key;  // a part choice's first word, as it stands
+    } else if (key != "#" && key.find('#') != std::string::npos) {
+      canonical = key;  // a part choice's first word, as it stands (a lone '#' opens a comment)
     } else {
       fail("\"" + key + "\" names no question (@n, !n, #n or a part choice's first word)");
       return;

@@ -61,6 +61,7 @@ TEST(AnswerFile, FaultsNameTheirLine) {
       {"kind = a.qst\n= Ann\n", "x.ans:2: no key before \"=\""},
       {"kind = a.qst\n\n@x = Ann\n", "x.ans:3: \"@x\" names no question"},
       {"kind = a.qst\nname = Ann\n", "x.ans:2: \"name\" names no question"},
+      {"kind = a.qst\n#= Ann\n", "x.ans:2: \"#\" names no question"},
       {"kind = a.qst\n#7 = perhaps\n", "x.ans:2: #7 is a yes/no question"},
       {"kind = a.qst\n@1 = 5 \xE2\x82\xAC\n", "x.ans:2: column 8: not UTF-8"},  // the euro sign
       {"kind = a.qst\n@1 = \xC3\n", "x.ans:2: column 6: not UTF-8"},
