@@ -35,24 +35,48 @@ constexpr std::uint16_t PAD_ATTR = colour::white_on_red;
 constexpr std::uint16_t PAD_FRAME_ATTR = colour::cyan_on_red;
 constexpr std::int16_t YES_NO_GROUP = 888;
 
-constexpr std::array<std::string_view, 16> HELP = {
-    "                 HELP FOR THE NOTE PAD UTILITY:",
-    "",
-    "F1           -> Display help menu",
-    "F2           -> Toggle back and forth between material and note pad",
-    "F3           -> Print note pad",
-    "F10          -> Clear note pad (erase it for good!)",
-    "BACKSPACE    -> Delete last character entered; may wrap to previous line",
-    "ENTER        -> Starts a new line in the note pad",
-    "",
-    "This note pad automatically word wraps and is jagged ( non_right",
-    "justified).  All printable characters are added to the end of the note",
-    "pad regardless of where the view has been positioned. The same keys that",
-    "are used to view the document displays are used to view the note pad.",
-    "",
-    "",
-    "                    PRESS ANY KEY TO CONTINUE",
+// The note pad's commands, each beside its line of the help text.
+enum class PadCommand { back, help, print, clear };
+
+struct PadKey {
+  using action_type = PadCommand;
+  int key = key::none;
+  PadCommand action{};
+  std::string_view help;
 };
+
+constexpr std::array<PadKey, 4> PAD_KEYS{{
+    {key::f1, PadCommand::help, "F1           -> Display help menu"},
+    {key::f2, PadCommand::back, "F2           -> Toggle back and forth between material and note pad"},
+    {key::f3, PadCommand::print, "F3           -> Print note pad"},
+    {key::f10, PadCommand::clear, "F10          -> Clear note pad (erase it for good!)"},
+}};
+
+constexpr std::array<std::string_view, 16> help_text() {
+  std::array<std::string_view, 16> text = {
+      "                 HELP FOR THE NOTE PAD UTILITY:",
+      "",
+  };
+  std::size_t row = 2;
+  for (const PadKey& k : PAD_KEYS) text[row++] = k.help;
+  for (std::string_view line : {
+           "BACKSPACE    -> Delete last character entered; may wrap to previous line",
+           "ENTER        -> Starts a new line in the note pad",
+           "",
+           "This note pad automatically word wraps and is jagged ( non_right",
+           "justified).  All printable characters are added to the end of the note",
+           "pad regardless of where the view has been positioned. The same keys that",
+           "are used to view the document displays are used to view the note pad.",
+           "",
+           "",
+           "                    PRESS ANY KEY TO CONTINUE",
+       }) {
+    text[row++] = line;
+  }
+  return text;
+}
+
+constexpr std::array<std::string_view, 16> HELP = help_text();
 
 struct PrintBox {
   int win = -1;
@@ -299,20 +323,31 @@ void note_pad_show() {
   win_show(pad.win, 1);
   last_key = key::space;
   pad.view_moved = true;
-  for (;;) {
+  for (bool open = true; open;) {
     const int k = win_getkey(pad.win, 1, nullptr, 0);
     last_key = static_cast<std::int16_t>(k);
-    if (k == key::f2) break;
     if (const auto move = action_for(VIEW_MOVES, k)) {
       view_key(*move);
-    } else if (k == key::f1) {
-      show_help();
-    } else if (k == key::f3) {
-      print_pad();
-    } else if (k == key::f10) {
-      clear_pad();
-    } else {
+      continue;
+    }
+    const auto command = action_for(PAD_KEYS, k);
+    if (!command) {
       edit_key(k);
+      continue;
+    }
+    switch (*command) {
+      case PadCommand::help:
+        show_help();
+        break;
+      case PadCommand::print:
+        print_pad();
+        break;
+      case PadCommand::clear:
+        clear_pad();
+        break;
+      case PadCommand::back:
+        open = false;
+        break;
     }
   }
   last_key = 0;
