@@ -93,13 +93,15 @@ void TermWriter::setup(TermCaps caps, ColourMode mode, bool utf8) {
     }
   }
   normal_ = plain(Cap::sgr0) + plain(Cap::op);
+  looked_at_.clear();
   forget();
 }
 
 std::string TermWriter::param(Cap cap, int p1, int p2) const {
   if (!has(cap)) return {};
   const char* value = tiparm(caps_[cap].c_str(), p1, p2);
-  return value == nullptr ? std::string() : with_padding(value, caps_.padding);
+  if (value == nullptr) return {};
+  return caps_[cap].find("$<") == std::string::npos ? std::string(value) : with_padding(value, caps_.padding);
 }
 
 TermWriter::Pen TermWriter::pen_for(cell_t cell) const {
@@ -201,8 +203,17 @@ void TermWriter::update(int rows, int cols, std::span<const cell_t> want, int cu
                         bool show_cursor, std::string& out) {
   if (want.empty() || want.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)) return;
   want_ = want;
-  wanted_.resize(want.size());
-  std::transform(want.begin(), want.end(), wanted_.begin(), [this](cell_t c) { return look_of(pen_for(c), c); });
+  // Looks are worked out again only for cells that changed since the last
+  // update: typing changes one cell of thousands.
+  if (looked_at_.size() != want.size()) {
+    looked_at_.assign(want.size(), 0);
+    wanted_.assign(want.size(), look_of(pen_for(0), 0));
+  }
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    if (looked_at_[i] == want[i]) continue;
+    looked_at_[i] = want[i];
+    wanted_[i] = look_of(pen_for(want[i]), want[i]);
+  }
   if (!known_ || rows != rows_ || cols != cols_) clear_all(rows, cols, out);
   scroll_moved_rows(out);
   for (int row = 0; row < rows; ++row) paint_row(row, out);

@@ -3,6 +3,8 @@
 // times), whichever costs fewer bytes.
 #include "toolkit/internal/kit_writer.h"
 
+#include <algorithm>
+
 namespace {
 
 // What a cursor step after an erase costs at most, about.
@@ -11,6 +13,8 @@ constexpr std::size_t step_after_erase = 4;
 }  // namespace
 
 void TermWriter::paint_row(int row, std::string& out) {
+  const auto first = static_cast<std::ptrdiff_t>(at(row, 0));
+  if (std::equal(wanted_.begin() + first, wanted_.begin() + first + cols_, shown_.begin() + first)) return;
   int col = 0;
   while (col < cols_) {
     const std::size_t i = at(row, col);

@@ -128,6 +128,15 @@ void TermWriter::scroll_moved_rows(std::string& out) {
   if (!has(Cap::csr) && !has(Cap::dl) && !has(Cap::dl1)) return;
   const int rows = rows_;
   const auto urows = static_cast<std::size_t>(rows);
+  const auto row_changed = [this](int r) {
+    return !std::equal(wanted_.begin() + static_cast<std::ptrdiff_t>(at(r, 0)),
+                       wanted_.begin() + static_cast<std::ptrdiff_t>(at(r, 0) + static_cast<std::size_t>(cols_)),
+                       shown_.begin() + static_cast<std::ptrdiff_t>(at(r, 0)));
+  };
+  std::vector<bool> changed(urows);
+  int changed_rows = 0;
+  for (int r = 0; r < rows; ++r) changed_rows += changed[static_cast<std::size_t>(r)] = row_changed(r);
+  if (changed_rows < 2) return;
   const auto hash_of = [this](const std::vector<Look>& looks, int row) {
     std::uint64_t h = 14695981039346656037u;
     for (int c = 0; c < cols_; ++c) h = (h ^ looks[at(row, c)]) * 1099511628211u;
@@ -137,11 +146,14 @@ void TermWriter::scroll_moved_rows(std::string& out) {
   std::vector<std::uint64_t> shown_hash(urows);
   for (int r = 0; r < rows; ++r) wanted_hash[static_cast<std::size_t>(r)] = hash_of(wanted_, r);
   for (int pass = 0; pass < max_blocks; ++pass) {
+    if (pass > 0) {
+      for (int r = 0; r < rows; ++r) changed[static_cast<std::size_t>(r)] = row_changed(r);
+    }
     for (int r = 0; r < rows; ++r) shown_hash[static_cast<std::size_t>(r)] = hash_of(shown_, r);
     std::vector<bool> distance(2 * urows);  // [rows + s - r]: some changed row r matches shown row s
     bool any = false;
     for (std::size_t r = 0; r < urows; ++r) {
-      if (wanted_hash[r] == shown_hash[r]) continue;
+      if (!changed[r]) continue;
       for (std::size_t s = 0; s < urows; ++s) {
         if (s != r && wanted_hash[r] == shown_hash[s]) distance[urows + s - r] = any = true;
       }
@@ -149,6 +161,7 @@ void TermWriter::scroll_moved_rows(std::string& out) {
     if (!any) return;
     std::vector<int> costs(urows * urows, -1);  // [want row][shown row], worked out when asked
     const auto cost = [&](int r, int s) {
+      if (r == s && !changed[static_cast<std::size_t>(r)]) return 0;
       int& c = costs[static_cast<std::size_t>(r) * urows + static_cast<std::size_t>(s)];
       if (c < 0) c = row_cost(r, [&](int col) { return wanted_[at(r, col)] != shown_[at(s, col)]; });
       return c;

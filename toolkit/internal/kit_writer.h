@@ -183,6 +183,7 @@ class TermWriter {
   std::vector<Look> shown_;    // per terminal cell
   std::span<const cell_t> want_;  // during an update
   std::vector<Look> wanted_;   // the looks of want_
+  std::vector<cell_t> looked_at_;  // the cells wanted_ holds the looks of
   Pen pen_;
   bool pen_known_ = false;
   int cursor_row_ = 0;
