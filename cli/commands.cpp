@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "launcher/launcher.h"
@@ -106,17 +107,37 @@ std::span<const Subcommand> subcommands() { return kSubcommands; }
 
 int run_quillo(int argc, char** argv) {
   if (argc < 2) return run_launcher();
-  const std::string_view first = argv[1];
-  if (first == "--help" || first == "-h") {
+  // --package DIR before the command is taken as the command's own option.
+  std::vector<char*> args(argv + 1, argv + argc);
+  std::vector<char*> package;
+  while (!args.empty()) {
+    const std::string_view a = args[0];
+    const std::size_t n = a == "--package" && args.size() > 1 ? 2
+                          : a.starts_with("--package=")       ? 1
+                                                              : 0;
+    if (n == 0) break;
+    package.insert(package.end(), args.begin(), args.begin() + static_cast<std::ptrdiff_t>(n));
+    args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  if (args.empty() || std::string_view(args[0]) == "--package") {
+    std::fprintf(
+        stderr, "quillo: %s\nTry 'quillo --help'.\n",
+        args.empty() ? "a command must follow --package DIR" : "option '--package' needs a value");
+    return CLI_USAGE;
+  }
+  const std::string_view first = args[0];
+  if (package.empty() && (first == "--help" || first == "-h")) {
     print_usage();
     return CLI_OK;
   }
-  if (first == "--version") {
+  if (package.empty() && first == "--version") {
     std::printf("quillo (Quillo) %s\n", QUILLO_VERSION);
     return CLI_OK;
   }
   if (first.starts_with('-')) return unknown("option", first);
+  args.insert(args.begin() + 1, package.begin(), package.end());
+  args.push_back(nullptr);
   for (const Subcommand& s : kSubcommands)
-    if (s.name == first) return s.run(argc - 1, argv + 1);
+    if (s.name == first) return s.run(static_cast<int>(args.size()) - 1, args.data());
   return unknown("command", first);
 }

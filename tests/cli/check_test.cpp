@@ -121,6 +121,8 @@ TEST(QuilloUsage, HelpUnknownCommandsAndOptions) {
       {{"check", "--frobnicate"}, 2, "", "quillo check: unknown option '--frobnicate'"},
       {{"check", "a", "b"}, 2, "", "quillo check: extra operand 'b'"},
       {{"kinds", "--package"}, 2, "", "option '--package' needs a value"},
+      {{"--package", "/nowhere"}, 2, "", "a command must follow --package DIR"},
+      {{"--package"}, 2, "", "option '--package' needs a value"},
   };
   for (const Case& c : cases) {
     const QuilloRun run = run_quillo(c.args);
@@ -134,7 +136,8 @@ TEST(QuilloUsage, HelpUnknownCommandsAndOptions) {
 TEST(QuilloKinds, ListsTheCatalogueFromThePackageDirectory) {
   for (const std::vector<std::string>& how :
        {std::vector<std::string>{"kinds", "--package", QUILLO_PACKAGE_DIR},
-        std::vector<std::string>{"kinds", "--package=" QUILLO_PACKAGE_DIR}}) {
+        std::vector<std::string>{"kinds", "--package=" QUILLO_PACKAGE_DIR},
+        std::vector<std::string>{"--package", QUILLO_PACKAGE_DIR, "kinds"}}) {
     const QuilloRun run = run_quillo(how);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.out.find(" 1  promnote.qst  Promissory Note"), std::string::npos) << run.out;
