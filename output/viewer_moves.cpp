@@ -1,8 +1,9 @@
 // The viewer moves on the document window. One-line moves scroll the window
 // contents and draw only the line that comes into view; every other move
-// repaints the 16 rows.
+// repaints the window.
 #include "output/viewer_moves.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "output/view_range.h"
@@ -16,13 +17,17 @@ std::int16_t last_key = 0;
 
 namespace {
 
-constexpr int VIEW_ROWS = 16;
 constexpr int text_col = 4;
-constexpr int last_col = 74;  // the document window is 75 columns wide
 constexpr int scroll_up = 0;
 constexpr int scroll_down = 1;
 
 ViewRange current_view() { return {top_line, bottom_line}; }
+
+// The view is as tall as the window it is shown in.
+int view_rows(int win) {
+  const win_spec* spec = win_get_spec(win);
+  return spec != nullptr ? std::max<int>(spec->rows, 1) : 1;
+}
 
 void set_view(ViewRange view) {
   top_line = static_cast<std::int16_t>(view.top);
@@ -49,7 +54,8 @@ void scroll_one(int win, const LineTable& document, int dir, int row, int index)
 }
 
 void draw_view(int win, const LineTable& document) {
-  win_fill(win, 0, 0, VIEW_ROWS - 1, last_col, ' ', 0);
+  const win_spec* spec = win_get_spec(win);
+  if (spec != nullptr) win_fill(win, 0, 0, spec->rows - 1, spec->cols - 1, ' ', 0);
   for (int index = top_line; index <= bottom_line; ++index) {
     put_line(win, index - top_line, document, index, 0);
   }
@@ -66,7 +72,7 @@ void viewer_repaint(int win, const LineTable& document) {
 bool is_view_key(int pressed) { return action_for(VIEW_MOVES, pressed).has_value(); }
 
 void viewer_prepare_first_page(int win, const LineTable& document) {
-  set_view(view_first_page(document.count, VIEW_ROWS));
+  set_view(view_first_page(document.count, view_rows(win)));
   draw_view(win, document);
 }
 
@@ -79,13 +85,14 @@ bool viewer_move(int win, const LineTable& document, int pressed) {
   const auto move = action_for(VIEW_MOVES, pressed);
   if (!move) return false;
   ViewRange view = current_view();
-  const ViewChange change = view_move(view, *move, document.count, VIEW_ROWS);
+  const int rows = view_rows(win);
+  const ViewChange change = view_move(view, *move, document.count, rows);
   set_view(view);
   switch (change) {
     case ViewChange::none:
       break;
     case ViewChange::line_forward:
-      scroll_one(win, document, scroll_up, VIEW_ROWS - 1, bottom_line);
+      scroll_one(win, document, scroll_up, rows - 1, bottom_line);
       break;
     case ViewChange::line_back:
       scroll_one(win, document, scroll_down, 0, top_line);

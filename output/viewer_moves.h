@@ -1,6 +1,6 @@
 // The viewer's state and its moves, shared by pre_qlo's viewer, rev_qlo's
-// viewer and (for last_key) the note pad. The document window shows 16 rows;
-// row r shows line top_line + r from column 4.
+// viewer and (for last_key) the note pad. The view is as tall as the
+// document window; row r shows line top_line + r from column 4.
 #pragma once
 
 #include <cstdint>
