@@ -1,13 +1,16 @@
 // An arbitrary questionnaire walked with answers drawn from the input, then
 // the document merged from arbitrary template parts 0.arm to 3.arm: no table
-// overruns, and the document keeps its shape.
+// overruns, the document keeps its shape, and the responses the walk recorded
+// (what an answer file keeps) walk the same path to the same tables.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "create/amount.h"
 #include "create/assemble.h"
 #include "create/interview.h"
+#include "create/interview_replay.h"
 #include "create/scripted_dialogs.h"
 #include "frame/startup.h"
 #include "fuzz_files.h"
@@ -97,11 +100,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_file(std::to_string(part) + ".arm", in.ConsumeRandomLengthString(4096));
   }
   ScriptedDialogsOver<FuzzReplies> dialogs(FuzzReplies(in), false);
-  run_interview(questionnaire, tables, dialogs);
+  InterviewAnswers answers;
+  run_interview(questionnaire, tables, dialogs, answers);
   check_tables(tables);
   if (tables.interview_active == 1) {
     assemble_document(tables, document);
     check_document(document);
+    static InterviewTables again;
+    fuzz_check(replay_interview(questionnaire, again, answers.asked).complete);
+    fuzz_check(again.answer_count == tables.answer_count && again.part_count == tables.part_count);
+    for (int i = 0; i < tables.answer_count; ++i) {
+      fuzz_check(again.answer[i].number == tables.answer[i].number);
+      fuzz_check(std::strcmp(again.answer[i].text, tables.answer[i].text) == 0);
+    }
+    fuzz_check(std::equal(tables.part.begin(), tables.part.begin() + tables.part_count, again.part.begin()));
   }
   return 0;
 }
