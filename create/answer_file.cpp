@@ -29,14 +29,17 @@ bool comment(std::string_view line) {
 bool numbered(std::string_view key) {
   std::size_t i = 1;
   if (i < key.size() && (key[i] == '+' || key[i] == '-')) ++i;
-  return i < key.size() && std::all_of(key.begin() + static_cast<std::ptrdiff_t>(i), key.end(), digit);
+  return i < key.size() &&
+         std::all_of(key.begin() + static_cast<std::ptrdiff_t>(i), key.end(), digit);
 }
 
 bool file_name(std::string_view kind) {
   const auto ok = [](char c) {
-    return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-' || c == '.';
+    return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-' ||
+           c == '.';
   };
-  return !kind.empty() && kind.size() <= KIND_LIMIT && kind[0] != '.' && std::all_of(kind.begin(), kind.end(), ok);
+  return !kind.empty() && kind.size() <= KIND_LIMIT && kind[0] != '.' &&
+         std::all_of(kind.begin(), kind.end(), ok);
 }
 
 class Reader {
@@ -63,7 +66,8 @@ class Reader {
 
  private:
   void fail(std::string_view what) {
-    result_.error = std::string(name_) + (line_ > 0 ? ":" + std::to_string(line_) : "") + ": " + std::string(what);
+    result_.error = std::string(name_) + (line_ > 0 ? ":" + std::to_string(line_) : "") + ": " +
+                    std::string(what);
   }
 
   void entry(std::string_view line) {
@@ -79,11 +83,13 @@ class Reader {
       return;
     }
     std::string_view rest = pc;
-    rest.remove_prefix(static_cast<std::size_t>(std::find_if_not(rest.begin(), rest.end(), blank) - rest.begin()));
+    rest.remove_prefix(
+        static_cast<std::size_t>(std::find_if_not(rest.begin(), rest.end(), blank) - rest.begin()));
     const std::size_t key_end = std::min(rest.find_first_of(" \t="), rest.size());
     const std::string key(rest.substr(0, key_end));
     rest.remove_prefix(key_end);
-    rest.remove_prefix(static_cast<std::size_t>(std::find_if_not(rest.begin(), rest.end(), blank) - rest.begin()));
+    rest.remove_prefix(
+        static_cast<std::size_t>(std::find_if_not(rest.begin(), rest.end(), blank) - rest.begin()));
     if (!rest.starts_with('=')) {
       fail("\"=\" missing after " + key);
       return;
@@ -157,6 +163,7 @@ std::string answer_file_text(std::string_view kind, const Responses& responses) 
       "# Quillo answers: one line per question, KEY = VALUE, in the order asked.\n"
       "# @n text or choice answer n, !n amount, #n yes or no, #a/#b part choice.\n";
   text += "kind = " + cp437_to_utf8(kind) + "\n";
-  for (const Response& r : responses) text += cp437_to_utf8(r.key) + " = " + cp437_to_utf8(r.value) + "\n";
+  for (const Response& r : responses)
+    text += cp437_to_utf8(r.key) + " = " + cp437_to_utf8(r.value) + "\n";
   return text;
 }

@@ -22,11 +22,17 @@ Keyed keyed(const Responses& responses) {
 TEST(AnswerFile, WrittenFileReadsBackAsItWasWritten) {
   // PC codes beyond ASCII (é, ½, §), trailing and leading blanks, an empty
   // answer and a repeated key all survive.
-  const Responses given = {{"@1", "Ren\x82 Dupr\x82  ", 0}, {"!2", "1,250.00", 0}, {"#7", "yes", 0},
-                           {"#3/#4/#5", "One year", 0}, {"@9", " \xAB share \x15 4", 0},
-                           {"@10", "", 0}, {"@1", "again", 0}};
+  const Responses given = {{"@1", "Ren\x82 Dupr\x82  ", 0},
+                           {"!2", "1,250.00", 0},
+                           {"#7", "yes", 0},
+                           {"#3/#4/#5", "One year", 0},
+                           {"@9", " \xAB share \x15 4", 0},
+                           {"@10", "", 0},
+                           {"@1", "again", 0}};
   const std::string text = answer_file_text("promnote.qst", given);
-  EXPECT_NE(text.find("\nkind = promnote.qst\n@1 = Ren\xC3\xA9 Dupr\xC3\xA9  \n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nkind = promnote.qst\n@1 = Ren\xC3\xA9 Dupr\xC3\xA9  \n"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(text.find('\r'), std::string::npos);
   const AnswerFileRead read = parse_answer_file(text, "n.ans");
   ASSERT_TRUE(read.ok()) << read.error;
@@ -51,8 +57,11 @@ TEST(AnswerFile, LineRulesOfAHandWrittenFile) {
       "x.ans");
   ASSERT_TRUE(read.ok()) << read.error;
   EXPECT_EQ(read.answers.kind, "LEASE.QST");
-  EXPECT_EQ(keyed(read.answers.responses),
-            (Keyed{{"@7", " two blanks keep one"}, {"!2", "350"}, {"#5", "No"}, {"#3/#4", "2"}, {"@8", ""}}));
+  EXPECT_EQ(keyed(read.answers.responses), (Keyed{{"@7", " two blanks keep one"},
+                                                  {"!2", "350"},
+                                                  {"#5", "No"},
+                                                  {"#3/#4", "2"},
+                                                  {"@8", ""}}));
 }
 
 TEST(AnswerFile, FaultsNameTheirLine) {

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -20,7 +22,8 @@ namespace {
 
 bool same_name(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -34,18 +37,20 @@ const CatalogueEntry* kind_in(const Catalogue& catalogue, std::string_view kind)
 }
 
 std::string unused_message(int unused) {
-  return unused == 1 ? "1 answer could not be reused:" : std::to_string(unused) + " answers could not be reused:";
+  return unused == 1 ? "1 answer could not be reused:"
+                     : std::to_string(unused) + " answers could not be reused:";
 }
 
 }  // namespace
 
 Ending view_interview_document(const CatalogueEntry& kind, const LineTable& questionnaire,
-                             InterviewTables& tables, InterviewAnswers answers, LineTable& document,
-                             int document_window, std::string description) {
+                               InterviewTables& tables, InterviewAnswers answers,
+                               LineTable& document, int document_window, std::string description) {
   QuestionDialogs dialogs(kind.title.data());
   assemble_document(tables, document);
-  EditableDocument editable{.answers = {answer_file_text(kind.file_name.data(), answers.asked), std::move(description)},
-                            .edit = {}};
+  EditableDocument editable{
+      .answers = {answer_file_text(kind.file_name.data(), answers.asked), std::move(description)},
+      .edit = {}};
   // A cancelled edit keeps the answers of the document on screen.
   editable.edit = [&] {
     InterviewAnswers again;
@@ -63,19 +68,21 @@ Ending view_interview_document(const CatalogueEntry& kind, const LineTable& ques
 std::optional<std::string> saved_answers_path(const RegisterEntry& entry) {
   const std::string_view name(entry.file_name.data());
   if (!plain_file_name(name) || name.size() <= 4 || !name.ends_with(".doc")) return std::nullopt;
-  return file_path(PackageFile::saved_document, std::string(name.substr(0, name.size() - 4)) + ".ans");
+  return file_path(PackageFile::saved_document,
+                   std::string(name.substr(0, name.size() - 4)) + ".ans");
 }
 
 std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int document_window) {
   const std::optional<std::string> path = saved_answers_path(entry);
-  struct stat st{};
+  struct stat st {};
   if (!path || ::stat(path->c_str(), &st) != 0) {
     show_message("This document was saved without its answers,", "so it cannot be edited.");
     return std::nullopt;
   }
   const AnswerFileRead read = read_answer_file(*path);
   if (!read.ok()) {
-    show_message("The answers of this document could not be read:", read.error.substr(read.error.rfind('/') + 1));
+    show_message("The answers of this document could not be read:",
+                 read.error.substr(read.error.rfind('/') + 1));
     return std::nullopt;
   }
   auto catalogue = std::make_unique<Catalogue>();
@@ -84,11 +91,13 @@ std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int docume
     kind = kind_in(*catalogue, read.answers.kind);
   }
   if (kind == nullptr) {
-    show_message("Its kind of document, " + read.answers.kind + ",", "is no longer in the catalogue.");
+    show_message("Its kind of document, " + read.answers.kind + ",",
+                 "is no longer in the catalogue.");
     return std::nullopt;
   }
   auto questionnaire = std::make_unique<LineTable>();
-  if (load_lines(file_path(PackageFile::questionnaire, kind->file_name.data()), *questionnaire) == 0 &&
+  if (load_lines(file_path(PackageFile::questionnaire, kind->file_name.data()), *questionnaire) ==
+          0 &&
       questionnaire->count == 0) {
     show_message(std::string(kind->file_name.data()) + " could not be read.");
     return std::nullopt;

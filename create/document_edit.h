@@ -16,8 +16,8 @@
 // viewer until the user leaves it (the viewer's ending). A save writes the
 // answers beside the document; `description` is offered by the save's dialog.
 Ending view_interview_document(const CatalogueEntry& kind, const LineTable& questionnaire,
-                             InterviewTables& tables, InterviewAnswers answers, LineTable& document,
-                             int document_window, std::string description);
+                               InterviewTables& tables, InterviewAnswers answers,
+                               LineTable& document, int document_window, std::string description);
 
 // "n.ans" beside a register entry's "n.doc"; nullopt for a line whose file
 // is no plain "name.doc".

@@ -57,7 +57,8 @@ class Walks : public ::testing::Test {
   }
   Answers answer_table() const {
     Answers out;
-    for (int i = 0; i < tables->answer_count; ++i) out.emplace_back(tables->answer[i].number, tables->answer[i].text);
+    for (int i = 0; i < tables->answer_count; ++i)
+      out.emplace_back(tables->answer[i].number, tables->answer[i].text);
     return out;
   }
   Parts parts() const { return {tables->part.begin(), tables->part.begin() + tables->part_count}; }
@@ -80,27 +81,32 @@ TEST_F(Walks, BackShowsEarlierAnswersInPlaceAndKeepsTheLaterOnes) {
   run(kFour, {type("a"), type("b"), type("1.00"), type("d"), page_up(), page_up(), page_up(),
               type("B2"), enter_in_place(), enter_in_place(), type("e")});
   EXPECT_EQ(tables->interview_active, 1);
-  EXPECT_EQ(prompts(), (std::vector<std::string>{"A?", "B?", "C?", "D?", "E?", "D?", "C?", "B?", "C?", "D?", "E?"}));
+  EXPECT_EQ(prompts(), (std::vector<std::string>{"A?", "B?", "C?", "D?", "E?", "D?", "C?", "B?",
+                                                 "C?", "D?", "E?"}));
   // Each question shown again opens with its earlier answer.
   const std::vector<std::string> in_place = {"", "", "", "", "", "d", "1.00", "b", "1.00", "d", ""};
-  for (std::size_t i = 0; i < in_place.size(); ++i) EXPECT_EQ(dialogs.asked[i].text_in_place, in_place[i]) << i;
+  for (std::size_t i = 0; i < in_place.size(); ++i)
+    EXPECT_EQ(dialogs.asked[i].text_in_place, in_place[i]) << i;
   EXPECT_TRUE(dialogs.asked[0].first);
   EXPECT_FALSE(dialogs.asked[7].first);
   EXPECT_EQ(answer_table(), (Answers{{1, "a"}, {2, "B2"}, {3, "1.00"}, {4, "d"}, {5, "e"}}));
-  EXPECT_EQ(keyed(answers.asked), (Keyed{{"@1", "a"}, {"@2", "B2"}, {"!3", "1.00"}, {"@4", "d"}, {"@5", "e"}}));
+  EXPECT_EQ(keyed(answers.asked),
+            (Keyed{{"@1", "a"}, {"@2", "B2"}, {"!3", "1.00"}, {"@4", "d"}, {"@5", "e"}}));
 }
 
 TEST_F(Walks, BackThatClosesABranchDropsItsAnswersButKeepsThemForLater) {
-  const char* q = "@1 Name?\n#10 Pets?\n#if 10\n@2 Which pet?\n!3 Pet deposit?\n#endif\n@4 Date?\n@5 Witness?\n";
-  run(q, {type("Ann"), answer_yes(true), type("cat"), type("50.00"), type("May 1"),
-          page_up(), page_up(), page_up(), page_up(), answer_yes(false), enter_in_place(),
-          page_up(), page_up(), answer_yes(true), enter_in_place(), enter_in_place(), enter_in_place(),
-          type("Bob")});
+  const char* q =
+      "@1 Name?\n#10 Pets?\n#if 10\n@2 Which pet?\n!3 Pet deposit?\n#endif\n@4 Date?\n@5 "
+      "Witness?\n";
+  run(q,
+      {type("Ann"), answer_yes(true), type("cat"), type("50.00"), type("May 1"), page_up(),
+       page_up(), page_up(), page_up(), answer_yes(false), enter_in_place(), page_up(), page_up(),
+       answer_yes(true), enter_in_place(), enter_in_place(), enter_in_place(), type("Bob")});
   EXPECT_EQ(tables->interview_active, 1);
-  EXPECT_EQ(prompts(), (std::vector<std::string>{"Name?", "Pets?", "Which pet?", "Pet deposit?", "Date?",
-                                                 "Witness?", "Date?", "Pet deposit?", "Which pet?", "Pets?",
-                                                 "Date?", "Witness?", "Date?", "Pets?", "Which pet?",
-                                                 "Pet deposit?", "Date?", "Witness?"}));
+  EXPECT_EQ(prompts(), (std::vector<std::string>{
+                           "Name?", "Pets?", "Which pet?", "Pet deposit?", "Date?", "Witness?",
+                           "Date?", "Pet deposit?", "Which pet?", "Pets?", "Date?", "Witness?",
+                           "Date?", "Pets?", "Which pet?", "Pet deposit?", "Date?", "Witness?"}));
   // With No the block's questions were not asked; back at Yes their answers
   // came back in place.
   EXPECT_TRUE(dialogs.asked[9].yes_in_place);
@@ -108,7 +114,8 @@ TEST_F(Walks, BackThatClosesABranchDropsItsAnswersButKeepsThemForLater) {
   EXPECT_FALSE(dialogs.asked[13].yes_in_place);
   EXPECT_EQ(dialogs.asked[14].text_in_place, "cat");
   EXPECT_EQ(dialogs.asked[15].text_in_place, "50.00");
-  EXPECT_EQ(answer_table(), (Answers{{1, "Ann"}, {2, "cat"}, {3, "50.00"}, {4, "May 1"}, {5, "Bob"}}));
+  EXPECT_EQ(answer_table(),
+            (Answers{{1, "Ann"}, {2, "cat"}, {3, "50.00"}, {4, "May 1"}, {5, "Bob"}}));
   EXPECT_EQ(parts(), Parts{10});
 }
 
@@ -123,8 +130,9 @@ TEST_F(Walks, ClosedBranchLeavesTheDocumentAndTheRecordedPath) {
 
 TEST_F(Walks, BackFromTheTypedAnswerShowsTheOptionsAgain) {
   const char* q = "@1 Name?\n@4/@/@ Who signs?\nThe landlord\nThe tenant\nSomeone else\n@5 Date?\n";
-  run(q, {type("Ann"), choose(2), type("The agent", Reply::back), enter_in_place(), enter_in_place(),
-          page_up(), page_up(), enter_in_place(), enter_in_place(), enter_in_place(), enter_in_place()});
+  run(q, {type("Ann"), choose(2), type("The agent", Reply::back), enter_in_place(),
+          enter_in_place(), page_up(), page_up(), enter_in_place(), enter_in_place(),
+          enter_in_place(), enter_in_place()});
   std::string kinds;
   for (const AskedQuestion& a : dialogs.asked) kinds += a.kind;
   EXPECT_EQ(kinds, "tctcttctctt");
@@ -174,15 +182,23 @@ TEST_F(Walks, ResponsesFromAFileFitTheirQuestions) {
       "#30/#31 Notice?\nShort\nLong\n"
       "#7 Pets?\n"
       "!3 Rent?\n";
-  answers.kept = responses({{"@1", "Queens"}, {"@2", "Bronx"}, {"#20/#21/#22", "Monthly"},
-                            {"#30/#31", "2"}, {"#7", "NO"}, {"!3", "1,250.00"}});
+  answers.kept = responses({{"@1", "Queens"},
+                            {"@2", "Bronx"},
+                            {"#20/#21/#22", "Monthly"},
+                            {"#30/#31", "2"},
+                            {"#7", "NO"},
+                            {"!3", "1,250.00"}});
   answers.keep_from_start = true;
   run(q, {});
   EXPECT_TRUE(dialogs.asked.empty());
   EXPECT_EQ(answer_table(), (Answers{{1, "Queens"}, {2, "Bronx"}, {3, "1,250.00"}}));
   EXPECT_EQ(parts(), (Parts{22, 31}));
-  EXPECT_EQ(keyed(answers.asked), (Keyed{{"@1", "Queens"}, {"@2", "Bronx"}, {"#20/#21/#22", "Monthly"},
-                                         {"#30/#31", "Long"}, {"#7", "no"}, {"!3", "1,250.00"}}));
+  EXPECT_EQ(keyed(answers.asked), (Keyed{{"@1", "Queens"},
+                                         {"@2", "Bronx"},
+                                         {"#20/#21/#22", "Monthly"},
+                                         {"#30/#31", "Long"},
+                                         {"#7", "no"},
+                                         {"!3", "1,250.00"}}));
   EXPECT_TRUE(answers.refused.empty());
 }
 
@@ -245,12 +261,18 @@ TEST(Replay, AssemblesFromResponsesOrNamesTheMissingQuestion) {
 TEST(Replay, UnusedResponsesOfAChangedQuestionnaire) {
   TestDir dir;
   auto lines = std::make_unique<LineTable>();
-  load_lines(dir.write("q.txt", "@1 Name?\n@3 New question?\n#10 Pets?\n#if 10\n@2 Which pet?\n#endif\n!4 Rent?\n"),
-             *lines);
+  load_lines(
+      dir.write("q.txt",
+                "@1 Name?\n@3 New question?\n#10 Pets?\n#if 10\n@2 Which pet?\n#endif\n!4 Rent?\n"),
+      *lines);
   // @9 is gone, @2 sits on a branch its answers close, !4 is refused; the
   // second @1 has no question to take it.
-  const Responses given = responses({{"@1", "Ann"}, {"@9", "gone"}, {"#10", "no"}, {"@2", "cat"},
-                                     {"!4", "lots"}, {"@1", "again"}});
+  const Responses given = responses({{"@1", "Ann"},
+                                     {"@9", "gone"},
+                                     {"#10", "no"},
+                                     {"@2", "cat"},
+                                     {"!4", "lots"},
+                                     {"@1", "again"}});
   EXPECT_EQ(unused_responses(*lines, given), 4);
   EXPECT_EQ(unused_responses(*lines, responses({{"@1", "Ann"}, {"#10", "yes"}, {"@2", "cat"}})), 0);
 }

@@ -7,8 +7,8 @@
 #include "frame/line_file.h"
 
 struct ReplayOutcome {
-  bool complete = false;     // every question on the path had a usable response
-  std::string missing_key{};   // else: the first question without one
+  bool complete = false;      // every question on the path had a usable response
+  std::string missing_key{};  // else: the first question without one
   std::string missing_prompt{};
   std::vector<Refusal> refused{};  // responses their question could not take
   Responses asked{};               // the path walked, each question with its response

@@ -17,8 +17,8 @@
 namespace {
 
 using harness::Key;
-using harness::Terminal;
 using harness::TempDir;
+using harness::Terminal;
 using namespace pre_qlo_test;
 using namespace std::chrono_literals;
 
@@ -36,7 +36,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 std::set<std::string> names_in(const std::string& dir) {
   std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    names.insert(e.path().filename().string());
   return names;
 }
 
@@ -62,7 +63,8 @@ class Answers : public testing::Test {
   void copy_shipped_package() {
     for (const auto& e : std::filesystem::directory_iterator(QUILLO_PACKAGE_DIR)) {
       if (e.is_regular_file()) {
-        std::filesystem::copy_file(e.path(), std::filesystem::path(dir_.path()) / e.path().filename());
+        std::filesystem::copy_file(e.path(),
+                                   std::filesystem::path(dir_.path()) / e.path().filename());
       }
     }
   }
@@ -81,7 +83,8 @@ class Answers : public testing::Test {
     term().send_text("s");
     ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
     if (!offered.empty()) {
-      ASSERT_TRUE(term().wait_for_text(offered)) << "the old description offered\n" << term().screen_text();
+      ASSERT_TRUE(term().wait_for_text(offered)) << "the old description offered\n"
+                                                 << term().screen_text();
     }
     term().send_text(description);
     ASSERT_TRUE(term().wait_for_text(std::string(offered) + std::string(description)));
@@ -111,7 +114,8 @@ class Answers : public testing::Test {
     pick(yes_no_prompt_row, "Include a warranty", 0);
     pick(choice_prompt_row, "How are the goods delivered", 1);
     answer("Shipping address", "1 Main St");
-    ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee")) << term().screen_text();
+    ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"))
+        << term().screen_text();
     save_as(description);
     quit();
   }
@@ -122,12 +126,14 @@ class Answers : public testing::Test {
     term().send_key(Key::enter);
   }
   void expect_answer_dialog(std::string_view prompt, std::string_view in_place) {
-    ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, prompt)) << term().screen_text();
+    ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, prompt))
+        << term().screen_text();
     ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, std::string(in_place) + " "))
         << term().screen_text();
     // The cursor stands after the text in place.
     EXPECT_TRUE(term().wait_for([&] {
-      return term().cursor_row() == answer_edit_row && term().cursor_col() == answer_col + static_cast<int>(in_place.size());
+      return term().cursor_row() == answer_edit_row &&
+             term().cursor_col() == answer_col + static_cast<int>(in_place.size());
     })) << prompt;
   }
   void answer(std::string_view prompt, std::string_view text) {
@@ -138,9 +144,11 @@ class Answers : public testing::Test {
   }
   // The radio mark of the option at a screen row.
   void expect_marked(int prompt_row, std::string_view prompt, int row) {
-    ASSERT_TRUE(term().wait_for_text_at(prompt_row, question_text_col, prompt)) << term().screen_text();
+    ASSERT_TRUE(term().wait_for_text_at(prompt_row, question_text_col, prompt))
+        << term().screen_text();
     EXPECT_TRUE(term().wait_for([&] { return term().cell(row, 4).ch == radio_mark; }))
-        << prompt << "\n" << term().screen_text();
+        << prompt << "\n"
+        << term().screen_text();
   }
   void pick(int row, std::string_view prompt, int downs) {
     ASSERT_TRUE(term().wait_for_text_at(row, question_text_col, prompt)) << term().screen_text();
@@ -199,7 +207,8 @@ TEST_F(Answers, PgUpGoesBackThroughEveryDialogWithTheAnswersInPlace) {
   expect_marked(choice_prompt_row, "How are the goods delivered", 11);
   term().send_key(Key::enter);
   answer("Shipping address", "1 Main St");
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"))
+      << term().screen_text();
   EXPECT_TRUE(term().contains(" Price: 12.55"));
   EXPECT_TRUE(term().contains(" Colour: Forest green"));
   EXPECT_FALSE(term().contains("Warranty"));
@@ -219,13 +228,15 @@ TEST_F(Answers, ChangingAnAnswerAfterBackGivesTheDocumentOfTheChangedInterview) 
   answer("Full name of the lender", "Bob Roe");
   answer("Street address, city, state and ZIP code of the lender", "2 Oak St, Troy, NY");
   for (int i = 0; i < 3; ++i) term().send_key(Key::pgup);
-  expect_answer_dialog("Street address, city, state and ZIP code of the borrower", "1 Elm St, Troy, NY");
+  expect_answer_dialog("Street address, city, state and ZIP code of the borrower",
+                       "1 Elm St, Troy, NY");
   for (int i = 0; i < 18; ++i) term().send_key(Key::backspace);
   term().send_text("9 Ash St, Troy, NY");
   term().send_key(Key::enter);
   expect_answer_dialog("Full name of the lender", "Bob Roe");
   term().send_key(Key::enter);
-  expect_answer_dialog("Street address, city, state and ZIP code of the lender", "2 Oak St, Troy, NY");
+  expect_answer_dialog("Street address, city, state and ZIP code of the lender",
+                       "2 Oak St, Troy, NY");
   enter_through();
   save_as("Changed on the way");
   term().send_key(Key::escape);
@@ -245,8 +256,9 @@ TEST_F(Answers, ChangingAnAnswerAfterBackGivesTheDocumentOfTheChangedInterview) 
   EXPECT_NE(dir_.read("1.doc").find("9 Ash St"), std::string::npos);
   EXPECT_EQ(dir_.read("1.doc").find("1 Elm St"), std::string::npos);
   EXPECT_EQ(dir_.read("1.ans"), dir_.read("2.ans"));
-  EXPECT_NE(dir_.read("1.ans").find("\nkind = promnote.qst\n@1 = Ann Lee\n@2 = 9 Ash St, Troy, NY\n"),
-            std::string::npos)
+  EXPECT_NE(
+      dir_.read("1.ans").find("\nkind = promnote.qst\n@1 = Ann Lee\n@2 = 9 Ash St, Troy, NY\n"),
+      std::string::npos)
       << dir_.read("1.ans");
   // The only new files are the documents, their answers and the register.
   std::set<std::string> expected = shipped;
@@ -259,8 +271,9 @@ TEST_F(Answers, ChangingAnAnswerAfterBackGivesTheDocumentOfTheChangedInterview) 
 TEST_F(Answers, ANoAfterBackClosesTheBlockAndYesBringsItsAnswersBack) {
   write_package(dir_);
   write_dos(dir_, "pre_leg.sys", "guide.txt Guide to the test package\npets.qst Pet Clause\n");
-  write_dos(dir_, "pets.qst", "#300\n@1 Name of the tenant\n#301 Does the tenant keep a pet\n#if 301\n"
-                              "@2 Kind of pet\n#endif\n@3 Date of the lease\n");
+  write_dos(dir_, "pets.qst",
+            "#300\n@1 Name of the tenant\n#301 Does the tenant keep a pet\n#if 301\n"
+            "@2 Kind of pet\n#endif\n@3 Date of the lease\n");
   write_dos(dir_, "300.arm", "Tenant: @1\n Date: @3\n");
   write_dos(dir_, "301.arm", " Pet: @2\n");
   start_pre_qlo();
@@ -276,7 +289,8 @@ TEST_F(Answers, ANoAfterBackClosesTheBlockAndYesBringsItsAnswersBack) {
   term().send_key(Key::down);
   term().send_key(Key::enter);
   answer("Date of the lease", "May 1");
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Tenant: Ann Lee")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
+      << term().screen_text();
   EXPECT_FALSE(term().contains("Pet:"));
   save_as("Without the pet");
 
@@ -311,8 +325,9 @@ TEST_F(Answers, EditInRevQloChangesOnlyTheAmountAndSavesANewEntry) {
   const std::string old_register = dir_.read("rev_leg.sys");
   start_rev_qlo();
   open_saved(1);
-  ASSERT_TRUE(term().wait_for([&] { return term().row_text(document_bottom_border).find(edit_hint) != std::string::npos; }))
-      << term().screen_text();
+  ASSERT_TRUE(term().wait_for([&] {
+    return term().row_text(document_bottom_border).find(edit_hint) != std::string::npos;
+  })) << term().screen_text();
   term().send_text("e");
   expect_answer_dialog("Name of the seller", "Ann Lee");
   term().send_key(Key::enter);
@@ -364,7 +379,8 @@ TEST_F(Answers, AltDKeepsTheDocumentInDeletedAndTheReusedNumberGetsItsOwnAnswers
   ASSERT_TRUE(term().wait_exit());
 
   EXPECT_EQ(dir_.read("1.doc"), "Note: Pay Bob \r\n");
-  EXPECT_EQ(dir_.read("1.ans").substr(dir_.read("1.ans").find("kind")), "kind = note.qst\n@1 = Pay Bob\n");
+  EXPECT_EQ(dir_.read("1.ans").substr(dir_.read("1.ans").find("kind")),
+            "kind = note.qst\n@1 = Pay Bob\n");
   EXPECT_EQ(dir_.read("deleted/1.doc"), sale);
   EXPECT_EQ(dir_.read("deleted/1.ans"), sale_answers);
   EXPECT_EQ(dir_.read("deleted/1.line"), "1.doc Sale to Bob\r\n");
@@ -407,7 +423,8 @@ TEST_F(Answers, EOnADocumentWithoutAnswersOrWithoutItsKindOnlySaysSo) {
   open_saved(2);
   EXPECT_FALSE(term().contains(edit_hint));
   term().send_text("e");
-  ASSERT_TRUE(term().wait_for_text("This document was saved without its answers,")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text("This document was saved without its answers,"))
+      << term().screen_text();
   term().send_text(" ");
   ASSERT_TRUE(term().wait_for_gone("saved without its answers")) << term().screen_text();
   back_to_list(rev_list_title);

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   fuzz_check(!read.answers.kind.empty());
-  const AnswerFileRead again = parse_answer_file(answer_file_text(read.answers.kind, read.answers.responses), "n.ans");
+  const AnswerFileRead again =
+      parse_answer_file(answer_file_text(read.answers.kind, read.answers.responses), "n.ans");
   fuzz_check(again.ok());
   fuzz_check(again.answers.kind == read.answers.kind);
   fuzz_check(again.answers.responses.size() == read.answers.responses.size());
