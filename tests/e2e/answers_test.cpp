@@ -316,6 +316,29 @@ TEST_F(Answers, ANoAfterBackClosesTheBlockAndYesBringsItsAnswersBack) {
   EXPECT_NE(dir_.read("2.ans").find("#301 = yes\n@2 = a cat\n"), std::string::npos);
 }
 
+// Cancel in an edit: the document as it was, still saved.
+TEST_F(Answers, ACancelledEditLeavesTheDocumentAsItWas) {
+  write_package(dir_);
+  start_pre_qlo();
+  choose(2);
+  answer("Text of the note", "Pay Bob");
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Note: Pay Bob"));
+  save_as("Reminder");
+  term().send_text("e");
+  expect_answer_dialog("Text of the note", "Pay Bob");
+  term().send_text(" now");
+  term().send_bytes(std::string_view("\0", 1));  // Ctrl-2 cancels
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Note: Pay Bob "))
+      << term().screen_text();
+  term().send_text("s");
+  ASSERT_TRUE(term().wait_for_text(already_saved)) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_gone(already_saved));
+  term().send_text("m");
+  ASSERT_TRUE(term().wait_exit());
+  EXPECT_FALSE(dir_.exists("2.doc"));
+  EXPECT_EQ(dir_.read("1.doc"), "Note: Pay Bob \r\n");
+}
+
 // rev_qlo: E on a saved document, one amount changed, F10, saved: a new
 // entry whose text differs only in the amount's figures and words; the old
 // document and its line stay as they were.
