@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/test_dir.h"
+
 #include <array>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -38,14 +41,38 @@ TEST(AmountValue, KeepsDigitsAndPeriodsThenReadsTheLeadingNumber) {
   EXPECT_TRUE(std::isinf(amount_value(std::string(400, '9'))));
 }
 
+// Switches LC_NUMERIC to a locale whose decimal point is a comma for the
+// life of the object. Machines seldom have one generated, so it is compiled
+// from the system's locale sources into a scratch directory when missing.
+class CommaLocale {
+ public:
+  CommaLocale() {
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    saved_ = old ? old : "C";
+    if (std::setlocale(LC_NUMERIC, NAME) != nullptr) return;
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + dir_.path(NAME) + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return;  // localedef warns but works; it fails only without sources
+    ::setenv("LOCPATH", dir_.root().c_str(), 1);
+    std::setlocale(LC_NUMERIC, NAME);
+  }
+  ~CommaLocale() {
+    std::setlocale(LC_NUMERIC, saved_.c_str());
+    ::unsetenv("LOCPATH");
+  }
+  bool active() const { return *std::localeconv()->decimal_point == ','; }
+
+ private:
+  static constexpr const char* NAME = "de_DE.UTF-8";
+  TestDir dir_;
+  std::string saved_;
+};
+
 TEST(AmountValue, ReadsAPeriodInAnyLocale) {
   // The programs switch to the user's locale for the terminal; a decimal
   // comma there must not change how amounts are read.
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
+  const CommaLocale comma;
+  ASSERT_TRUE(comma.active()) << "no locale with a decimal comma could be set (the Debian package locales has the sources)";
   EXPECT_DOUBLE_EQ(amount_value("1250.50"), 1250.5);
-  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(AmountInWords, TheWordTable) {
