@@ -44,12 +44,16 @@ int navigate(form_spec& f, int first, int count) {
     int k = run_field(f, i);
     if (k == exit_key_of(f)) return -1;
     if (ends_form(f, k)) return k;
-    if (k == key::tab) {
-      i = next_field(f, i, count);
-    } else if (k == key::shift_tab) {
-      i = previous_field(f, i, count);
-    } else {
-      return 0;
+    // Any other key that left the field completes the form.
+    switch (action_for(FIELD_EXITS, k).value_or(FieldExit::complete)) {
+      case FieldExit::next:
+        i = next_field(f, i, count);
+        break;
+      case FieldExit::previous:
+        i = previous_field(f, i, count);
+        break;
+      case FieldExit::complete:
+        return 0;
     }
   }
 }

@@ -14,8 +14,6 @@ namespace form_parts {
 
 namespace {
 
-bool leaves_field(int k) { return k == key::tab || k == key::enter || k == key::shift_tab; }
-
 int read_key(const form_spec& f) { return win_getkey(f.win, 1, nullptr, 0); }
 
 void refuse(const form_spec& f) {

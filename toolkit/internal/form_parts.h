@@ -5,10 +5,12 @@
 
 #include "toolkit/internal/toolkit_only.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "toolkit/form.h"
+#include "toolkit/key_table.h"
 #include "toolkit/keys.h"
 #include "toolkit/list_cursor.h"
 
@@ -47,6 +49,15 @@ inline int entry_count(const form_spec& f) {
 inline const form_entry& entry(const form_spec& f, int i) { return f.entries[static_cast<std::size_t>(i)]; }
 
 inline int exit_key_of(const form_spec& f) { return f.exit_key == -1 ? key::escape : f.exit_key; }
+// The keys that leave a field, and where each goes.
+enum class FieldExit { next, previous, complete };
+inline constexpr std::array<KeyBinding<FieldExit>, 3> FIELD_EXITS{{
+    {key::tab, FieldExit::next},
+    {key::shift_tab, FieldExit::previous},
+    {key::enter, FieldExit::complete},
+}};
+inline bool leaves_field(int k) { return action_for(FIELD_EXITS, k).has_value(); }
+
 inline bool ends_form(const form_spec& f, int k) { return f.ends_on != nullptr && f.ends_on(k); }
 
 inline std::uint8_t value_of(const choice_field& c) { return c.value != nullptr ? *c.value : 0; }
