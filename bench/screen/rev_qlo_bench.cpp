@@ -20,6 +20,7 @@ constexpr std::size_t line_limit = 150;
 constexpr std::size_t page_limit = 1200;
 constexpr std::size_t typed_limit = 2;
 constexpr int document_lines = 200;
+constexpr int list_rows = 14;  // documents the list shows at once
 constexpr int view_rows = 16;
 constexpr int pad_rows = 10;
 constexpr std::size_t compared = 20;  // leading characters of a line that identify it
@@ -59,6 +60,17 @@ const bench::Case start("rev_qlo_start", [] {
   if (!t.wait_for([&] { return t.cell(list_row + 1, list_col).attr == bar; }) || !t.wait_quiet())
     return bench::fail("list bar moved one item", "no move");
   bench::report("list bar moved one item", t.bytes_written(), {}, list_bar_limit, bench::cpu_ms(t) - cpu);
+
+  // The bar to the last row shown; one more Down scrolls the list by an item.
+  for (int item = 2; item < list_rows; ++item) t.send_key(Key::down);
+  if (!t.wait_for([&] { return t.cell(list_row + list_rows - 1, list_col).attr == bar; }) || !t.wait_quiet())
+    return bench::fail("list scrolled by one item", "no bar at the foot");
+  t.reset_byte_count();
+  const double scroll_cpu = bench::cpu_ms(t);
+  t.send_key(Key::down);
+  if (!t.wait_for_text_at(list_row + list_rows - 1, list_col, "Document 15") || !t.wait_quiet())
+    return bench::fail("list scrolled by one item", "no scroll");
+  bench::report("list scrolled by one item", t.bytes_written(), {}, {}, bench::cpu_ms(t) - scroll_cpu);
 });
 
 const bench::Case viewer("rev_qlo_viewer", [] {
