@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "cli/saved_documents.h"
 #include "frame/file_write.h"
 #include "frame/line_file.h"
 #include "frame/register.h"
@@ -102,7 +103,11 @@ Restoration restore_document(long n) {
   if (!line || !fs::is_regular_file(deleted_path(n, ".doc")))
     return {.error = "no deleted document " + std::to_string(n)};
   const bool answers = fs::is_regular_file(deleted_path(n, ".ans"));
-  auto addition = RegisterAddition::begin(file_path(PackageFile::register_file, REGISTER_NAME), n);
+  // The number it had is in its line; the folder's own number may differ
+  // when an earlier deletion of that number was there first.
+  const std::optional<long> had = document_number(*line);
+  auto addition = RegisterAddition::begin(file_path(PackageFile::register_file, REGISTER_NAME),
+                                          had.value_or(n));
   if (!addition)
     return {.error = "the register " + std::string(REGISTER_NAME) + " could not be opened"};
   const long m = addition->number();

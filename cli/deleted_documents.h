@@ -24,8 +24,8 @@ struct Restoration {
 };
 
 // Puts deleted document n back: its files moved into the package and its
-// register line appended under the register's lock. It keeps its number
-// unless a register line holds that number again; then it takes the next
+// register line appended under the register's lock. It takes the number of
+// its line back unless a register line holds that number again; then it takes the next
 // the register hands out, its files renamed to match. Nothing is ever
 // overwritten: a file already in the way stops the restore, and whatever
 // was moved goes back.

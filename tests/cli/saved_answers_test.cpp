@@ -76,6 +76,33 @@ TEST(SavedAnswers, AssembleOverTheSavedAnswersGivesTheSavedDocument) {
   EXPECT_NE(
       run_quillo({"list", "--package", dir.path()}).out.find("   1  answers  Loan to Ann Lee"),
       std::string::npos);
+
+  // Deleted in rev_qlo, listed and restored by quillo, it assembles again; the
+  // rewrite of the deletion gave the other lines two blanks.
+  harness::Options review;
+  review.argv = {QUILLO_REV_QLO};
+  review.env = {"QUILLO=" + quillo_prefix(dir)};
+  review.cwd = dir.path();
+  Terminal r(review);
+  ASSERT_TRUE(r.wait_for_text("Loan to Ann Lee")) << r.screen_text();
+  ASSERT_TRUE(r.wait_quiet());
+  r.send_key(Key::down);
+  r.send_key(Key::enter);
+  ASSERT_TRUE(r.wait_for_text("Borrower: Ann Lee")) << r.screen_text();
+  r.send_alt('d');
+  ASSERT_TRUE(r.wait_for_gone("Borrower: Ann Lee")) << r.screen_text();
+  ASSERT_TRUE(r.wait_for_gone("Loan to Ann Lee")) << r.screen_text();
+  r.send_key(Key::escape);
+  ASSERT_TRUE(r.wait_exit());
+  ASSERT_FALSE(dir.exists("1.doc"));
+  EXPECT_EQ(run_quillo({"deleted", "--package", dir.path()}).out,
+            "   1  answers  Loan to Ann Lee\n");
+  const QuilloRun restored = run_quillo({"restore", "1", "--package", dir.path()});
+  EXPECT_EQ(restored.exit_code, 0) << restored.err;
+  EXPECT_EQ(dir.read("1.doc"), saved);
+  EXPECT_EQ(assemble({}).out, saved);
+  EXPECT_EQ(dir.read("rev_leg.sys"),
+            "0.doc  How to work with saved documents\r\n1.doc Loan to Ann Lee\r\n");
 }
 
 }  // namespace

@@ -75,6 +75,15 @@ TEST_F(SavedDocuments, RestoreKeepsTheNumberOrTakesANewOneAndNeverOverwrites) {
   EXPECT_EQ(quillo({"restore", "x"}).exit_code, 2);
 }
 
+// A second deletion of number 8 was kept as deleted/9: it comes back as 8.
+TEST_F(SavedDocuments, RestoreTakesTheNumberOfItsLine) {
+  dir_.write("deleted/9.doc", "eight again\r\n");
+  dir_.write("deleted/9.line", "8.doc  Eight, the second\r\n");
+  EXPECT_EQ(quillo({"restore", "9"}).exit_code, 0);
+  EXPECT_EQ(dir_.read("8.doc"), "eight again\r\n");
+  EXPECT_TRUE(dir_.read("rev_leg.sys").ends_with("8.doc Eight, the second\r\n"));
+}
+
 TEST_F(SavedDocuments, AFileInTheWayStopsTheRestoreAndNothingMoves) {
   dir_.write("deleted/7.doc", "seven\r\n");
   dir_.write("deleted/7.line", "7.doc  Seven\r\n");
