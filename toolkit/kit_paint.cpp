@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ int off_row = 0;
 int off_col = 0;
 TermWriter writer;
 std::string normal;       // kept apart: a signal handler sends it
+// An update may set a scroll region and take it back in the same write; a
+// signal that ends the program in the middle of that write would leave the
+// region set, so the way out then sends the full screen's region too.
+std::string whole_region;
+volatile std::sig_atomic_t updating = 0;
 std::string alternate;    // enter the alternate screen
 std::vector<cell_t> want;  // the whole terminal as the next update wants it
 std::string bytes;
@@ -58,6 +64,7 @@ void place_screen() {
   const KitState& k = kit_state();
   off_row = std::max((LINES - k.screen_rows) / 2, 0);
   off_col = std::max((COLS - k.screen_cols) / 2, 0);
+  whole_region = writer.whole_region(LINES);
 }
 
 bool terminal_big_enough() {
@@ -80,7 +87,9 @@ void paint_image(const ScreenImage& image, cell_t surround, int cursor_row, int 
   bytes.clear();
   writer.update(LINES, COLS, want, off_row + std::clamp(cursor_row, 0, k.screen_rows - 1),
                 off_col + std::clamp(cursor_col, 0, k.screen_cols - 1), k.visibility != 0, bytes);
+  updating = 1;
   send(bytes);
+  updating = 0;
 }
 
 void paint_notice(std::span<const std::string_view> lines) {
@@ -97,6 +106,7 @@ void paint_notice(std::span<const std::string_view> lines) {
 }
 
 void paint_normal() {
+  if (updating != 0) send(whole_region);
   send(normal);
   writer.forget();
 }

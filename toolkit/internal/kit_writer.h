@@ -113,6 +113,9 @@ class TermWriter {
   void notice(std::span<const Line> text, std::string& out);
   // Normal attributes and colours: what the terminal is left with.
   const std::string& normal_bytes() const { return normal_; }
+  // The scroll region back to the whole screen of that many rows (empty
+  // without one).
+  std::string whole_region(int rows) const { return param(Cap::csr, 0, rows - 1); }
   // What the terminal shows is unknown (it was handed to someone else).
   void forget() { known_ = false; pen_known_ = false; cursor_known_ = false; }
 
