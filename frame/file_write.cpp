@@ -75,11 +75,16 @@ mode_t kept_permissions(const std::string& path) {
   return 0666 & ~mask;
 }
 
-WriteOutcome replace_file(const std::string& path, std::string_view bytes, mode_t mode) {
-  std::string temp = temp_pattern(path);
+WriteOutcome write_temporary(const std::string& path, std::string_view bytes, mode_t mode,
+                             std::string& temp) {
+  temp = temp_pattern(path);
   // mkostemp opens with O_CREAT | O_EXCL, which never follows a link.
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return failed();
+  if (fd < 0) {
+    const WriteOutcome outcome = failed();
+    temp.clear();
+    return outcome;
+  }
   WriteOutcome outcome;
   if (::fchmod(fd, mode) != 0) outcome = failed();
   if (outcome) {
@@ -87,12 +92,30 @@ WriteOutcome replace_file(const std::string& path, std::string_view bytes, mode_
   } else {
     ::close(fd);
   }
-  if (outcome && std::rename(temp.c_str(), path.c_str()) != 0) outcome = failed();
   if (!outcome) {
+    ::unlink(temp.c_str());
+    temp.clear();
+  }
+  return outcome;
+}
+
+WriteOutcome put_in_place(const std::string& temp, const std::string& path) {
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    const WriteOutcome outcome = failed();
     ::unlink(temp.c_str());
     return outcome;
   }
-  return sync_directory_of(path);
+  // The rename is done: a directory that cannot be flushed makes it no less
+  // so, and a caller told otherwise would undo the wrong half of its work.
+  sync_directory_of(path);
+  return {};
+}
+
+WriteOutcome replace_file(const std::string& path, std::string_view bytes, mode_t mode) {
+  std::string temp;
+  const WriteOutcome written = write_temporary(path, bytes, mode, temp);
+  if (!written) return written;
+  return put_in_place(temp, path);
 }
 
 WriteOutcome rewrite_in_place(const std::string& path, std::string_view bytes) {

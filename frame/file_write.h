@@ -29,11 +29,19 @@ mode_t kept_permissions(const std::string& path);
 
 // Writes bytes to a new hidden temporary file beside path (created with
 // O_EXCL and O_NOFOLLOW, so nothing planted there is followed), gives it
-// `mode`, flushes it to disk, renames it over path and flushes the directory.
+// `mode`, flushes it to disk, renames it over path and flushes the directory
+// (as far as the file system can).
 // A symlink at path is replaced, never followed; a directory at path is left
 // and the replacement fails. On failure path keeps its old contents and the
 // temporary file is gone.
 WriteOutcome replace_file(const std::string& path, std::string_view bytes, mode_t mode);
+
+// replace_file in two steps, for a caller that must do something between
+// them: the temporary file written and flushed (its name in temp, "" on
+// failure), then renamed over path (and removed when that fails).
+WriteOutcome write_temporary(const std::string& path, std::string_view bytes, mode_t mode,
+                             std::string& temp);
+WriteOutcome put_in_place(const std::string& temp, const std::string& path);
 
 // For a file whose directory cannot take a new one: overwrites path's own
 // contents through its descriptor (never through a symlink), cuts it to the

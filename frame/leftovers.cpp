@@ -4,9 +4,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,30 +27,67 @@ bool all_digits(std::string_view text) {
 }
 
 // The names the package replaces: the register, the note pad and the notes
-// put beside it, saved documents and their answers.
+// put beside it, saved documents and their answers, and the register lines
+// kept with deleted documents.
 bool replaced_name(std::string_view name) {
   if (name == REGISTER_NAME || name == "note.pad") return true;
   if (name.starts_with("note.pad.")) return all_digits(name.substr(9));
   const auto dot = name.rfind('.');
   if (dot == std::string_view::npos) return false;
   const std::string_view ext = name.substr(dot);
-  return (ext == ".doc" || ext == ".ans") && all_digits(name.substr(0, dot));
+  return (ext == ".doc" || ext == ".ans" || ext == ".line") && all_digits(name.substr(0, dot));
 }
 
 struct DirCloser {
   void operator()(DIR* d) const { ::closedir(d); }
 };
 
-void remove_in(const std::string& prefix) {
+// The file names the register's lines start with.
+std::set<std::string> named_files(int register_fd) {
+  std::string text;
+  std::array<char, 4096> piece{};
+  for (ssize_t n; (n = ::pread(register_fd, piece.data(), piece.size(), static_cast<off_t>(text.size()))) > 0;) {
+    text.append(piece.data(), static_cast<std::size_t>(n));
+  }
+  std::set<std::string> names;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string line = text.substr(at, end - at);
+    names.insert(line.substr(0, line.find_first_of(" \t\r")));
+    at = end + 1;
+  }
+  return names;
+}
+
+// A save that crashed after its register line and before its renames: the
+// document's (or its answers') temporary file, complete and on disk, whose
+// name is missing while a line names the document.
+bool finishes_a_save(const std::string& prefix, std::string_view name,
+                     const std::set<std::string>& named) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || !all_digits(name.substr(0, dot))) return false;
+  struct stat st {};
+  return named.contains(std::string(name.substr(0, dot)) + ".doc") &&
+         ::lstat((prefix + std::string(name)).c_str(), &st) != 0 && errno == ENOENT;
+}
+
+void clear_in(const std::string& prefix, const std::set<std::string>& named) {
   const std::string dir = prefix.empty() ? "." : prefix;
   std::unique_ptr<DIR, DirCloser> d(::opendir(dir.c_str()));
   if (!d) return;
-  bool removed = false;
+  bool changed = false;
   while (const dirent* e = ::readdir(d.get())) {
-    if (!is_leftover_temporary(e->d_name)) continue;
-    removed = ::unlinkat(::dirfd(d.get()), e->d_name, 0) == 0 || removed;
+    const std::string_view entry = e->d_name;
+    if (!is_leftover_temporary(entry)) continue;
+    const std::string name(entry.substr(1, entry.size() - 1 - temp_tail));
+    const std::string path = prefix + std::string(entry);
+    if (!prefix.ends_with(std::string(DELETED_FOLDER) + "/") && finishes_a_save(prefix, name, named)) {
+      changed = ::rename(path.c_str(), (prefix + name).c_str()) == 0 || changed;
+    } else {
+      changed = ::unlink(path.c_str()) == 0 || changed;
+    }
   }
-  if (removed) sync_directory_of(prefix + ".");
+  if (changed) sync_directory_of(prefix + ".");
 }
 
 }  // namespace
@@ -63,10 +103,12 @@ void remove_leftover_temporaries() {
   const int fd = ::open(reg.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    const std::set<std::string> folders = {file_prefix(PackageFile::register_file),
-                                           file_prefix(PackageFile::saved_document),
+    const std::string documents = file_prefix(PackageFile::saved_document);
+    const std::set<std::string> folders = {file_prefix(PackageFile::register_file), documents,
+                                           documents + std::string(DELETED_FOLDER) + "/",
                                            file_prefix(PackageFile::note_pad)};
-    for (const std::string& prefix : folders) remove_in(prefix);
+    const std::set<std::string> named = named_files(fd);
+    for (const std::string& prefix : folders) clear_in(prefix, named);
     ::flock(fd, LOCK_UN);
   }
   ::close(fd);

@@ -1,6 +1,6 @@
 // Hidden temporary files that a crash left in the package directory: only
 // the program's own patterns (".rev_leg.sys.XXXXXX", ".note.pad.XXXXXX",
-// ".12.doc.XXXXXX", ...), removed at start while no other session holds the
+// ".12.doc.XXXXXX", ..., and ".12.line.XXXXXX" in deleted/), removed at start while no other session holds the
 // register's lock.
 #pragma once
 
@@ -11,5 +11,7 @@ bool is_leftover_temporary(std::string_view entry);
 
 // Removes the leftovers from the folders of the register, the saved
 // documents and the note pad, when the register exists and its lock is free
-// at once (a save or a write-back in progress keeps them).
+// at once (a save or a write-back in progress keeps them). A saved
+// document's file (or answers) whose register line was written before the
+// crash is put in place instead: that save is finished.
 void remove_leftover_temporaries();

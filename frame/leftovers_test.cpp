@@ -55,6 +55,18 @@ TEST_F(Leftovers, ACrashesTemporariesGoAndNothingElse) {
                                             ".lease.qst.dddddd"}));
 }
 
+// A save killed after its register line and before its renames: the next
+// start finishes it, as the line already names the document.
+TEST_F(Leftovers, ASaveCutOffAfterItsLineIsFinished) {
+  dir.write("rev_leg.sys", "1.doc One\r\n3.doc Three\r\n");
+  dir.write(".3.ans.eeeeee", "answers");
+  remove_leftover_temporaries();
+  EXPECT_EQ(dir.read("3.doc"), "x");
+  EXPECT_EQ(dir.read("3.ans"), "answers");
+  EXPECT_EQ(names(), (std::set<std::string>{"rev_leg.sys", "1.doc", "3.doc", "3.ans", ".profile",
+                                            "note.pad", ".lease.qst.dddddd"}));
+}
+
 TEST_F(Leftovers, ASessionHoldingTheLockKeepsThem) {
   const int fd = ::open(dir.path("rev_leg.sys").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);

@@ -41,6 +41,8 @@ class DosTextReader {
   bool is_open() const { return file_ != nullptr; }
   // The number of characters stored (embedded NULs included); 0 at the end.
   int read_line(char* buf, int size);
+  // A read failed: the end seen was no end of the file.
+  bool failed() const { return file_ != nullptr && std::ferror(file_.get()) != 0; }
 
  private:
   int next();  // one translated character, EOF at the end

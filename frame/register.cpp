@@ -128,6 +128,11 @@ std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path,
     if (at_line_start) held.add(piece.data());
     at_line_start = piece[n - 1] == '\n';
   }
+  // A register read only in part would hand out a number a later line holds.
+  if (in.failed()) {
+    errno = EIO;
+    return std::nullopt;
+  }
   const long number = wanted && *wanted > 0 && held.free(*wanted) ? *wanted : held.next();
   return RegisterAddition(std::move(lock), number, !at_line_start);
 }
@@ -135,7 +140,7 @@ std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path,
 std::string RegisterAddition::file_name() const { return std::to_string(number_) + ".doc"; }
 
 WriteOutcome RegisterAddition::append(std::string_view description) {
-  if (lock_.fd() < 0) return {EBADF};
+  if (lock_.fd() < 0 || length_before_ >= 0) return {EBADF};  // one line per addition
   if (description.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
     lock_.release();
     return {EINVAL};
@@ -151,14 +156,21 @@ WriteOutcome RegisterAddition::append(std::string_view description) {
     lock_.release();
     return outcome;
   }
-  WriteOutcome outcome;
   if (!write_all(lock_.fd(), line) || ::fsync(lock_.fd()) != 0) {
-    outcome = {errno != 0 ? errno : EIO};
+    const WriteOutcome outcome{errno != 0 ? errno : EIO};
     // Half a line would name a phantom document and shift every later number.
     if (::ftruncate(lock_.fd(), before.st_size) == 0) ::fsync(lock_.fd());
+    lock_.release();
+    return outcome;
   }
-  if (!lock_.release() && outcome) outcome = {errno != 0 ? errno : EIO};
-  return outcome;
+  length_before_ = before.st_size;
+  return {};
+}
+
+void RegisterAddition::undo() {
+  if (lock_.fd() < 0 || length_before_ < 0) return;
+  if (::ftruncate(lock_.fd(), length_before_) == 0) ::fsync(lock_.fd());
+  length_before_ = -1;
 }
 
 Rewrite rewrite_register(const std::string& path, const RegisterEntry& removed) {
@@ -171,6 +183,8 @@ Rewrite rewrite_register(const std::string& path, const RegisterEntry& removed) 
   DosTextReader in = reader_of(lock.fd());
   if (!in.is_open()) return {.outcome = {errno != 0 ? errno : EIO}};
   const std::vector<RegisterEntry> entries = read_entries(in, SIZE_MAX);
+  // Rewritten from a part, the register would lose the lines not read.
+  if (in.failed()) return {.outcome = {EIO}};
   std::string contents;
   bool found = false;
   for (const RegisterEntry& e : entries) {

@@ -55,11 +55,14 @@ class RegisterAddition {
   long number() const { return number_; }
   // "n.doc": the document's file name on disk.
   std::string file_name() const;
-  // Appends "n.doc <description>" with CR LF, flushes it to disk and
-  // closes. A failed write is rolled back: the register is cut to its old
-  // length. Fails also when the description holds a line end or a NUL (it
-  // would split the line).
+  // Appends "n.doc <description>" with CR LF and flushes it to disk; the
+  // lock is kept until the addition ends. A failed write is rolled back: the
+  // register is cut to its old length. Fails also when the description holds
+  // a line end or a NUL (it would split the line).
   WriteOutcome append(std::string_view description);
+  // Takes an appended line out again (the register cut to its old length),
+  // for a save whose files could not be put in place after it.
+  void undo();
 
  private:
   RegisterAddition(RegisterLock lock, long number, bool ends_open)
@@ -67,6 +70,7 @@ class RegisterAddition {
   RegisterLock lock_;
   long number_ = 0;
   bool ends_open_ = false;  // the file's last line has no line end yet
+  off_t length_before_ = -1;  // the register's length before the appended line
 };
 
 // rev_qlo after a deletion: under the register lock, re-reads the whole

@@ -237,6 +237,7 @@ TEST_F(RegisterFile, SecondSaveWaitsForTheFirstAndNumbersAfterIt) {
   EXPECT_TRUE(wait_for_waiter(child));
   EXPECT_EQ(contents(), "1.doc First\r\n");  // the second save has not read yet
   EXPECT_TRUE(first->append("First save"));
+  first.reset();  // the lock goes with the addition
   int status = 0;
   ::waitpid(child, &status, 0);
   EXPECT_EQ(status, 0);

@@ -1,6 +1,7 @@
 // The file side of saving. The register stays locked from choosing the number
-// to appending the line; the document's files are in place and on disk
-// before the line is written, and are taken away again when it cannot be.
+// until the files are in place: they are on disk (hidden) before the line is
+// written and renamed into place after it; when any step fails they are
+// taken away and the line taken out again.
 #include "output/save_file.h"
 
 #include <unistd.h>
@@ -18,29 +19,46 @@ std::string answers_name(const std::string& document_name) {
   return document_name.substr(0, document_name.size() - 4) + ".ans";
 }
 
-// The files of one save, removed again unless the save is kept.
-class WrittenFiles {
+// The files of one save: written as hidden temporary files first, put in
+// place only once the register holds their line, and removed again unless
+// the save is kept. A crash between the line and the renames leaves the
+// temporary files, which the next start puts in place (see leftovers).
+class SavedFiles {
  public:
-  WrittenFiles() = default;
-  WrittenFiles(const WrittenFiles&) = delete;
-  WrittenFiles& operator=(const WrittenFiles&) = delete;
-  ~WrittenFiles() {
-    if (kept_ || paths_.empty()) return;
-    for (const std::string& path : paths_) ::unlink(path.c_str());
-    sync_directory_of(paths_.front());
+  SavedFiles() = default;
+  SavedFiles(const SavedFiles&) = delete;
+  SavedFiles& operator=(const SavedFiles&) = delete;
+  ~SavedFiles() {
+    if (kept_ || files_.empty()) return;
+    for (const File& f : files_) ::unlink((f.placed ? f.path : f.temp).c_str());
+    sync_directory_of(files_.front().path);
   }
-  // Writes bytes as name; on failure the reason for the user.
-  std::optional<std::string> write(const std::string& name, std::string_view bytes) {
-    const std::string path = file_path(PackageFile::saved_document, name);
-    const WriteOutcome outcome = replace_file(path, bytes, kept_permissions(path));
+  // Writes bytes for name; on failure the reason for the user.
+  std::optional<std::string> prepare(const std::string& name, std::string_view bytes) {
+    File f{.name = name, .path = file_path(PackageFile::saved_document, name), .temp = {}};
+    const WriteOutcome outcome = write_temporary(f.path, bytes, kept_permissions(f.path), f.temp);
     if (!outcome) return name + ": " + outcome.reason() + ".";
-    paths_.push_back(path);
+    files_.push_back(std::move(f));
+    return std::nullopt;
+  }
+  std::optional<std::string> place() {
+    for (File& f : files_) {
+      const WriteOutcome outcome = put_in_place(f.temp, f.path);
+      if (!outcome) return f.name + ": " + outcome.reason() + ".";
+      f.placed = true;
+    }
     return std::nullopt;
   }
   void keep() { kept_ = true; }
 
  private:
-  std::vector<std::string> paths_;
+  struct File {
+    std::string name;
+    std::string path;
+    std::string temp;
+    bool placed = false;
+  };
+  std::vector<File> files_;
   bool kept_ = false;
 };
 
@@ -68,9 +86,9 @@ SaveResult write_saved_document(const LineTable& document, std::string_view desc
     return result;
   }
   result.file_name = addition->file_name();
-  WrittenFiles files;
-  std::optional<std::string> failure = files.write(result.file_name, document_file_bytes(document));
-  if (!failure && answers) failure = files.write(answers_name(result.file_name), *answers);
+  SavedFiles files;
+  std::optional<std::string> failure = files.prepare(result.file_name, document_file_bytes(document));
+  if (!failure && answers) failure = files.prepare(answers_name(result.file_name), *answers);
   // An answers file left by an earlier document of this number (a hand
   // deletion, a crash) must never pass for this one's.
   if (!failure && !answers) {
@@ -83,6 +101,11 @@ SaveResult write_saved_document(const LineTable& document, std::string_view desc
   }
   if (const WriteOutcome appended = addition->append(description); !appended) {
     result.failure = "rev_leg.sys: " + appended.reason() + ".";
+    return result;
+  }
+  if (const auto not_placed = files.place()) {
+    addition->undo();
+    result.failure = *not_placed;
     return result;
   }
   files.keep();

@@ -1,0 +1,63 @@
+// One file operation of the package, run on the package directory QUILLO
+// names, for the fault-injection test to break at each of its system calls:
+//   none    nothing (the start-up's own calls, to count them)
+//   start   what every start does: leftovers of a crash removed
+//   save    a three-line document saved with its answers
+//   delete  register entry 2 deleted
+//   pad     the note pad written back with new notes
+// Exit code 0 when the operation reports success.
+#include <fcntl.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "frame/leftovers.h"
+#include "frame/register.h"
+#include "frame/register_lock.h"
+#include "frame/startup.h"
+#include "output/note_pad_file.h"
+#include "output/save_file.h"
+#include "review/deletion.h"
+
+namespace {
+
+Register reg;
+LineTable document;
+
+bool save() {
+  static char text[] = "FIRST\0second\0third";
+  document.count = 3;
+  document.line[0] = text;
+  document.line[1] = text + 6;
+  document.line[2] = text + 13;
+  return write_saved_document(document, "Saved", "kind = x.qst\n").saved;
+}
+
+bool delete_entry() {
+  return load_register(file_path(PackageFile::register_file, REGISTER_NAME), reg) &&
+         delete_saved_document(reg, 2).result == Deletion::deleted;
+}
+
+// As the note pad's write-back does it: under the register's lock.
+bool write_pad() {
+  const std::string path = file_path(PackageFile::note_pad, "note.pad");
+  const NotePadOrigin origin{.disk = read_note_pad(path), .pad = origin.disk.value_or("")};
+  const RegisterLock lock(file_path(PackageFile::register_file, REGISTER_NAME), O_RDONLY);
+  return static_cast<bool>(write_back_note_pad(path, "new notes\r\n", origin).outcome);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  const std::string_view op = argv[1];
+  if (op == "none") return 0;
+  read_quillo(false);
+  remove_leftover_temporaries();
+  if (op == "start") return 0;
+  if (op == "save") return save() ? 0 : 1;
+  if (op == "delete") return delete_entry() ? 0 : 1;
+  if (op == "pad") return write_pad() ? 0 : 1;
+  std::fprintf(stderr, "fault_driver: unknown operation %s\n", argv[1]);
+  return 2;
+}
