@@ -133,7 +133,8 @@ class Walk {
   }
 
   // Sets up the next answer slot, emptied; false when the table or the store
-  // is full. maxlen_ is what still fits of the 60 characters.
+  // is full. maxlen_ is what still fits of the 60 characters a typed
+  // answer may have; room_ is what fits of anything else (a chosen option).
   bool open_slot(std::string_view l) {
     const int n = t_.answer_count;
     if (n >= ANSWER_ENTRIES) return false;
@@ -141,7 +142,8 @@ class Walk {
     if (n > 0) text = t_.answer[n - 1].text + std::strlen(t_.answer[n - 1].text) + 1;
     const auto room = t_.store.data() + t_.store.size() - text;
     if (room < 1) return false;
-    maxlen_ = static_cast<int>(std::min<std::ptrdiff_t>(ANSWER_MAXLEN, room - 1));
+    room_ = static_cast<std::size_t>(room - 1);
+    maxlen_ = static_cast<int>(std::min<std::size_t>(ANSWER_MAXLEN, room_));
     t_.answer[n] = {read_number(l.substr(1)), text};
     text[0] = '\0';
     return true;
@@ -228,7 +230,7 @@ class Walk {
       shown_once = true;
       if (chosen < last) {
         const std::string_view text = options_[chosen].text;
-        slot()[text.copy(slot(), static_cast<std::size_t>(maxlen_))] = '\0';
+        slot()[text.copy(slot(), room_)] = '\0';  // an option may be longer than a typed answer
         record(q, std::string(text));
         ++t_.answer_count;
         return;
@@ -310,6 +312,7 @@ class Walk {
   const int replay_;
   int at_ = 0;
   int maxlen_ = 0;
+  std::size_t room_ = 0;
   bool keeping_ = false;
   bool going_back_ = false;
   std::map<std::string, int> seen_;

@@ -229,6 +229,14 @@ TEST_F(Interview, OptionTextsAreCutAt79) {
   EXPECT_EQ(o.asked[0].options[0], std::string(79, 'o'));
 }
 
+TEST_F(Interview, AChosenOptionLongerThanATypedAnswerIsKeptWhole) {
+  // A typed answer holds 60 characters; an option may hold 79, and the
+  // document must get all of it.
+  const std::string option(79, 'o');
+  const Outcome o = run("@2/@ Which?\n" + option + "\nOther\n", {{true, "", 0}});
+  EXPECT_EQ(o.answers, (Answers{{2, option}}));
+}
+
 TEST_F(Interview, ChoiceOfMoreThanEightOptionsShowsEightAndStaysInStep) {
   std::string q = "#1/#2/#3/#4/#5/#6/#7/#8/#9/#10 Which?\n";
   for (int i = 1; i <= 10; ++i) q += "Option " + std::to_string(i) + "\n continued\n";
