@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "create/interview_lines.h"
+#include "frame/file_read.h"
 #include "toolkit/cp437.h"
 
 namespace {
@@ -151,11 +150,9 @@ AnswerFileRead parse_answer_file(std::string_view text, std::string_view name) {
 }
 
 AnswerFileRead read_answer_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {{}, path + ": cannot be read (" + std::strerror(errno) + ")"};
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return {{}, path + ": cannot be read"};
-  return parse_answer_file(text, path);
+  const std::optional<std::string> text = read_whole_file(path);
+  if (!text) return {{}, path + ": cannot be read (" + std::strerror(errno) + ")"};
+  return parse_answer_file(*text, path);
 }
 
 std::string answer_file_text(std::string_view kind, const Responses& responses) {

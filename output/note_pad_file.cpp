@@ -3,10 +3,9 @@
 
 #include <sys/stat.h>
 
-#include <array>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+
+#include "frame/file_read.h"
 
 namespace {
 
@@ -28,18 +27,7 @@ NotePadWriteBack write_beside(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-// Read with stdio: the file streams would bring in the standard library's
-// locale machinery, a good part of the program's memory, for one read.
-std::optional<std::string> read_note_pad(const std::string& path) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!in) return std::nullopt;
-  std::string all;
-  std::array<char, 4096> buffer;
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) all.append(buffer.data(), n);
-  if (std::ferror(in.get()) != 0) return std::nullopt;
-  return all;
-}
+std::optional<std::string> read_note_pad(const std::string& path) { return read_whole_file(path); }
 
 WriteOutcome replace_note_pad(const std::string& path, std::string_view bytes) {
   return replace_file(path, bytes, kept_permissions(path));

@@ -11,9 +11,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "frame/file_read.h"
 #include "frame/file_write.h"
 #include "frame/line_file.h"
 #include "frame/startup.h"
@@ -52,8 +51,7 @@ bool regular_file(const std::string& path) {
 
 std::string bytes_of(const std::string& path) {
   if (!regular_file(path)) return {};
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return read_whole_file(path).value_or(std::string());
 }
 
 std::string deleted_path(std::string_view stem, std::string_view ext) {
