@@ -119,7 +119,7 @@ class ScriptReader {
     if (kind == LineKind::choice_question || kind == LineKind::part_choice_question)
       read_options(q);
     if (kind == LineKind::yes_no_question) {
-      q.options = {{.text = "Yes", .line = n, .part = q.number}, {.text = "No", .line = n}};
+      q.options = {{.text = "Yes"}, {.text = "No"}};
       adds_part(n, q.number);
     }
     if (answer_dialog || kind == LineKind::choice_question) {
@@ -151,12 +151,11 @@ class ScriptReader {
         fault(n, "option text too long for the dialog (" + std::to_string(length) +
                      " characters, room for 68)");
       }
-      ScriptOption option{.text = std::string(option_text(l)), .line = n};
+      ScriptOption option{.text = std::string(option_text(l))};
       if (q.kind == LineKind::part_choice_question) {
         const std::string_view piece = word.piece(j);
         if (!piece.empty()) {
-          option.part = read_number(piece, '#');
-          adds_part(n, option.part);
+          adds_part(n, read_number(piece, '#'));
         }
       }
       for (; at_ < s_.lines.size() && s_.lines[at_].starts_with(' '); ++at_) {

@@ -12,9 +12,7 @@
 
 struct ScriptOption {
   std::string text;      // as the interpreter shows it
-  int line = 0;          // from 0
   int continuation = 0;  // lines under it
-  int part = -1;         // a part choice's part number; -1 for an empty piece
 };
 
 struct ScriptQuestion {
