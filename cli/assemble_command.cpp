@@ -103,7 +103,10 @@ int run_assemble(int argc, char** argv) {
 
   const std::string file = line.value("answers");
   const AnswerFileRead read = read_answer_file(file);
-  if (!read.ok()) return job_error(read.error);
+  if (!read.ok()) {
+    std::fprintf(stderr, "%s\n", read.error.c_str());  // "FILE:LINE: what", as every fault
+    return CLI_FAULT;
+  }
   const std::string kind_name = line.operands.empty() ? read.answers.kind : line.operands[0];
   if (kind_name.empty()) return job_error(file + ": no \"kind = \" line, and no KIND given");
   const std::optional<ChosenKind> kind = choose_kind(kind_name);

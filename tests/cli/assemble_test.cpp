@@ -39,6 +39,7 @@ TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
     std::string report;    // expected after "FILE:"
   };
   const Case cases[] = {
+      {"@1 = Linda Chen", "@1 Linda Chen", ":7: \"=\" missing after @1"},
       {"!10 = 18,000.00", "!10 = 12.5", ":66: !10 \"12.5\": not a dollar amount"},
       {"@1 = Linda Chen", "@1 = Linda Chen\n@999 = stray",
        ":8: no question of the questionnaire has the key @999"},
@@ -54,7 +55,8 @@ TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
     const std::string out = dir.path() + "/out.doc";
     const QuilloRun run = assemble({"--answers", dir.path() + "/a.ans", "-o", out});
     EXPECT_EQ(run.exit_code, 1) << c.to;
-    EXPECT_NE(run.err.find(dir.path() + "/a.ans" + c.report), std::string::npos) << run.err;
+    EXPECT_NE(("\n" + run.err).find("\n" + dir.path() + "/a.ans" + c.report), std::string::npos)
+        << run.err;
     EXPECT_FALSE(dir.exists("out.doc"));
   }
   // With --allow-missing the unanswered name is empty, as an Enter leaves it.
