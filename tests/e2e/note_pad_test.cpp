@@ -206,5 +206,45 @@ TEST_F(NotePad, EscapeOnTheListWritesBack) {
   EXPECT_EQ(dir.read("note.pad"), crlf("listed\n"));
 }
 
+// The write-back never loses the notes without a word: a failure says why
+// and offers to try again, which works once the cause is gone.
+TEST_F(NotePad, AFailedWriteBackSaysWhyAndCanBeTriedAgain) {
+  std::filesystem::create_directory(dir.path() + "/note.pad");
+  open_pad();
+  term->send_text("mine");
+  term->send_key(Key::f2);
+  ASSERT_TRUE(term->wait_for_gone(pad_title));
+  term->send_text("m");
+  ASSERT_TRUE(term->wait_for_text("The note pad could not be written back:")) << term->screen_text();
+  EXPECT_TRUE(term->wait_for_text("a folder has that name."));
+  term->send_text("r");  // the folder is still there: asked again
+  ASSERT_TRUE(term->wait_quiet());
+  ASSERT_TRUE(term->contains("The note pad could not be written back:"));
+  std::filesystem::remove(dir.path() + "/note.pad");
+  term->send_text("r");
+  ASSERT_TRUE(term->wait_exit());
+  EXPECT_EQ(term->exit_code(), 0);
+  EXPECT_EQ(dir.read("note.pad"), crlf("mine\n"));
+}
+
+// Two sessions with the pad open: the second to leave keeps the first one's
+// note.pad and puts its own notes beside it.
+TEST_F(NotePad, NotesWrittenMeanwhileByAnotherSessionAreKept) {
+  dir.write("note.pad", crlf("before\n"));
+  open_pad();
+  term->send_text("!");
+  expect_pad_line(0, "before!");
+  dir.write("note.pad", crlf("other session\n"));
+  term->send_key(Key::f2);
+  ASSERT_TRUE(term->wait_for_gone(pad_title));
+  term->send_text("m");
+  ASSERT_TRUE(term->wait_for_text("note.pad was changed by another session;")) << term->screen_text();
+  EXPECT_TRUE(term->wait_for_text("these notes are in note.pad.1."));
+  term->send_key(Key::enter);
+  ASSERT_TRUE(term->wait_exit());
+  EXPECT_EQ(dir.read("note.pad"), crlf("other session\n"));
+  EXPECT_EQ(dir.read("note.pad.1"), crlf("before!\n"));
+}
+
 }  // namespace
 }  // namespace rev_qlo_test

@@ -309,6 +309,53 @@ TEST_F(PreQlo, AFailedSaveSaysWhyAndLeavesTheDocumentUnsaved) {
   expect_exit(1);
 }
 
+// A file system with room for the document but not for its register line:
+// a tmpfs of its own (in a user and mount namespace) sized to what the
+// package takes plus a page for the document and one for its answers, with
+// a register that ends 6 bytes short of a page. The line is cut off there,
+// rolled back, and the document's files go.
+TEST_F(PreQlo, ASaveWithNoRoomForItsRegisterLineLeavesTheRegisterAsItWas) {
+  write_package(dir_);
+  std::string reg = "0.doc How to work with saved documents\r\n";
+  for (int k = 1; reg.size() < 4000; ++k) reg += std::to_string(k) + ".doc Filler\r\n";
+  reg += "99.doc " + std::string(4090 - reg.size() - 9, 'x') + "\r\n";
+  ASSERT_EQ(reg.size(), 4090u);
+  dir_.write("rev_leg.sys", reg);
+  TempDir mounted;
+  TempDir out;
+  harness::Options o = options(dir_);
+  o.env = {"QUILLO=" + e2e::quillo_dir(mounted.path())};
+  o.cwd = mounted.path();
+  o.argv = {"/usr/bin/unshare", "-Urm", "/bin/sh", "-c",
+            "mount -t tmpfs -o size=1m tmpfs \"$1\" && cp -a \"$2\"/. \"$1\"/ &&"
+            " used=$(df --output=used -B4096 \"$1\" | tail -n 1) &&"
+            " mount -o remount,size=$(( (used + 2) * 4096 )) \"$1\" || exit 99;"
+            " \"$3\"; code=$?; cp -a \"$1\"/. \"$4\"/; exit $code",
+            "sh", mounted.path(), dir_.path(), QUILLO_PRE_QLO, out.path()};
+  term_ = std::make_unique<Terminal>(o);
+  ASSERT_TRUE(term_->wait_for_text("Bill of Sale")) << term_->screen_text()
+                                                    << "\nexit " << term_->exit_code().value_or(-1);
+  walk_sale();
+  term().send_text("s");
+  ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
+  term().send_text("Lost");
+  ASSERT_TRUE(term().wait_for_text("Lost"));
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text("The document was not saved.")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text("rev_leg.sys: the disk is full.")) << term().screen_text();
+  term().send_text(" ");
+  ASSERT_TRUE(term().wait_for_gone("The document was not saved."));
+  term().send_text("m");
+  ASSERT_TRUE(term().wait_for_text("Document has not been saved; Enter description:"));
+  send_escape();
+  expect_exit(0);
+  EXPECT_EQ(out.read("rev_leg.sys"), reg);
+  for (const auto& e : std::filesystem::directory_iterator(out.path())) {
+    const std::string name = e.path().filename();
+    EXPECT_TRUE(dir_.exists(name)) << name << " was left by the failed save";
+  }
+}
+
 // "Line 01" ... as the guide of numbered_lines holds them.
 std::string line_text(int index) {
   return numbered_lines(index + 1).substr(8 * static_cast<std::size_t>(index), 7);
