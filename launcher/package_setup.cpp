@@ -7,12 +7,11 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "frame/file_read.h"
 #include "frame/file_write.h"
 #include "frame/register.h"
 #include "launcher/shipped_record.h"
@@ -27,14 +26,6 @@ constexpr std::string_view FIRST_DOCUMENT = "0.doc";
 
 std::string failure(std::string_view what, const fs::path& path, int error) {
   return std::string(what) + " " + path.string() + ": " + std::strerror(error);
-}
-
-std::optional<std::string> file_contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
 bool is_present(const fs::path& path) {
@@ -62,8 +53,8 @@ std::string link_program(const fs::path& target, const fs::path& link) {
 // Writes a file only where there is none (O_EXCL): two launchers starting
 // together never lay a seed over a register the other one's user saved to.
 std::string lay_new(const fs::path& from, const fs::path& to) {
-  const auto bytes = file_contents(from);
-  if (!bytes) return failure("cannot read", from, errno != 0 ? errno : EIO);
+  const auto bytes = read_whole_file(from.string());
+  if (!bytes) return failure("cannot read", from, errno);
   const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return errno == EEXIST ? std::string{} : failure("cannot write", to, errno);
   const bool written = write_all(fd, *bytes) && ::fsync(fd) == 0;
@@ -86,10 +77,10 @@ struct Refresh {
   // (or was laid before the record existed), kept when its user changed it.
   std::string file(const fs::path& from) {
     const std::string name = from.filename().string();
-    const auto shipped = file_contents(from);
-    if (!shipped) return failure("cannot read", from, errno != 0 ? errno : EIO);
+    const auto shipped = read_whole_file(from.string());
+    if (!shipped) return failure("cannot read", from, errno);
     const fs::path to = dir / name;
-    const auto current = file_contents(to);
+    const auto current = read_whole_file(to.string());
     const std::uint64_t shipped_hash = content_hash(*shipped);
     if (current && *current != *shipped) {
       const auto laid = record.find(name);
