@@ -12,35 +12,42 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "frame/file_write.h"
+#include "toolkit/kit.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int signal_check_ms = 250;
 
 int left_ms(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-std::string seconds_of(std::chrono::milliseconds limit) {
-  return std::to_string((limit.count() + 999) / 1000);
+// Waits for fd to show `events` by the deadline, in short steps so that a
+// signal asking the program to end is noticed; false when it did not.
+bool wait_for(int fd, short events, Clock::time_point deadline) {
+  while (!kit_end_requested()) {
+    const int left = left_ms(deadline);
+    pollfd p{fd, events, 0};
+    const int ready = ::poll(&p, 1, std::min(left, signal_check_ms));
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return false;
+    if (left == 0) return false;
+  }
+  return false;
 }
 
-// Waits for fd to take more, up to the deadline; false at the deadline.
-bool wait_writable(int fd, Clock::time_point deadline) {
-  for (;;) {
-    pollfd p{fd, POLLOUT, 0};
-    const int ready = ::poll(&p, 1, left_ms(deadline));
-    if (ready > 0) return true;
-    if (ready == 0) return false;
-    if (errno != EINTR) return false;
-  }
+std::string seconds_of(std::chrono::milliseconds limit) {
+  return std::to_string((limit.count() + 999) / 1000);
 }
 
 enum class Sent { all, timed_out, failed };
@@ -52,7 +59,7 @@ Sent send_all(int fd, std::string_view bytes, Clock::time_point deadline) {
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
     } else if (n < 0 && errno == EAGAIN) {
-      if (!wait_writable(fd, deadline)) return Sent::timed_out;
+      if (!wait_for(fd, POLLOUT, deadline)) return Sent::timed_out;
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
@@ -116,20 +123,24 @@ class IgnoreSigpipe {
 };
 
 // The child's end, by the deadline; false when it had not ended by then.
+// A descriptor that turns readable when the child ends saves polling; the
+// system call, as the header's declaration lacks C linkage in this glibc.
 bool wait_for_end(pid_t pid, int& status, Clock::time_point deadline) {
-  // A descriptor that turns readable when the child ends (the header's
-  // declaration lacks C linkage in this glibc, hence the system call).
   const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-  if (pidfd >= 0) {
-    pollfd p{pidfd, POLLIN, 0};
-    while (::poll(&p, 1, left_ms(deadline)) < 0 && errno == EINTR) {
+  bool ended = false;
+  for (;;) {
+    const pid_t got = ::waitpid(pid, &status, WNOHANG);
+    if (got < 0 && errno == EINTR) continue;
+    ended = got == pid;
+    if (got != 0 || left_ms(deadline) == 0 || kit_end_requested()) break;
+    if (pidfd >= 0) {
+      wait_for(pidfd, POLLIN, deadline);
+    } else {
+      ::poll(nullptr, 0, 50);
     }
-    ::close(pidfd);
   }
-  pid_t got;
-  while ((got = ::waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
-  }
-  return got == pid;
+  if (pidfd >= 0) ::close(pidfd);
+  return ended;
 }
 
 void stop_child(pid_t pid) {
@@ -185,6 +196,7 @@ PrintOutcome pipe_to(char* const argv[], const std::string& name, std::string_vi
   int status = 0;
   if (sent == Sent::timed_out || !wait_for_end(pid, status, deadline)) {
     stop_child(pid);
+    if (kit_end_requested()) return {"the program was asked to end."};
     return {"the print command did not finish in " + seconds_of(limit) + " s."};
   }
   return judge(name, exec_error, status);

@@ -18,6 +18,7 @@ struct PrintOutcome {
 
 // Sends the bytes. A file is opened without waiting (a FIFO nobody reads, or
 // a device that is not ready, is reported at once); a command that has not
-// taken the bytes and ended within `limit` is stopped.
+// taken the bytes and ended within `limit` is stopped, and so is one still
+// running when a signal asks the program to end.
 PrintOutcome printer_send(std::string_view bytes,
                           std::chrono::milliseconds limit = PRINT_TIME_LIMIT);

@@ -22,3 +22,6 @@ void kit_beep();
 void kit_on_ending(void (*ending)(int signal));
 // The signal's default action, or exit code 129 (a hangup's) for 0.
 [[noreturn]] void kit_end_by(int signal);
+// A signal has asked the program to end: a long wait outside the key read
+// (a printer) gives up, and the next key read ends the program.
+bool kit_end_requested();

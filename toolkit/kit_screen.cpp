@@ -156,6 +156,8 @@ void kit_on_ending(void (*ending)(int signal)) { program_ending = ending; }
 
 void kit_end_by(int signal) { end_by(signal); }
 
+bool kit_end_requested() { return pending_ending_signal() != 0; }
+
 void kit_resized() {
   if (!state.running || state.suspended) return;
   keep_curses_quiet();

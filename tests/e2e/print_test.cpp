@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "tests/e2e/rev_qlo_fixture.h"
@@ -208,6 +209,20 @@ TEST_F(FailedPrinting, EachFailureIsToldAndTheViewerGoesOn) {
 TEST_F(FailedPrinting, ACommandThatHangsIsStoppedAtTheTimeLimit) {
   start_with("|sleep 100");
   expect_told("the print command did not finish in 15 s.", std::chrono::seconds(18));
+}
+
+// Killing a program that waits for its printer is how a user escapes a stuck
+// one: the wait gives up and the notes are written back.
+TEST_F(FailedPrinting, ASignalEndsTheWaitForAPrinterWithTheNotesKept) {
+  start_with("|sleep 100");
+  term->send_text("p");
+  ASSERT_TRUE(term->wait_for_text(printer_question));
+  term->send_key(Key::enter);
+  ASSERT_TRUE(term->wait_for_gone(printer_question));
+  term->send_signal(SIGTERM);
+  ASSERT_TRUE(term->wait_exit(std::chrono::seconds(5))) << "still waiting for the printer";
+  EXPECT_EQ(term->exit_code(), 128 + SIGTERM);
+  EXPECT_EQ(dir.read("note.pad"), crlf("kept\n"));
 }
 
 }  // namespace
