@@ -21,7 +21,12 @@ std::string value_in_place(const ScriptQuestion& q) {
 
 std::string question_lines(const Script& script, const ScriptQuestion& q) {
   std::string text = "\n";
-  if (q.block >= 0) text += "# (asked only when part " + std::to_string(q.block) + " is in)\n";
+  if (q.block >= 0) {
+    const auto by = script.part_answer.find(q.block);
+    text += by != script.part_answer.end() && !by->second.empty()
+                ? "# (asked only when " + by->second + ")\n"
+                : "# (asked only when part " + std::to_string(q.block) + " is in)\n";
+  }
   text += "# " + cp437_line_to_utf8(q.prompt) + "\n";
   switch (q.kind) {
     case LineKind::yes_no_question:

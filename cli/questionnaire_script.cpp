@@ -55,10 +55,11 @@ class ScriptReader {
     }
   }
 
-  void adds_part(int line, int part) {
+  void adds_part(int line, int part, std::string answer = {}) {
     in_range(line, part);
     parts_added_.insert(part);
     s_.part_line.try_emplace(part, line);
+    s_.part_answer.try_emplace(part, std::move(answer));
   }
 
   void line(int n, const std::string& l) {
@@ -120,7 +121,7 @@ class ScriptReader {
       read_options(q);
     if (kind == LineKind::yes_no_question) {
       q.options = {{.text = "Yes"}, {.text = "No"}};
-      adds_part(n, q.number);
+      adds_part(n, q.number, question_key(l) + " = yes");
     }
     if (answer_dialog || kind == LineKind::choice_question) {
       if (!s_.answer_question.emplace(q.number, s_.questions.size()).second) {
@@ -155,7 +156,7 @@ class ScriptReader {
       if (q.kind == LineKind::part_choice_question) {
         const std::string_view piece = word.piece(j);
         if (!piece.empty()) {
-          adds_part(n, read_number(piece, '#'));
+          adds_part(n, read_number(piece, '#'), q.word + " = " + std::to_string(j + 1));
         }
       }
       for (; at_ < s_.lines.size() && s_.lines[at_].starts_with(' '); ++at_) {

@@ -33,6 +33,9 @@ struct Script {
   std::map<int, std::size_t> question_at;      // line -> index in questions
   std::map<int, std::size_t> answer_question;  // answer number -> index
   std::map<int, int> part_line;                // part -> the first line that adds it
+  // part -> the first answer that adds it ("#7 = yes", "#3/#4 = 2"); empty
+  // when a part switch adds it first.
+  std::map<int, std::string> part_answer;
   std::vector<Fault> faults;
 
   std::string file() const { return dir + name; }

@@ -75,7 +75,8 @@ TEST(QuilloAnswers, TheTemplateListsEveryQuestionAndAssemblesAsItStands) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.out.find("\nkind = billsale.qst\n"), std::string::npos);
   EXPECT_NE(run.out.find("\n@1 = \n"), std::string::npos);
-  EXPECT_NE(run.out.find("(asked only when part"), std::string::npos);
+  EXPECT_NE(run.out.find("\n# (asked only when #210/#212/#213/#211 = "), std::string::npos)
+      << run.out;
   dir.write("t.ans", run.out);
   EXPECT_EQ(assemble({"--answers", dir.path() + "/t.ans"}).exit_code, 0);
   EXPECT_EQ(run_quillo({"answers", "nosuch.qst", "--package", QUILLO_PACKAGE_DIR}).exit_code, 1);
