@@ -21,9 +21,9 @@ int run_export(int argc, char** argv) {
   const auto format = chosen_format("export", line, "text|pdf", DocumentFormat::text, refused);
   if (!format) return refused;
   use_package_dir(line);
-  const std::unique_ptr<Register> reg = read_package_register();
-  if (!reg) return CLI_FAULT;
-  const RegisterEntry* entry = find_document(*reg, line.operands[0]);
+  const auto entries = read_package_register();
+  if (!entries) return CLI_FAULT;
+  const RegisterEntry* entry = find_document(*entries, line.operands[0]);
   if (entry == nullptr) return CLI_FAULT;
   const std::string path = file_path(PackageFile::saved_document, entry->file_name.data());
   auto document = std::make_unique<LineTable>();

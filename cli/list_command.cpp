@@ -13,10 +13,9 @@ int run_list(int argc, char** argv) {
   if (!parsed.line) return parsed.exit_code;
   if (auto refused = check_operands("list", *parsed.line, 0, 0)) return *refused;
   use_package_dir(*parsed.line);
-  const std::unique_ptr<Register> reg = read_package_register();
-  if (!reg) return CLI_FAULT;
-  for (int i = 0; i < reg->count; ++i) {
-    const RegisterEntry& e = reg->entry[static_cast<std::size_t>(i)];
+  const auto entries = read_package_register();
+  if (!entries) return CLI_FAULT;
+  for (const RegisterEntry& e : *entries) {
     const std::optional<long> n = document_number(e);
     const bool answers = n && std::filesystem::is_regular_file(file_path(
                                   PackageFile::saved_document, std::to_string(*n) + ".ans"));

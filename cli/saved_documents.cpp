@@ -6,14 +6,11 @@
 #include "cli/command_line.h"
 #include "frame/startup.h"
 
-std::unique_ptr<Register> read_package_register() {
-  auto reg = std::make_unique<Register>();
+std::optional<std::vector<RegisterEntry>> read_package_register() {
   const std::string path = file_path(PackageFile::register_file, REGISTER_NAME);
-  if (!load_register(path, *reg)) {
-    job_error("no register of saved documents: cannot read " + path);
-    return nullptr;
-  }
-  return reg;
+  auto entries = read_register_entries(path);
+  if (!entries) job_error("no register of saved documents: cannot read " + path);
+  return entries;
 }
 
 std::optional<long> document_number(const RegisterEntry& entry) {
@@ -25,9 +22,9 @@ std::optional<long> document_number(const RegisterEntry& entry) {
   return n;
 }
 
-const RegisterEntry* find_document(const Register& reg, const std::string& number) {
-  for (int i = 0; i < reg.count; ++i) {
-    const RegisterEntry& e = reg.entry[static_cast<std::size_t>(i)];
+const RegisterEntry* find_document(const std::vector<RegisterEntry>& entries,
+                                   const std::string& number) {
+  for (const RegisterEntry& e : entries) {
     const std::optional<long> n = document_number(e);
     if (n && std::to_string(*n) == number) return &e;
   }

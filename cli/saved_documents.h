@@ -2,18 +2,19 @@
 // register read as rev_qlo reads it, and a document found by its number.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/register.h"
 
-// The register of the package at install_dir; nullptr after a message
-// (no register, or it cannot be read).
-std::unique_ptr<Register> read_package_register();
+// Every entry of the register of the package at install_dir; nullopt
+// after a message (no register, or it cannot be read).
+std::optional<std::vector<RegisterEntry>> read_package_register();
 
 // "n" of a register entry's "n.doc"; nullopt for any other file name.
 std::optional<long> document_number(const RegisterEntry& entry);
 
 // The entry of document N (an operand as typed); nullptr after a message.
-const RegisterEntry* find_document(const Register& reg, const std::string& number);
+const RegisterEntry* find_document(const std::vector<RegisterEntry>& entries,
+                                   const std::string& number);

@@ -97,6 +97,12 @@ WriteOutcome replace_register(const std::string& path, int old_fd, std::string_v
 
 }  // namespace
 
+std::optional<std::vector<RegisterEntry>> read_register_entries(const std::string& path) {
+  DosTextReader in(path);
+  if (!in.is_open()) return std::nullopt;
+  return read_entries(in, SIZE_MAX);
+}
+
 bool load_register(const std::string& path, Register& reg) {
   DosTextReader in(path);
   if (!in.is_open()) return false;

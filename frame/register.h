@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/file_write.h"
 #include "frame/register_lock.h"
@@ -31,6 +32,10 @@ struct Register {
 // entry. false when it cannot be opened (the caller ends with exit code 1).
 // Keeps the first 100 entries; the file keeps the rest.
 bool load_register(const std::string& path, Register& reg);
+// Every entry of the register at path, read as load_register reads them but
+// without its limit of 100 (for listings without a screen); nullopt when it
+// cannot be opened.
+std::optional<std::vector<RegisterEntry>> read_register_entries(const std::string& path);
 // Points items 0..count-1 at the descriptions again and ends the list.
 void refresh_register_items(Register& reg);
 

@@ -35,6 +35,17 @@ TEST_F(SavedDocuments, ListShowsNumbersAnswersAndDescriptions) {
   EXPECT_NE(none.err.find("no register"), std::string::npos) << none.err;
 }
 
+// rev_qlo shows the first 100 entries; the command reaches every one.
+TEST_F(SavedDocuments, ARegisterOfMoreThan100EntriesIsListedAndExportedWhole) {
+  std::string reg = "0.doc Instructions\n";
+  for (int n = 1; n <= 120; ++n)
+    reg += std::to_string(n) + ".doc Document " + std::to_string(n) + "\n";
+  dir_.write("rev_leg.sys", harness::crlf(reg));
+  dir_.write("115.doc", "one hundred fifteen\r\n");
+  EXPECT_NE(quillo({"list"}).out.find(" 120  -        Document 120\n"), std::string::npos);
+  EXPECT_EQ(quillo({"export", "115"}).out, "one hundred fifteen\n");
+}
+
 TEST_F(SavedDocuments, ExportGivesUtf8TextOrAPdfOfThePrintedPages) {
   const QuilloRun text = quillo({"export", "3"});
   EXPECT_EQ(text.exit_code, 0) << text.err;
