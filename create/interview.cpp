@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <map>
 #include <utility>
+#include <vector>
 
 #include "create/amount.h"
 #include "create/interview_lines.h"
@@ -78,7 +78,7 @@ class Walk {
 
   Question question(std::string_view l) {
     std::string key = question_key(l);
-    const int occurrence = ++seen_[key];
+    const int occurrence = ++times_asked(key);
     Question q{std::move(key), prompt_of(l), occurrence, nullptr};
     int n = 0;
     for (const Response& r : a_.kept) {
@@ -88,6 +88,11 @@ class Walk {
       }
     }
     return q;
+  }
+
+  int& times_asked(const std::string& key) {
+    const auto at = std::find_if(seen_.begin(), seen_.end(), [&](const auto& s) { return s.first == key; });
+    return at != seen_.end() ? at->second : seen_.emplace_back(key, 0).second;
   }
 
   void refuse(const Question& q, std::string reason) { a_.refused.push_back({*q.kept, std::move(reason)}); }
@@ -315,7 +320,10 @@ class Walk {
   std::size_t room_ = 0;
   bool keeping_ = false;
   bool going_back_ = false;
-  std::map<std::string, int> seen_;
+  // Times asked by key. A vector searched in order, not a std::map: a
+  // questionnaire has few keys, and the tree's code would map 128 KiB more
+  // of the shared standard library.
+  std::vector<std::pair<std::string, int>> seen_;
   std::array<ChoiceOption, CHOICE_OPTIONS> options_{};
 };
 

@@ -4,7 +4,6 @@
 #include "create/interview_replay.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 #include "create/scripted_dialogs.h"
@@ -36,11 +35,16 @@ int unused_responses(const LineTable& questionnaire, const Responses& responses)
   run_interview(questionnaire, *std::make_unique<InterviewTables>(), enter, answers);
   // The n-th response of a key was used when the walk asked that key at least
   // n times and did not refuse it.
-  std::map<std::string, int> given;
-  std::map<std::string, int> asked;
-  for (const Response& r : responses) ++given[r.key];
-  for (const Response& r : answers.asked) ++asked[r.key];
+  // Counted by scanning, not in std::maps: the lists are short, and the
+  // tree's code would map 128 KiB more of the shared standard library.
+  const auto count = [](const Responses& list, const std::string& key) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const Response& r) { return r.key == key; }));
+  };
   int used = 0;
-  for (const auto& [key, n] : given) used += std::min(n, asked[key]);
+  for (auto r = responses.begin(); r != responses.end(); ++r) {
+    const auto same_key = [&](const Response& earlier) { return earlier.key == r->key; };
+    if (std::find_if(responses.begin(), r, same_key) != r) continue;  // each key once
+    used += std::min(count(responses, r->key), count(answers.asked, r->key));
+  }
   return static_cast<int>(responses.size()) - used + static_cast<int>(answers.refused.size());
 }

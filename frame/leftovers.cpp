@@ -11,8 +11,8 @@
 #include <array>
 #include <cerrno>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "frame/file_write.h"
 #include "frame/register.h"
@@ -42,20 +42,23 @@ struct DirCloser {
   void operator()(DIR* d) const { ::closedir(d); }
 };
 
-// The file names the register's lines start with.
-std::set<std::string> named_files(int register_fd) {
+// The file names the register's lines start with, sorted. A sorted vector
+// rather than a std::set: the tree's code lies in a part of the shared
+// standard library nothing else here touches, and maps 128 KiB more of it.
+std::vector<std::string> named_files(int register_fd) {
   std::string text;
   std::array<char, 4096> piece{};
   for (ssize_t n; (n = ::pread(register_fd, piece.data(), piece.size(), static_cast<off_t>(text.size()))) > 0;) {
     text.append(piece.data(), static_cast<std::size_t>(n));
   }
-  std::set<std::string> names;
+  std::vector<std::string> names;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
     const std::string line = text.substr(at, end - at);
-    names.insert(line.substr(0, line.find_first_of(" \t\r")));
+    names.push_back(line.substr(0, line.find_first_of(" \t\r")));
     at = end + 1;
   }
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -63,15 +66,15 @@ std::set<std::string> named_files(int register_fd) {
 // document's (or its answers') temporary file, complete and on disk, whose
 // name is missing while a line names the document.
 bool finishes_a_save(const std::string& prefix, std::string_view name,
-                     const std::set<std::string>& named) {
+                     const std::vector<std::string>& named) {
   const auto dot = name.rfind('.');
   if (dot == std::string_view::npos || !all_digits(name.substr(0, dot))) return false;
   struct stat st {};
-  return named.contains(std::string(name.substr(0, dot)) + ".doc") &&
+  return std::binary_search(named.begin(), named.end(), std::string(name.substr(0, dot)) + ".doc") &&
          ::lstat((prefix + std::string(name)).c_str(), &st) != 0 && errno == ENOENT;
 }
 
-void clear_in(const std::string& prefix, const std::set<std::string>& named) {
+void clear_in(const std::string& prefix, const std::vector<std::string>& named) {
   const std::string dir = prefix.empty() ? "." : prefix;
   std::unique_ptr<DIR, DirCloser> d(::opendir(dir.c_str()));
   if (!d) return;
@@ -104,10 +107,13 @@ void remove_leftover_temporaries() {
   if (fd < 0) return;
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
     const std::string documents = file_prefix(PackageFile::saved_document);
-    const std::set<std::string> folders = {file_prefix(PackageFile::register_file), documents,
-                                           documents + std::string(DELETED_FOLDER) + "/",
-                                           file_prefix(PackageFile::note_pad)};
-    const std::set<std::string> named = named_files(fd);
+    // The folders may coincide; each is cleared once.
+    std::vector<std::string> folders;
+    for (std::string prefix : {file_prefix(PackageFile::register_file), documents,
+                               documents + std::string(DELETED_FOLDER) + "/", file_prefix(PackageFile::note_pad)}) {
+      if (std::find(folders.begin(), folders.end(), prefix) == folders.end()) folders.push_back(std::move(prefix));
+    }
+    const std::vector<std::string> named = named_files(fd);
     for (const std::string& prefix : folders) clear_in(prefix, named);
     ::flock(fd, LOCK_UN);
   }

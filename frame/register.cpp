@@ -9,7 +9,6 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
-#include <set>
 #include <vector>
 
 #include "frame/file_write.h"
@@ -28,9 +27,11 @@ DosTextReader reader_of(int fd) {
 
 // What the lines of a register hold: the numbers their names start with
 // and the names themselves, so that a new number names no listed file.
+// Sorted vectors (sorted once all lines are added): a std::set's tree code
+// would map 128 KiB more of the shared standard library.
 struct HeldNumbers {
-  std::set<long> numbers;
-  std::set<std::string> names;
+  std::vector<long> numbers;
+  std::vector<std::string> names;
   long largest = 0;
   bool overflowed = false;  // a line's number does not fit in a long
 
@@ -39,7 +40,7 @@ struct HeldNumbers {
   void add(const char* line) {
     RegisterEntry e;
     split_list_line(line, e.file_name, e.description);
-    names.insert(e.file_name.data());
+    names.emplace_back(e.file_name.data());
     const char* p = line;
     while (*p != '\n' && std::isspace(static_cast<unsigned char>(*p))) ++p;
     const bool negative = *p == '-';
@@ -54,12 +55,18 @@ struct HeldNumbers {
       value = value * 10 + digit;
     }
     if (negative) value = -value;
-    numbers.insert(value);
+    numbers.push_back(value);
     largest = std::max(largest, value);
   }
 
+  void sort() {
+    std::sort(numbers.begin(), numbers.end());
+    std::sort(names.begin(), names.end());
+  }
+
   bool free(long n) const {
-    return !numbers.contains(n) && !names.contains(std::to_string(n) + ".doc");
+    return !std::binary_search(numbers.begin(), numbers.end(), n) &&
+           !std::binary_search(names.begin(), names.end(), std::to_string(n) + ".doc");
   }
 
   // One more than the largest number, or, when that cannot be represented
@@ -134,6 +141,7 @@ std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path,
     if (at_line_start) held.add(piece.data());
     at_line_start = piece[n - 1] == '\n';
   }
+  held.sort();
   // A register read only in part would hand out a number a later line holds.
   if (in.failed()) {
     errno = EIO;
