@@ -97,8 +97,8 @@ int run_assemble(int argc, char** argv) {
   if (auto refused = check_operands("assemble", line, 0, 1)) return *refused;
   if (!line.has("answers")) return usage_error("assemble", "--answers FILE is needed");
   int refused = CLI_USAGE;
-  const auto format = chosen_format("assemble", line, "doc|text|pdf", DocumentFormat::doc, refused);
-  if (!format) return refused;
+  const auto output = chosen_output("assemble", line, "doc|text|pdf", DocumentFormat::doc, refused);
+  if (!output) return refused;
   use_package_dir(line);
 
   const std::string file = line.value("answers");
@@ -120,5 +120,5 @@ int run_assemble(int argc, char** argv) {
     return CLI_FAULT;
   auto document = std::make_unique<LineTable>();
   assemble_document(*tables, *document);
-  return deliver_document("assemble", line, *document, *format, kind->title);
+  return deliver_document(line, *document, *output, kind->title);
 }

@@ -15,41 +15,42 @@ constexpr std::pair<std::string_view, DocumentFormat> kFormats[] = {
 
 }  // namespace
 
-std::optional<DocumentFormat> chosen_format(std::string_view command, const CommandLine& line,
-                                            std::string_view allowed, DocumentFormat fallback,
-                                            int& refused) {
-  if (!line.has("format")) return fallback;
+std::optional<OutputChoice> chosen_output(std::string_view command, const CommandLine& line,
+                                          std::string_view allowed, DocumentFormat fallback,
+                                          int& refused) {
+  const std::optional<Paper> paper = paper_named(line.value("paper", "letter"));
+  if (!paper) {
+    refused =
+        usage_error(command, "unknown paper '" + line.value("paper") + "' (choose letter|a4)");
+    return std::nullopt;
+  }
+  if (!line.has("format")) return OutputChoice{fallback, *paper};
   const std::string name = line.value("format");
   for (const auto& [n, format] : kFormats) {
     const std::size_t at = allowed.find(n);
     const bool listed = at != std::string_view::npos &&
                         (at + n.size() == allowed.size() || allowed[at + n.size()] == '|');
-    if (n == name && listed) return format;
+    if (n == name && listed) return OutputChoice{format, *paper};
   }
   refused =
       usage_error(command, "unknown format '" + name + "' (choose " + std::string(allowed) + ")");
   return std::nullopt;
 }
 
-int deliver_document(std::string_view command, const CommandLine& line, const LineTable& document,
-                     DocumentFormat format, std::string_view title) {
+int deliver_document(const CommandLine& line, const LineTable& document, const OutputChoice& output,
+                     std::string_view title) {
   std::string bytes;
-  switch (format) {
+  switch (output.format) {
     case DocumentFormat::doc:
       bytes = document_file_bytes(document);
       break;
     case DocumentFormat::text:
       bytes = document_utf8_text(document);
       break;
-    case DocumentFormat::pdf: {
-      const std::optional<Paper> paper = paper_named(line.value("paper", "letter"));
-      if (!paper)
-        return usage_error(command,
-                           "unknown paper '" + line.value("paper") + "' (choose letter|a4)");
-      bytes = document_pdf(document, cp437_line_to_utf8(title), *paper);
+    case DocumentFormat::pdf:
+      bytes = document_pdf(document, cp437_line_to_utf8(title), output.paper);
       if (bytes.empty()) return job_error("the PDF could not be made");
       break;
-    }
   }
   const std::string out = line.value("output", "-");
   if (out == "-") {

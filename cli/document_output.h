@@ -7,18 +7,25 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "export/document_pdf.h"
 #include "frame/line_file.h"
 
 enum class DocumentFormat { doc, text, pdf };
 
-// --format (else `fallback`) among `allowed` ("doc|text|pdf"); nullopt after
-// a usage error, whose exit code is then in `refused`.
-std::optional<DocumentFormat> chosen_format(std::string_view command, const CommandLine& line,
-                                            std::string_view allowed, DocumentFormat fallback,
-                                            int& refused);
+struct OutputChoice {
+  DocumentFormat format = DocumentFormat::doc;
+  Paper paper = PAPER_LETTER;
+};
+
+// --format (else `fallback`) among `allowed` ("doc|text|pdf") and --paper
+// (else letter), checked before any work is done; nullopt after a usage
+// error, whose exit code is then in `refused`.
+std::optional<OutputChoice> chosen_output(std::string_view command, const CommandLine& line,
+                                          std::string_view allowed, DocumentFormat fallback,
+                                          int& refused);
 
 // The document in that form; title (code page 437) becomes the PDF's title.
 // Writes to -o OUT ("-" or none: standard output) and returns the exit
 // code; a failure is reported and leaves OUT as it was.
-int deliver_document(std::string_view command, const CommandLine& line, const LineTable& document,
-                     DocumentFormat format, std::string_view title);
+int deliver_document(const CommandLine& line, const LineTable& document, const OutputChoice& output,
+                     std::string_view title);

@@ -18,8 +18,8 @@ int run_export(int argc, char** argv) {
   const CommandLine& line = *parsed.line;
   if (auto refused = check_operands("export", line, 1, 1)) return *refused;
   int refused = CLI_USAGE;
-  const auto format = chosen_format("export", line, "text|pdf", DocumentFormat::text, refused);
-  if (!format) return refused;
+  const auto output = chosen_output("export", line, "text|pdf", DocumentFormat::text, refused);
+  if (!output) return refused;
   use_package_dir(line);
   const auto entries = read_package_register();
   if (!entries) return CLI_FAULT;
@@ -28,5 +28,5 @@ int run_export(int argc, char** argv) {
   const std::string path = file_path(PackageFile::saved_document, entry->file_name.data());
   auto document = std::make_unique<LineTable>();
   if (load_lines(path, *document) != 1) return job_error("cannot read " + path);
-  return deliver_document("export", line, *document, *format, entry->description.data());
+  return deliver_document(line, *document, *output, entry->description.data());
 }

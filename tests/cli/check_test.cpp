@@ -123,6 +123,8 @@ TEST(QuilloUsage, HelpUnknownCommandsAndOptions) {
       {{"kinds", "--package"}, 2, "", "option '--package' needs a value"},
       {{"--package", "/nowhere"}, 2, "", "a command must follow --package DIR"},
       {{"--package"}, 2, "", "option '--package' needs a value"},
+      {{"export", "1", "--paper", "legal"}, 2, "", "quillo export: unknown paper 'legal'"},
+      {{"assemble", "-a", "x.ans", "--format=rtf"}, 2, "", "unknown format 'rtf'"},
   };
   for (const Case& c : cases) {
     const QuilloRun run = run_quillo(c.args);
