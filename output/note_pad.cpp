@@ -102,9 +102,14 @@ struct NotePad {
   PrintBox print;
 };
 
-NotePad pad;
+// Made at its first use: a table at namespace scope has its text zeroed by
+// the start-up code, some 20 KiB written whether or not the pad is opened.
+NotePad& pad() {
+  static NotePad made;
+  return made;
+}
 
-int row_of(int line) { return line - pad.view.top; }
+int row_of(int line) { return line - pad().view.top; }
 
 win_spec pad_window_spec(std::int16_t rows, std::int16_t cols, std::int16_t top, std::int16_t left,
                          std::uint8_t frame) {
@@ -119,7 +124,7 @@ win_spec pad_window_spec(std::int16_t rows, std::int16_t cols, std::int16_t top,
 
 void create_print_box() {
   win_spec spec = pad_window_spec(6, 50, 5, 12, 0x88);
-  PrintBox& box = pad.print;
+  PrintBox& box = pad().print;
   box.win = win_create(-1, nullptr, &spec, 0);
   win_print_at(box.win, 1, 6, "Is printer ready on device PRN: ? ", PAD_ATTR, 0);
   box.form = form_spec{.entries = {{{FORM_RADIO_ON, &box.yes_field}, {FORM_RADIO, &box.no_field}, {FORM_END, {}}}},
@@ -131,45 +136,45 @@ void create_print_box() {
 
 void create_windows() {
   win_spec help = pad_window_spec(19, 76, 4, 1, 0x88);
-  pad.help_win = win_create(-1, nullptr, &help, 0);
+  pad().help_win = win_create(-1, nullptr, &help, 0);
   win_spec note = pad_window_spec(ROWS, COLS, 14, 3, 0x22);
-  pad.win = win_create(-1, nullptr, &note, 0);
+  pad().win = win_create(-1, nullptr, &note, 0);
   const title_spec title = window_title("<<< NOTE PAD         F1 -> HELP >>>", PAD_FRAME_ATTR);
-  win_title(pad.win, &title, 2);
+  win_title(pad().win, &title, 2);
   create_print_box();
 }
 
-void write_line(int line) { win_puts_at(pad.win, row_of(line), 0, pad.text.line(line), 0); }
+void write_line(int line) { win_puts_at(pad().win, row_of(line), 0, pad().text.line(line), 0); }
 
 // Blank the rows and write the lines top..bottom; the cursor ends after the
 // last line shown.
 void repaint(bool refresh) {
-  win_fill(pad.win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
-  for (int line = pad.view.top; line <= pad.view.bottom; ++line) write_line(line);
+  win_fill(pad().win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
+  for (int line = pad().view.top; line <= pad().view.bottom; ++line) write_line(line);
   if (refresh)
-    win_refresh(pad.win);
+    win_refresh(pad().win);
   else
-    win_show(pad.win, 1);
+    win_show(pad().win, 1);
 }
 
 // The view goes to the end of the text, where typing shows; true when its
 // first line changed.
 bool view_end() {
-  const int top = pad.view.top;
-  pad.view = view_last_page(pad.text.count(), ROWS);
-  return pad.view.top != top;
+  const int top = pad().view.top;
+  pad().view = view_last_page(pad().text.count(), ROWS);
+  return pad().view.top != top;
 }
 
 void load() {
-  pad.path = file_path(PackageFile::note_pad, "note.pad");
+  pad().path = file_path(PackageFile::note_pad, "note.pad");
   create_windows();
-  pad.origin.disk = read_note_pad(pad.path);
-  if (pad.origin.disk)
-    pad.text.load(*pad.origin.disk);
+  pad().origin.disk = read_note_pad(pad().path);
+  if (pad().origin.disk)
+    pad().text.load(*pad().origin.disk);
   else
-    pad.text.clear();
-  pad.origin.pad = pad.text.file_bytes();
-  pad.loaded = true;
+    pad().text.clear();
+  pad().origin.pad = pad().text.file_bytes();
+  pad().loaded = true;
   kit_curs_set(2);
   view_end();
   repaint(false);
@@ -178,20 +183,20 @@ void load() {
 // Scrolling by a line moves the rows and writes the one new line; the other
 // moves repaint the window.
 void view_key(ListMove move) {
-  pad.view_moved = true;
+  pad().view_moved = true;
   kit_curs_set(0);
-  switch (view_move(pad.view, move, pad.text.count(), ROWS)) {
+  switch (view_move(pad().view, move, pad().text.count(), ROWS)) {
     case ViewChange::none:
       return;
     case ViewChange::line_back:
-      win_scroll(pad.win, 1, 1, 0);
-      write_line(pad.view.top);
-      win_refresh(pad.win);
+      win_scroll(pad().win, 1, 1, 0);
+      write_line(pad().view.top);
+      win_refresh(pad().win);
       return;
     case ViewChange::line_forward:
-      win_scroll(pad.win, 1, 0, 0);
-      write_line(pad.view.bottom);
-      win_refresh(pad.win);
+      win_scroll(pad().win, 1, 0, 0);
+      write_line(pad().view.bottom);
+      win_refresh(pad().win);
       return;
     case ViewChange::page:
       repaint(false);
@@ -204,25 +209,25 @@ void view_key(ListMove move) {
 void show_wrap(int cursor_row, int cursor_col) {
   int old_row = cursor_row;
   if (view_end()) {
-    win_scroll(pad.win, 1, 0, 0);
+    win_scroll(pad().win, 1, 0, 0);
     --old_row;
   }
-  const int kept = static_cast<int>(pad.text.line(pad.view.bottom - 1).size());
-  win_fill(pad.win, old_row, kept, old_row, cursor_col, ' ', 0);
-  write_line(pad.view.bottom);
-  win_refresh(pad.win);
+  const int kept = static_cast<int>(pad().text.line(pad().view.bottom - 1).size());
+  win_fill(pad().win, old_row, kept, old_row, cursor_col, ' ', 0);
+  write_line(pad().view.bottom);
+  win_refresh(pad().win);
 }
 
 void type_character(char c) {
   int y = 0;
   int x = 0;
-  win_getyx(pad.win, &y, &x);
-  switch (pad.text.type(c)) {
+  win_getyx(pad().win, &y, &x);
+  switch (pad().text.type(c)) {
     case NotePadText::Typed::refused:
       kit_beep();
       break;
     case NotePadText::Typed::appended:
-      win_puts(pad.win, std::string_view(&c, 1), 1);
+      win_puts(pad().win, std::string_view(&c, 1), 1);
       break;
     case NotePadText::Typed::wrapped:
       show_wrap(y, x);
@@ -235,31 +240,31 @@ void type_character(char c) {
 }
 
 void new_line() {
-  if (!pad.text.enter()) {
+  if (!pad().text.enter()) {
     kit_beep();
     return;
   }
-  if (view_end()) win_scroll(pad.win, 1, 0, 0);
-  write_line(pad.view.bottom);
-  win_refresh(pad.win);
+  if (view_end()) win_scroll(pad().win, 1, 0, 0);
+  write_line(pad().view.bottom);
+  win_refresh(pad().win);
 }
 
 void erase() {
-  switch (pad.text.backspace()) {
+  switch (pad().text.backspace()) {
     case NotePadText::Erased::nothing:
       return;
     case NotePadText::Erased::character:
-      win_cursor_left(pad.win, 0);
-      win_putc(pad.win, ' ', 0);
-      win_cursor_left(pad.win, 1);
+      win_cursor_left(pad().win, 0);
+      win_putc(pad().win, ' ', 0);
+      win_cursor_left(pad().win, 1);
       return;
     case NotePadText::Erased::line:
       if (view_end()) {
-        win_scroll(pad.win, 1, 1, 0);
-        write_line(pad.view.top);
+        win_scroll(pad().win, 1, 1, 0);
+        write_line(pad().view.top);
       }
-      write_line(pad.view.bottom);
-      win_refresh(pad.win);
+      write_line(pad().view.bottom);
+      win_refresh(pad().win);
       return;
   }
 }
@@ -267,9 +272,9 @@ void erase() {
 // Typing, Enter, Backspace and the keys without an action: the view first
 // goes back to the end of the text if the user had moved it.
 void edit_key(int k) {
-  if (pad.view_moved) {
+  if (pad().view_moved) {
     kit_curs_set(2);
-    pad.view_moved = false;
+    pad().view_moved = false;
     view_end();
     repaint(true);
   }
@@ -284,22 +289,22 @@ void edit_key(int k) {
 void show_help() {
   kit_curs_set(0);
   for (std::size_t i = 0; i < HELP.size(); ++i)
-    win_puts_at(pad.help_win, static_cast<int>(i) + 1, 2, HELP[i], 0);
-  win_hide(pad.win);
-  win_raise(pad.help_win);
-  win_getkey(pad.help_win, 1, nullptr, 0);
-  win_hide(pad.help_win);
+    win_puts_at(pad().help_win, static_cast<int>(i) + 1, 2, HELP[i], 0);
+  win_hide(pad().win);
+  win_raise(pad().help_win);
+  win_getkey(pad().help_win, 1, nullptr, 0);
+  win_hide(pad().help_win);
   kit_curs_set(1);
-  win_raise(pad.win);
+  win_raise(pad().win);
 }
 
 void print_pad() {
-  PrintBox& box = pad.print;
+  PrintBox& box = pad().print;
   win_show(box.win, 1);
   PrintOutcome printed;
   if (form_open(&box.form) != -1) {
     const int result = form_run();
-    if (result != -1 && box.yes == 1) printed = printer_send(pad.text.print_bytes());
+    if (result != -1 && box.yes == 1) printed = printer_send(pad().text.print_bytes());
     form_close();
   }
   win_hide(box.win);
@@ -307,24 +312,24 @@ void print_pad() {
 }
 
 void clear_pad() {
-  pad.view_moved = false;
+  pad().view_moved = false;
   kit_curs_set(2);
-  pad.text.clear();
-  pad.view = {};
-  win_fill(pad.win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
-  win_move(pad.win, 0, 0, 0);
-  win_show(pad.win, 1);
+  pad().text.clear();
+  pad().view = {};
+  win_fill(pad().win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
+  win_move(pad().win, 0, 0, 0);
+  win_show(pad().win, 1);
 }
 
 }  // namespace
 
 void note_pad_show() {
-  if (!pad.loaded) load();
-  win_show(pad.win, 1);
+  if (!pad().loaded) load();
+  win_show(pad().win, 1);
   last_key = key::space;
-  pad.view_moved = true;
+  pad().view_moved = true;
   for (bool open = true; open;) {
-    const int k = win_getkey(pad.win, 1, nullptr, 0);
+    const int k = win_getkey(pad().win, 1, nullptr, 0);
     last_key = static_cast<std::int16_t>(k);
     if (const auto move = action_for(VIEW_MOVES, k)) {
       view_key(*move);
@@ -352,13 +357,13 @@ void note_pad_show() {
   }
   last_key = 0;
   kit_curs_set(0);
-  win_hide(pad.win);
+  win_hide(pad().win);
 }
 
 std::optional<NotePadWriteBack> note_pad_write_back() {
-  if (!pad.loaded) return std::nullopt;
+  if (!pad().loaded) return std::nullopt;
   // Under the register's lock (when there is a register), so that another
   // session's clearing away of leftovers never takes this temporary file.
   const RegisterLock lock(file_path(PackageFile::register_file, REGISTER_NAME), O_RDONLY);
-  return write_back_note_pad(pad.path, pad.text.file_bytes(), pad.origin);
+  return write_back_note_pad(pad().path, pad().text.file_bytes(), pad().origin);
 }

@@ -42,13 +42,13 @@ void screen_redraw() { recompose_screen(); }
 
 void screen_close(int end_kit) {
   // Taking every window off the stack first spares a redraw per window.
-  for (int win = 0; win < WIN_SLOTS; ++win) {
+  for (int win = 0; win < window_slots_made(); ++win) {
     if (window_slot(win).used) {
       stack_remove(win);
       window_slot(win).shown = false;
     }
   }
-  for (int win = 0; win < WIN_SLOTS; ++win) {
+  for (int win = 0; win < window_slots_made(); ++win) {
     if (window_slot(win).used) win_delete(win, 0);
   }
   backdrop = blank_cell;

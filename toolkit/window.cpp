@@ -154,7 +154,7 @@ void win_delete(int win, int cascade) {
   const int pad = w->pad;
   *w = Window{};
   if (pad < 0) return;
-  for (int other = 0; other < WIN_SLOTS; ++other) {
+  for (int other = 0; other < window_slots_made(); ++other) {
     const Window& o = window_slot(other);
     if (o.used && o.pad == pad) {
       if (cascade == 1) win_delete(other, 1);

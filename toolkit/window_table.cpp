@@ -1,10 +1,14 @@
 #include "toolkit/internal/window_table.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace {
 
-std::array<Window, WIN_SLOTS> windows;
+// Window slots are made as they are first needed, up to WIN_SLOTS: a table
+// of them all is written whole by the start-up code (some 28 KiB) for the
+// dozen a program uses. A deque keeps each slot in place as it grows.
+std::deque<Window> windows;
 std::array<Pad, PAD_SLOTS> pads;
 
 }  // namespace
@@ -29,21 +33,26 @@ void WinBuffer::unmark_all() {
 }
 
 Window* find_window(int win) {
-  if (win < 0 || win >= WIN_SLOTS || !windows[static_cast<std::size_t>(win)].used) {
+  if (win < 0 || win >= window_slots_made() || !windows[static_cast<std::size_t>(win)].used) {
     tk_error = TK_ERR_HANDLE;
     return nullptr;
   }
   return &windows[static_cast<std::size_t>(win)];
 }
 
-Window& window_slot(int win) { return windows[static_cast<std::size_t>(win)]; }
+Window& window_slot(int win) {
+  while (window_slots_made() <= win) windows.emplace_back();
+  return windows[static_cast<std::size_t>(win)];
+}
+
+int window_slots_made() { return static_cast<int>(windows.size()); }
 Pad& pad_slot(int pad) { return pads[static_cast<std::size_t>(pad)]; }
 
 int free_window_slot() {
-  for (int i = 0; i < WIN_SLOTS; ++i) {
+  for (int i = 0; i < window_slots_made(); ++i) {
     if (!windows[static_cast<std::size_t>(i)].used) return i;
   }
-  return -1;
+  return window_slots_made() < WIN_SLOTS ? window_slots_made() : -1;
 }
 
 int free_pad_slot() {

@@ -68,7 +68,8 @@ struct Pad {
 
 // The window of a handle in use; nullptr (and tk_error 1) for any other.
 Window* find_window(int win);
-Window& window_slot(int win);
+Window& window_slot(int win);  // made when first asked for
+int window_slots_made();       // the slots below it exist; the rest are unused
 Pad& pad_slot(int pad);
 int free_window_slot();  // -1 when all are used
 int free_pad_slot();
