@@ -46,8 +46,9 @@ void refuse_input_without_terminal() {
   std::exit(2);
 }
 
-[[noreturn]] void refuse_terminal(const char* term, const TermType& type) {
-  const std::string lines = refusal_lines(curses_version(), term, type.terminfo);
+[[noreturn]] void refuse_terminal(const char* term, const TermType& type, TerminfoFit fit) {
+  const std::string lines =
+      refusal_lines(curses_version(), term, type.terminfo, fit == TerminfoFit::cannot_address);
   std::fputs(lines.c_str(), stderr);
   std::exit(2);
 }
@@ -83,7 +84,9 @@ bool kit_start() {
   std::setlocale(LC_ALL, "");
   const char* term = std::getenv("TERM");
   const TermType type = resolve_term(term);
-  if (!terminfo_can_draw(type.terminfo.c_str())) refuse_terminal(term, type);
+  if (const TerminfoFit fit = terminfo_fit(type.terminfo.c_str()); fit != TerminfoFit::usable) {
+    refuse_terminal(term, type, fit);
+  }
   install_restore();
   kit_screen = newterm(type.terminfo.c_str(), stdout, stdin);
   if (kit_screen == nullptr) return false;

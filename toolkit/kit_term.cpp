@@ -41,9 +41,12 @@ TermType resolve_term(const char* term) {
 
 namespace {
 
-std::string refused_type_line(const char* term, std::string_view terminfo) {
+std::string refused_type_line(const char* term, std::string_view terminfo, bool cannot_address) {
   std::string line;
-  if (term == nullptr) {
+  if (cannot_address) {
+    line = "TERM=" + std::string(term == nullptr ? terminfo : std::string_view(term)) +
+           ": this terminal type cannot move the cursor, which the screens need.";
+  } else if (term == nullptr) {
     line = "TERM is not set: taken as ibm-pc, whose terminfo entry \"";
     line += terminfo;
     line += "\" is missing.";
@@ -57,11 +60,12 @@ std::string refused_type_line(const char* term, std::string_view terminfo) {
 
 }  // namespace
 
-std::string refusal_lines(std::string_view version, const char* term, std::string_view terminfo) {
+std::string refusal_lines(std::string_view version, const char* term, std::string_view terminfo,
+                          bool cannot_address) {
   std::string out = "\n";
   out += short_version(version);
   out += '\n';
-  out += refused_type_line(term, terminfo);
+  out += refused_type_line(term, terminfo, cannot_address);
   out += "\nvalid TERMs are: ibm-pc|ega-pc|bios-pc|ansi-pc|c_ansi-pc (ansi color).\n";
   out += "or any terminal type that the terminfo database knows.\n";
   out += "\nbye!\n";

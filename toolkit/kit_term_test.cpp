@@ -33,15 +33,17 @@ TEST(KitTerm, RefusalLinesNameTheLibraryTheRefusedValueAndTheValidTypes) {
   struct Case {
     const char* term;
     const char* terminfo;
+    bool cannot_address;
     const char* line;
   };
   const Case cases[] = {
-      {"vt999", "vt999", "TERM=vt999: the terminfo database does not know this terminal type."},
-      {"ega-pc", "linux", "TERM=ega-pc: its terminfo entry \"linux\" is missing."},
-      {nullptr, "linux", "TERM is not set: taken as ibm-pc, whose terminfo entry \"linux\" is missing."},
+      {"vt999", "vt999", false, "TERM=vt999: the terminfo database does not know this terminal type."},
+      {"ega-pc", "linux", false, "TERM=ega-pc: its terminfo entry \"linux\" is missing."},
+      {nullptr, "linux", false, "TERM is not set: taken as ibm-pc, whose terminfo entry \"linux\" is missing."},
+      {"dumb", "dumb", true, "TERM=dumb: this terminal type cannot move the cursor, which the screens need."},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(refusal_lines("ncurses 6.4.20221231", c.term, c.terminfo),
+    EXPECT_EQ(refusal_lines("ncurses 6.4.20221231", c.term, c.terminfo, c.cannot_address),
               std::string("\n"
                           "ncurses 6.4\n") +
                   c.line +

@@ -19,12 +19,12 @@ int put_rendered(int c) {
 
 }  // namespace
 
-bool terminfo_can_draw(const char* name) {
+TerminfoFit terminfo_fit(const char* name) {
   int status = 0;
-  if (setupterm(name, STDOUT_FILENO, &status) != OK) return false;
+  if (setupterm(name, STDOUT_FILENO, &status) != OK) return TerminfoFit::unknown;
   const bool addresses = terminfo_has("cup") && tigetflag("hc") <= 0;
   del_curterm(cur_term);
-  return addresses;
+  return addresses ? TerminfoFit::usable : TerminfoFit::cannot_address;
 }
 
 bool terminfo_has(const char* cap) {

@@ -173,8 +173,8 @@ TEST(ToolkitScreen, UnknownTerminalTypeIsRefusedWithTheTerminalUntouched) {
 }
 
 // A terminal that cannot address the cursor (dumb, hard-copy) is refused
-// as an unknown type is: the same lines, naming its TERM, exit code 2, and
-// nothing else sent.
+// as an unknown type is: the same lines, naming its TERM and saying why,
+// exit code 2, and nothing else sent.
 TEST(ToolkitScreen, TypeThatCannotAddressTheCursorIsRefusedLikeAnUnknownType) {
   const auto refusal = [](const std::string& term) {
     Terminal t(probe("plain", term));
@@ -189,7 +189,10 @@ TEST(ToolkitScreen, TypeThatCannotAddressTheCursorIsRefusedLikeAnUnknownType) {
     }
     return lines;
   };
-  EXPECT_EQ(refusal("dumb"), refusal("no-such-terminal"));
+  std::string unknown = refusal("no-such-terminal");
+  const std::string why = "the terminfo database does not know this terminal type.";
+  unknown.replace(unknown.find(why), why.size(), "this terminal type cannot move the cursor, which the screens need.");
+  EXPECT_EQ(refusal("dumb"), unknown);
 }
 
 TEST(ToolkitScreen, EveryWayOutLeavesTheTerminalInItsNormalMode) {

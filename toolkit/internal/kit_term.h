@@ -19,11 +19,14 @@ struct TermType {
 // any other value is taken as a terminfo entry itself.
 TermType resolve_term(const char* term);
 
-// The lines on standard error when terminfo does not know the terminal type;
+// The lines on standard error when the terminal type cannot be used;
 // `version` is the curses library's version string ("ncurses 6.4.20221231"),
 // `term` TERM's value (null when unset) and `terminfo` the entry it was taken
-// as. A line names the refused value, so the user knows what to change.
-std::string refusal_lines(std::string_view version, const char* term, std::string_view terminfo);
+// as; `cannot_address` when terminfo knows the entry but it cannot move the
+// cursor (dumb, hard copy). A line names the refused value and why, so the
+// user knows what to change.
+std::string refusal_lines(std::string_view version, const char* term, std::string_view terminfo,
+                          bool cannot_address = false);
 
 enum class ColourMode { mono, colour8, colour16 };
 

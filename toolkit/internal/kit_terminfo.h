@@ -7,9 +7,10 @@
 
 #include <string>
 
-// True when terminfo has an entry of that name and it can address the
+// Whether terminfo has an entry of that name and whether it can address the
 // cursor (not a dumb or hard-copy type); writes nothing.
-bool terminfo_can_draw(const char* name);
+enum class TerminfoFit { usable, unknown, cannot_address };
+TerminfoFit terminfo_fit(const char* name);
 // The present terminal has this string capability.
 bool terminfo_has(const char* cap);
 // Writes the capability straight to standard output (curses has been left).
