@@ -7,9 +7,8 @@
 #include "frame/file_report.h"
 #include "frame/program_info.h"
 #include "frame/screen_frame.h"
-#include "frame/leftovers.h"
 #include "frame/startup.h"
-#include "output/program_end.h"
+#include "output/program_start.h"
 
 namespace {
 
@@ -34,13 +33,7 @@ constexpr ProgramInfo PRE_QLO_INFO{
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2) {
-    if (const auto code = answer_info_option(PRE_QLO_INFO, argv[1])) return *code;
-  }
-  close_program_on_signals();
-  read_quillo(true);
-  take_subtitle(argc, argv);
-  remove_leftover_temporaries();
+  if (const auto code = start_document_program(PRE_QLO_INFO, true, argc, argv)) return *code;
   const std::string path = file_path(PackageFile::catalogue, CATALOGUE_NAME);
   if (!load_catalogue(path, catalogue)) {
     report_unreadable("pre_qlo", path);

@@ -1,8 +1,6 @@
 // rev_qlo: lists, shows, prints and deletes the saved documents.
 #include "frame/program_info.h"
-#include "frame/leftovers.h"
-#include "frame/startup.h"
-#include "output/program_end.h"
+#include "output/program_start.h"
 #include "review/review.h"
 
 namespace {
@@ -26,12 +24,6 @@ constexpr ProgramInfo REV_QLO_INFO{
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2) {
-    if (const auto code = answer_info_option(REV_QLO_INFO, argv[1])) return *code;
-  }
-  close_program_on_signals();
-  read_quillo(false);
-  take_subtitle(argc, argv);
-  remove_leftover_temporaries();
+  if (const auto code = start_document_program(REV_QLO_INFO, false, argc, argv)) return *code;
   return run_review();
 }
