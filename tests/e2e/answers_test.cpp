@@ -103,28 +103,17 @@ class Answers : public testing::Test {
     term().send_key(Key::enter);
     ASSERT_TRUE(term().wait_for_text("Delete")) << term().screen_text();
   }
-  // Seller, price, colour (Blue), warranty (Yes), shipped, address; saved.
+  // The bill of sale walked and saved.
   void save_sale(std::string_view description) {
     write_package(dir_);
     start_pre_qlo();
-    choose(1);
-    answer("Name of the seller", "Ann Lee");
-    answer("Price in dollars", "1,250.00");
-    pick(choice_prompt_row, "Colour of the goods", 1);
-    pick(yes_no_prompt_row, "Include a warranty", 0);
-    pick(choice_prompt_row, "How are the goods delivered", 1);
-    answer("Shipping address", "1 Main St");
-    ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"))
-        << term().screen_text();
+    walk_sale(term());
     save_as(description);
     quit();
   }
   Terminal& term() { return *term_; }
 
-  void choose(int entry) {
-    for (int i = 0; i < entry; ++i) term().send_key(Key::down);
-    term().send_key(Key::enter);
-  }
+  void choose(int entry) { pre_qlo_test::choose(term(), entry); }
   void expect_answer_dialog(std::string_view prompt, std::string_view in_place) {
     ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, prompt))
         << term().screen_text();
@@ -150,11 +139,7 @@ class Answers : public testing::Test {
         << prompt << "\n"
         << term().screen_text();
   }
-  void pick(int row, std::string_view prompt, int downs) {
-    ASSERT_TRUE(term().wait_for_text_at(row, question_text_col, prompt)) << term().screen_text();
-    for (int i = 0; i < downs; ++i) term().send_key(Key::down);
-    term().send_key(Key::enter);
-  }
+  void pick(int row, std::string_view prompt, int downs) { pre_qlo_test::pick(term(), row, prompt, downs); }
 
   void quit_from_list() {
     term().send_key(Key::escape);

@@ -3,6 +3,8 @@
 // into a temporary QUILLO directory, and the screen places of the dialogs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
@@ -83,6 +85,36 @@ inline constexpr int document_row = 5;
 inline constexpr int document_col = 6;
 
 inline constexpr std::string_view list_title = "<< Create New Document >>";
+
+// Keys through pre_qlo's catalogue and dialogs, as a user presses them.
+// The bar starts on the guide; Down moves it to the document kinds.
+inline void choose(harness::Terminal& t, int entry) {
+  for (int i = 0; i < entry; ++i) t.send_key(harness::Key::down);
+  t.send_key(harness::Key::enter);
+}
+inline void answer(harness::Terminal& t, std::string_view prompt, std::string_view text) {
+  ASSERT_TRUE(t.wait_for_text_at(answer_prompt_row, answer_col, prompt)) << t.screen_text();
+  t.send_text(text);
+  ASSERT_TRUE(t.wait_for_text_at(answer_edit_row, answer_col, text)) << t.screen_text();
+  t.send_key(harness::Key::enter);
+}
+inline void pick(harness::Terminal& t, int row, std::string_view prompt, int downs) {
+  ASSERT_TRUE(t.wait_for_text_at(row, question_text_col, prompt)) << t.screen_text();
+  for (int i = 0; i < downs; ++i) t.send_key(harness::Key::down);
+  t.send_key(harness::Key::enter);
+}
+// The bill of sale: seller, price, colour (Blue), warranty (Yes), shipped,
+// address; ends with the document shown.
+inline void walk_sale(harness::Terminal& t) {
+  choose(t, 1);
+  answer(t, "Name of the seller", "Ann Lee");
+  answer(t, "Price in dollars", "1,250.00");
+  pick(t, choice_prompt_row, "Colour of the goods", 1);
+  pick(t, yes_no_prompt_row, "Include a warranty", 0);
+  pick(t, choice_prompt_row, "How are the goods delivered", 1);
+  answer(t, "Shipping address", "1 Main St");
+  ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Seller: Ann Lee")) << t.screen_text();
+}
 inline constexpr std::string_view already_saved = "This document has already been saved! ";
 
 }  // namespace pre_qlo_test

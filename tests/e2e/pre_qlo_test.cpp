@@ -30,38 +30,13 @@ class PreQlo : public testing::Test {
   }
   Terminal& term() { return *term_; }
 
-  // The bar starts on the guide; Down moves it to the document kinds.
-  void choose(int entry) {
-    for (int i = 0; i < entry; ++i) term().send_key(Key::down);
-    term().send_key(Key::enter);
-  }
+  void choose(int entry) { pre_qlo_test::choose(term(), entry); }
   void expect_prompt(int row, std::string_view prompt) {
     ASSERT_TRUE(term().wait_for_text_at(row, question_text_col, prompt)) << term().screen_text();
   }
-  void answer(std::string_view prompt, std::string_view text) {
-    ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, prompt))
-        << term().screen_text();
-    term().send_text(text);
-    ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, text)) << term().screen_text();
-    term().send_key(Key::enter);
-  }
-  void pick(int row, std::string_view prompt, int downs) {
-    expect_prompt(row, prompt);
-    for (int i = 0; i < downs; ++i) term().send_key(Key::down);
-    term().send_key(Key::enter);
-  }
-  // Seller, price, colour (Blue), warranty (Yes), shipped, address.
-  void walk_sale() {
-    choose(1);
-    answer("Name of the seller", "Ann Lee");
-    answer("Price in dollars", "1,250.00");
-    pick(choice_prompt_row, "Colour of the goods", 1);
-    pick(yes_no_prompt_row, "Include a warranty", 0);
-    pick(choice_prompt_row, "How are the goods delivered", 1);
-    answer("Shipping address", "1 Main St");
-    ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"))
-        << term().screen_text();
-  }
+  void answer(std::string_view prompt, std::string_view text) { pre_qlo_test::answer(term(), prompt, text); }
+  void pick(int row, std::string_view prompt, int downs) { pre_qlo_test::pick(term(), row, prompt, downs); }
+  void walk_sale() { pre_qlo_test::walk_sale(term()); }
   void save_as(std::string_view description) {
     term().send_text("s");
     ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
