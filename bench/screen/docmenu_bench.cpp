@@ -5,12 +5,11 @@
 #include <string>
 
 #include "bench/screen/bench.h"
+#include "bench/screen/limits.h"
 #include "tests/harness/terminal.h"
 
 namespace {
 
-constexpr std::size_t notice_limit = 2800;
-constexpr std::size_t menu_bar_limit = 50;
 constexpr int first_item_row = 6;  // H; the bar is on it when the menu opens
 constexpr int item_col = 3;
 constexpr std::uint8_t bar_attr = 0xCF;
@@ -30,7 +29,7 @@ const bench::Case start("docmenu_start", [] {
   // The time when the screen is complete; the bytes once output has stopped.
   const double notice_ms = clock.ms();
   if (!t.wait_quiet()) return bench::fail("start to the notice", "no quiet");
-  bench::report("start to the notice", t.bytes_written(), notice_ms, notice_limit);
+  bench::report("start to the notice", t.bytes_written(), notice_ms, bench::limits::notice);
 
   t.reset_byte_count();
   bench::Stopwatch menu_clock;
@@ -48,7 +47,7 @@ const bench::Case start("docmenu_start", [] {
   if (!t.wait_for([&] { return t.cell(first_item_row + 1, item_col + 1).attr == bar_attr; }) || !t.wait_quiet()) {
     return bench::fail("main menu bar moved one item", "no move");
   }
-  bench::report("main menu bar moved one item", t.bytes_written(), {}, menu_bar_limit, bench::cpu_ms(t) - cpu);
+  bench::report("main menu bar moved one item", t.bytes_written(), {}, bench::limits::menu_bar, bench::cpu_ms(t) - cpu);
   bench::report_memory("docmenu", t);
   t.send_text("x\r");
   t.wait_exit();

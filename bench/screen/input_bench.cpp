@@ -2,6 +2,7 @@
 // move repaints its two rows only, a typed character one cell, a Backspace
 // the cell it clears and the cursor's steps.
 #include "bench/screen/bench.h"
+#include "bench/screen/limits.h"
 #include "tests/harness/terminal.h"
 
 namespace {
@@ -18,8 +19,6 @@ harness::Options probe(const char* scenario) {
 }
 
 constexpr std::size_t row_bytes = bar_width + 32;  // the cells, one colour change, one cursor move
-constexpr std::size_t typed_limit = 2;
-constexpr std::size_t backspace_limit = 8;
 
 const bench::Case bar_move("pick_list_bar", [] {
   Terminal t(probe("pick_list"));
@@ -42,13 +41,13 @@ const bench::Case typed_in_field("form_text_char", [] {
   double cpu = bench::cpu_ms(t);
   t.send_text("b");
   if (!t.wait_for_text_at(8, 21, "ab ") || !t.wait_quiet()) return bench::fail("character typed in a field", "not shown");
-  bench::report("character typed in a field", t.bytes_written(), {}, typed_limit, bench::cpu_ms(t) - cpu);
+  bench::report("character typed in a field", t.bytes_written(), {}, bench::limits::typed, bench::cpu_ms(t) - cpu);
 
   t.reset_byte_count();
   cpu = bench::cpu_ms(t);
   t.send_key(Key::backspace);
   if (!t.wait_for_text_at(8, 21, "a ") || !t.wait_quiet()) return bench::fail("Backspace in a field", "not rubbed out");
-  bench::report("Backspace in a field", t.bytes_written(), {}, backspace_limit, bench::cpu_ms(t) - cpu);
+  bench::report("Backspace in a field", t.bytes_written(), {}, bench::limits::backspace, bench::cpu_ms(t) - cpu);
 
   t.send_text("bcd");
   t.send_key(Key::left);

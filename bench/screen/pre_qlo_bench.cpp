@@ -8,6 +8,7 @@
 #include "bench/screen/bench.h"
 #include "bench/screen/legal_text.h"
 #include "tests/e2e/pre_qlo_fixture.h"
+#include "bench/screen/limits.h"
 #include "tests/harness/terminal.h"
 
 namespace {
@@ -15,12 +16,6 @@ namespace {
 using harness::Key;
 using namespace pre_qlo_test;
 
-constexpr std::size_t start_limit = 4000;
-constexpr std::size_t list_bar_limit = 120;
-constexpr std::size_t line_limit = 150;
-constexpr std::size_t page_limit = 1200;
-constexpr std::size_t typed_limit = 2;
-constexpr std::size_t backspace_limit = 8;
 constexpr int guide_lines = 200;
 constexpr int view_rows = 16;
 constexpr std::size_t compared = 20;  // leading characters of a line that identify it
@@ -42,7 +37,7 @@ const bench::Case start("pre_qlo_start", [] {
     return bench::fail("start to the catalogue list", "no catalogue list");
   }
   t.wait_quiet();
-  bench::report("start to the catalogue list", t.bytes_written(), clock.ms(), start_limit);
+  bench::report("start to the catalogue list", t.bytes_written(), clock.ms(), bench::limits::start);
 
   const std::uint8_t bar = t.cell(first_item_row, item_col).attr;
   t.reset_byte_count();
@@ -50,7 +45,7 @@ const bench::Case start("pre_qlo_start", [] {
   t.send_key(Key::down);
   if (!t.wait_for([&] { return t.cell(first_item_row + 1, item_col).attr == bar; }) || !t.wait_quiet())
     return bench::fail("catalogue bar moved one item", "no move");
-  bench::report("catalogue bar moved one item", t.bytes_written(), {}, list_bar_limit, bench::cpu_ms(t) - cpu);
+  bench::report("catalogue bar moved one item", t.bytes_written(), {}, bench::limits::list_bar, bench::cpu_ms(t) - cpu);
 });
 
 const bench::Case scroll("pre_qlo_viewer", [] {
@@ -68,7 +63,7 @@ const bench::Case scroll("pre_qlo_viewer", [] {
   t.send_key(Key::down);
   if (!line_at(t, document_row + view_rows - 1, view_rows) || !t.wait_quiet())
     return bench::fail("Down, one line", "no scroll");
-  bench::report("Down, one line", t.bytes_written(), {}, line_limit, bench::cpu_ms(t) - cpu);
+  bench::report("Down, one line", t.bytes_written(), {}, bench::limits::line, bench::cpu_ms(t) - cpu);
 
   t.reset_byte_count();
   cpu = bench::cpu_ms(t);
@@ -76,7 +71,7 @@ const bench::Case scroll("pre_qlo_viewer", [] {
   if (!line_at(t, document_row, view_rows) || !line_at(t, document_row + view_rows - 1, 2 * view_rows - 1) ||
       !t.wait_quiet())
     return bench::fail("PgDn, a page", "no page move");
-  bench::report("PgDn, a page", t.bytes_written(), {}, page_limit, bench::cpu_ms(t) - cpu);
+  bench::report("PgDn, a page", t.bytes_written(), {}, bench::limits::page, bench::cpu_ms(t) - cpu);
 
   // Back to the catalogue, on to the short note's one question.
   t.send_key(Key::escape);
@@ -95,14 +90,14 @@ const bench::Case scroll("pre_qlo_viewer", [] {
   t.send_text("b");
   if (!t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bob") || !t.wait_quiet())
     return bench::fail("character typed in an answer field", "no echo");
-  bench::report("character typed in an answer field", t.bytes_written(), {}, typed_limit, bench::cpu_ms(t) - cpu);
+  bench::report("character typed in an answer field", t.bytes_written(), {}, bench::limits::typed, bench::cpu_ms(t) - cpu);
 
   t.reset_byte_count();
   cpu = bench::cpu_ms(t);
   t.send_key(Key::backspace);
   if (!t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bo ") || !t.wait_quiet())
     return bench::fail("Backspace in an answer field", "not rubbed out");
-  bench::report("Backspace in an answer field", t.bytes_written(), {}, backspace_limit, bench::cpu_ms(t) - cpu);
+  bench::report("Backspace in an answer field", t.bytes_written(), {}, bench::limits::backspace, bench::cpu_ms(t) - cpu);
   bench::report_memory("pre_qlo", t);
 });
 

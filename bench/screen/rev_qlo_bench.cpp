@@ -7,6 +7,7 @@
 #include "bench/screen/bench.h"
 #include "bench/screen/legal_text.h"
 #include "tests/e2e/rev_qlo_package.h"
+#include "bench/screen/limits.h"
 #include "tests/harness/terminal.h"
 
 namespace {
@@ -14,11 +15,6 @@ namespace {
 using harness::Key;
 using namespace rev_qlo_test;
 
-constexpr std::size_t start_limit = 4000;
-constexpr std::size_t list_bar_limit = 120;
-constexpr std::size_t line_limit = 150;
-constexpr std::size_t page_limit = 1200;
-constexpr std::size_t typed_limit = 2;
 constexpr int document_lines = 200;
 constexpr int list_rows = 14;  // documents the list shows at once
 constexpr int view_rows = 16;
@@ -50,7 +46,7 @@ const bench::Case start("rev_qlo_start", [] {
   }
   const double ms = clock.ms();
   t.wait_quiet();
-  bench::report("start to the list of 100 documents", t.bytes_written(), ms, start_limit);
+  bench::report("start to the list of 100 documents", t.bytes_written(), ms, bench::limits::start);
 
   // The bar on the first document; Down takes it to the second.
   const std::uint8_t bar = t.cell(list_row, list_col).attr;
@@ -59,7 +55,7 @@ const bench::Case start("rev_qlo_start", [] {
   t.send_key(Key::down);
   if (!t.wait_for([&] { return t.cell(list_row + 1, list_col).attr == bar; }) || !t.wait_quiet())
     return bench::fail("list bar moved one item", "no move");
-  bench::report("list bar moved one item", t.bytes_written(), {}, list_bar_limit, bench::cpu_ms(t) - cpu);
+  bench::report("list bar moved one item", t.bytes_written(), {}, bench::limits::list_bar, bench::cpu_ms(t) - cpu);
 
   // The bar to the last row shown; one more Down scrolls the list by an item.
   for (int item = 2; item < list_rows; ++item) t.send_key(Key::down);
@@ -90,7 +86,7 @@ const bench::Case viewer("rev_qlo_viewer", [] {
   t.send_key(Key::down);
   if (!line_at(t, document_row + view_rows - 1, document_col, view_rows) || !t.wait_quiet())
     return bench::fail("viewer Down, one line", "no scroll");
-  bench::report("viewer Down, one line", t.bytes_written(), {}, line_limit, bench::cpu_ms(t) - cpu);
+  bench::report("viewer Down, one line", t.bytes_written(), {}, bench::limits::line, bench::cpu_ms(t) - cpu);
 
   t.reset_byte_count();
   cpu = bench::cpu_ms(t);
@@ -98,7 +94,7 @@ const bench::Case viewer("rev_qlo_viewer", [] {
   if (!line_at(t, document_row, document_col, view_rows) ||
       !line_at(t, document_row + view_rows - 1, document_col, 2 * view_rows - 1) || !t.wait_quiet())
     return bench::fail("viewer PgDn, a page", "no page move");
-  bench::report("viewer PgDn, a page", t.bytes_written(), {}, page_limit, bench::cpu_ms(t) - cpu);
+  bench::report("viewer PgDn, a page", t.bytes_written(), {}, bench::limits::page, bench::cpu_ms(t) - cpu);
 
   // The note pad opens on its last page; two lines back, then one forward.
   t.send_key(Key::f2);
@@ -115,7 +111,7 @@ const bench::Case viewer("rev_qlo_viewer", [] {
   if (!line_at(t, pad_row, pad_col, last_top - 1) || !line_at(t, pad_row + pad_rows - 1, pad_col, last_top + 8) ||
       !t.wait_quiet())
     return bench::fail("note pad Down, one line", "no scroll");
-  bench::report("note pad Down, one line", t.bytes_written(), {}, line_limit, bench::cpu_ms(t) - cpu);
+  bench::report("note pad Down, one line", t.bytes_written(), {}, bench::limits::line, bench::cpu_ms(t) - cpu);
 
   // The first key typed brings the view back to the end; measure the next.
   const std::string last = bench::legal_lines(document_lines).back();
@@ -126,7 +122,7 @@ const bench::Case viewer("rev_qlo_viewer", [] {
   t.send_text("b");
   if (!t.wait_for_text(last + "ab") || !t.wait_quiet())
     return bench::fail("note pad, one character typed", "no echo");
-  bench::report("note pad, one character typed", t.bytes_written(), {}, typed_limit, bench::cpu_ms(t) - cpu);
+  bench::report("note pad, one character typed", t.bytes_written(), {}, bench::limits::typed, bench::cpu_ms(t) - cpu);
   bench::report_memory("rev_qlo", t);
 });
 
