@@ -126,6 +126,16 @@ TEST_F(SmallPackage, EveryWalkFaultIsFoundAtItsLine) {
   EXPECT_EQ(walk_document(read_script(dir_.prefix(), "t.qst")).paths, 4);
 }
 
+// The check reads a reference as the merge does: a number past 16 bits
+// names the answer the merge inserts, one at the end of a line is whole.
+TEST_F(SmallPackage, ReferencesAreReadAsTheMergeReadsThem) {
+  dir_.write("t.qst", "#1\r\n@12 Name\r\n!3 Sum\r\n");
+  dir_.write("1.arm", "/* names\r\nName: @65548 owes @3 or!3\r\n");
+  EXPECT_EQ(walk_faults(), "");
+  dir_.write("1.arm", "/* names\r\nMail @12 at a@b, owes @3\r\n!3\r\n");
+  EXPECT_EQ(walk_faults(), at("1.arm", 2) + "refers to @0, which the path never asks\n");
+}
+
 TEST_F(SmallPackage, AChoiceTooTallForTheDialogIsFoundOnTheWalk) {
   dir_.write("t.qst", "#1/#2/#3/#4/#5 Pick\r\nA\r\nB\r\nC\r\nD\r\nE\r\n more\r\n more\r\n");
   for (int part = 1; part <= 5; ++part) dir_.write(std::to_string(part) + ".arm", "x\r\n");

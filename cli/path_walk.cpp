@@ -11,6 +11,7 @@
 
 #include "cli/path_dialogs.h"
 #include "create/amount.h"
+#include "create/answer_reference.h"
 #include "create/assemble.h"
 
 namespace {
@@ -31,13 +32,9 @@ References references_of(const std::string& path) {
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& l = lines[k];
     if (l.starts_with("/*")) continue;  // the merge passes comment lines over
-    for (std::size_t i = 0; i < l.size(); ++i) {
-      if (l[i] != '@' && l[i] != '!') continue;
-      std::size_t j = i + 1;
-      while (j < l.size() && l[j] >= '0' && l[j] <= '9') ++j;
-      const int n = j > i + 1 ? read_number(std::string_view(l).substr(i + 1, j - i - 1)) : 0;
-      (l[i] == '@' ? refs.figures : refs.words).try_emplace(n, static_cast<int>(k) + 1);
-    }
+    for (auto ref = next_reference(l, 0); ref; ref = next_reference(l, ref->end))
+      (ref->marker == '@' ? refs.figures : refs.words)
+          .try_emplace(ref->number, static_cast<int>(k) + 1);
   }
   return refs;
 }

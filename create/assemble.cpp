@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "create/amount.h"
+#include "create/answer_reference.h"
 #include "frame/startup.h"
 
 namespace {
@@ -50,31 +52,32 @@ const char* find_answer(const InterviewTables& tables, std::int16_t number) {
   return nullptr;
 }
 
-// Copies one template line, its answer references replaced, and its blank.
-void copy_line(const InterviewTables& tables, const char* p, TextWriter& out) {
-  for (;;) {
-    const std::size_t plain = std::strcspn(p, "@!");
-    out.put(std::string_view(p, plain));
-    p += plain;
-    if (*p == '\0') break;
-    const char c = *p++;
-    // The reference number is taken as a 16-bit value, as the answer
-    // numbers are compared.
-    std::uint16_t number = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) number = static_cast<std::uint16_t>(number * 10 + (*p - '0'));
-    const char* answer = find_answer(tables, static_cast<std::int16_t>(number));
-    if (answer == nullptr) continue;
-    if (c == '@') {
-      out.put(answer);
-      continue;
-    }
-    std::array<char, AMOUNT_WORDS_BUFFER> words{};
-    if (amount_in_words(amount_value(answer), words.data()) != 0) {
-      out.put(words.data());
-    } else {
-      out.put(AMOUNT_ERROR);
-    }
+// Writes the answer a reference names: as typed for '@', in words for '!'.
+// A reference to no answer writes nothing.
+void put_answer(const InterviewTables& tables, const AnswerReference& ref, TextWriter& out) {
+  const char* answer = find_answer(tables, ref.number);
+  if (answer == nullptr) return;
+  if (ref.marker == '@') {
+    out.put(answer);
+    return;
   }
+  std::array<char, AMOUNT_WORDS_BUFFER> words{};
+  if (amount_in_words(amount_value(answer), words.data()) != 0) {
+    out.put(words.data());
+  } else {
+    out.put(AMOUNT_ERROR);
+  }
+}
+
+// Copies one template line, its answer references replaced, and its blank.
+void copy_line(const InterviewTables& tables, std::string_view line, TextWriter& out) {
+  std::size_t pos = 0;
+  while (const std::optional<AnswerReference> ref = next_reference(line, pos)) {
+    out.put(line.substr(pos, ref->at - pos));
+    put_answer(tables, *ref, out);
+    pos = ref->end;
+  }
+  out.put(line.substr(pos));
   out.put(' ');
 }
 
