@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 #include "create/assemble.h"
 
@@ -33,56 +34,58 @@ class LineWriter {
 
 using Text = std::array<char, LINE_TEXT_LIMIT + LINE_TEXT_RESERVE>;
 
+// One line of the wrap: text[start, line_end) is the line; the next line
+// starts at `next`, unless this is the last one.
+struct WrappedLine {
+  std::size_t line_end;
+  std::size_t next;
+  bool last;
+};
+
+// The line reached 66 characters at i: it is cut at its last blank, or
+// after its 66th character when it has none.
+WrappedLine cut_at_width(const char* text, std::size_t i, std::size_t blank, std::size_t end) {
+  if (blank == end) return {.line_end = i, .next = i, .last = false};
+  std::size_t next = blank + 1;
+  // A cut on the paragraph's own trailing blank ends the paragraph: its NUL
+  // starts the next line instead of adding an empty one, and at the end of
+  // the text nothing follows.
+  if (next == end) return {.line_end = blank, .next = end, .last = true};
+  if (text[next] == '\0') ++next;
+  return {.line_end = blank, .next = next, .last = false};
+}
+
+WrappedLine cut_line(const char* text, std::size_t start, std::size_t end) {
+  std::size_t blank = end;  // the line's last blank; end when none yet
+  std::size_t examined = 0;
+  for (std::size_t i = start; i < end; ++i) {
+    // A NUL ends the line; the next one starts after it, even at the end of
+    // the text, where it is then an empty last line.
+    if (text[i] == '\0') return {.line_end = i, .next = i + 1, .last = false};
+    if (text[i] == ' ') blank = i;
+    if (examined == static_cast<std::size_t>(DOCUMENT_WIDTH))
+      return cut_at_width(text, i, blank, end);
+    ++examined;
+  }
+  return {.line_end = end, .next = end, .last = true};
+}
+
 }  // namespace
 
 void wrap_document(LineTable& document, std::size_t end) {
-  static Text merged;
-  end = std::min(end, merged.size());
-  std::copy_n(document.text.begin(), end, merged.begin());
-  const char* text = merged.data();
+  // The lines are written over the text area, so they are cut from a copy.
+  const auto merged = std::make_unique_for_overwrite<Text>();
+  end = std::min(end, merged->size());
+  std::copy_n(document.text.begin(), end, merged->begin());
+  const char* text = merged->data();
   LineWriter out(document);
-  std::size_t start = 0;  // the current line
-  for (;;) {
-    std::size_t i = start;
-    std::size_t blank = end;  // the line's last blank; end when none yet
-    std::size_t examined = 0;
-    std::size_t next = end;  // where the next line starts; end: no next line
-    for (; i < end; ++i) {
-      if (text[i] == '\0') {
-        // A NUL ends the line; the next one starts after it, even at the end
-        // of the text, where it is then an empty last line.
-        if (!out.put(text + start, i - start)) return;
-        next = i + 1;
-        break;
-      }
-      if (text[i] == ' ') blank = i;
-      if (examined == static_cast<std::size_t>(DOCUMENT_WIDTH)) break;
-      ++examined;
-    }
-    if (i == end) {
-      out.put(text + start, end - start);
-      return;
-    }
-    if (text[i] != '\0') {
-      if (blank == end) {
-        // No blank to cut at: the line takes 66 characters, the next line
-        // starts with the 67th.
-        if (!out.put(text + start, i - start)) return;
-        next = i;
-      } else {
-        if (!out.put(text + start, blank - start)) return;
-        next = blank + 1;
-        // A cut on the paragraph's own trailing blank ends the paragraph:
-        // its NUL starts the next line instead of adding an empty one, and
-        // at the end of the text nothing follows.
-        if (next == end) return;
-        if (text[next] == '\0') ++next;
-      }
-    }
-    start = next;
-    if (start == end) {
+  for (std::size_t start = 0;;) {
+    const WrappedLine line = cut_line(text, start, end);
+    if (!out.put(text + start, line.line_end - start) || line.last) return;
+    if (line.next == end) {
       out.put(text, 0);
       return;
     }
+    start = line.next;
   }
 }
