@@ -197,6 +197,54 @@ std::string describe(const std::vector<WalkStep>& steps) {
   return path;
 }
 
+// A path still to walk: the choices that lead to it, and the decision
+// (line, option) it takes first.
+struct PendingPath {
+  std::vector<int> prefix;
+  std::pair<int, int> decision;
+};
+
+// The next path to walk: the newest whose first decision no walked path has
+// taken, so every option is reached before the 4096 paths run out.
+std::vector<int> take_next(std::vector<PendingPath>& pending, const WalkReport& report) {
+  auto next = std::find_if(pending.rbegin(), pending.rend(), [&](const PendingPath& p) {
+    return !report.taken.contains(p.decision);
+  });
+  const auto at = next == pending.rend() ? pending.end() - 1 : next.base() - 1;
+  std::vector<int> prefix = std::move(at->prefix);
+  pending.erase(at);
+  return prefix;
+}
+
+// Every other option of each decision past the walked prefix is a path.
+void queue_branches(const std::vector<WalkStep>& steps, std::size_t from,
+                    std::vector<PendingPath>& pending) {
+  for (std::size_t k = from; k < steps.size(); ++k) {
+    for (int o = 1; o < steps[k].options; ++o) {
+      std::vector<int> branch;
+      for (std::size_t i = 0; i < k; ++i) branch.push_back(steps[i].chosen);
+      branch.push_back(o);
+      pending.push_back({std::move(branch), {steps[k].line, o}});
+    }
+  }
+}
+
+void report_unreached(const Script& script, WalkReport& report) {
+  for (const ScriptQuestion& q : script.questions) {
+    const auto at = [&](std::string what) {
+      report.faults.try_emplace({script.file(), q.line + 1, std::move(what)}, "");
+    };
+    if (!report.asked.contains(q.line)) {
+      at("never asked on any path");
+      continue;
+    }
+    for (std::size_t o = 0; o < q.options.size(); ++o) {
+      if (!report.taken.contains({q.line, static_cast<int>(o)}))
+        at("option " + std::to_string(o + 1) + " is never taken");
+    }
+  }
+}
+
 }  // namespace
 
 WalkReport walk_document(const Script& script) {
@@ -211,48 +259,18 @@ WalkReport walk_document(const Script& script) {
     return report;
   }
   std::map<std::string, References> refs;
-  struct Pending {
-    std::vector<int> prefix;
-    std::pair<int, int> decision;
-  };
-  std::vector<Pending> pending{{{}, {-1, 0}}};
+  std::vector<PendingPath> pending{{{}, {-1, 0}}};
   while (!pending.empty() && report.paths < kPathsPerDocument) {
-    auto next = std::find_if(pending.rbegin(), pending.rend(),
-                             [&](const Pending& p) { return !report.taken.contains(p.decision); });
-    const auto at = next == pending.rend() ? pending.end() - 1 : next.base() - 1;
-    const std::vector<int> prefix = std::move(at->prefix);
-    pending.erase(at);
-
+    const std::vector<int> prefix = take_next(pending, report);
     PathDialogs walk(PathReplies(script, *questionnaire, prefix, report.paths), false);
     run_interview(*questionnaire, *tables, walk);
     const PathReplies& dialogs = walk.source();
     ++report.paths;
-    const std::vector<WalkStep>& steps = dialogs.steps();
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-      report.taken.insert({steps[k].line, steps[k].chosen});
-      if (k < prefix.size()) continue;
-      for (int o = 1; o < steps[k].options; ++o) {
-        std::vector<int> branch;
-        for (std::size_t i = 0; i < k; ++i) branch.push_back(steps[i].chosen);
-        branch.push_back(o);
-        pending.push_back({std::move(branch), {steps[k].line, o}});
-      }
-    }
+    for (const WalkStep& step : dialogs.steps()) report.taken.insert({step.line, step.chosen});
+    queue_branches(dialogs.steps(), prefix.size(), pending);
     report.asked.insert(dialogs.asked().begin(), dialogs.asked().end());
-    PathCheck(script, *tables, report, refs, describe(steps)).run(dialogs, *document);
+    PathCheck(script, *tables, report, refs, describe(dialogs.steps())).run(dialogs, *document);
   }
-  for (const ScriptQuestion& q : script.questions) {
-    const auto at = [&](std::string what) {
-      report.faults.try_emplace({script.file(), q.line + 1, std::move(what)}, "");
-    };
-    if (!report.asked.contains(q.line)) {
-      at("never asked on any path");
-      continue;
-    }
-    for (std::size_t o = 0; o < q.options.size(); ++o) {
-      if (!report.taken.contains({q.line, static_cast<int>(o)}))
-        at("option " + std::to_string(o + 1) + " is never taken");
-    }
-  }
+  report_unreached(script, report);
   return report;
 }
