@@ -1,6 +1,10 @@
 // Text and PDF from a document's line table.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <string>
@@ -43,21 +47,55 @@ int page_count(const std::string& pdf) {
       std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
 }
 
-TEST(DocumentPdf, PagesOf55LinesOnTheChosenPaperWithTheTitle) {
-  struct Case {
-    int lines;
-    int pages;
-  };
-  for (const Case c : {Case{1, 1}, Case{55, 1}, Case{56, 2}, Case{111, 3}}) {
-    const std::vector<std::string> lines(static_cast<std::size_t>(c.lines), "Know all men");
-    const std::string pdf = document_pdf(*table_of(lines), "Bill of Sale", PAPER_A4);
-    ASSERT_TRUE(pdf.starts_with("%PDF-")) << c.lines;
-    EXPECT_EQ(page_count(pdf), c.pages) << c.lines << " lines";
-    EXPECT_NE(pdf.find("/MediaBox [ 0 0 595.27"), std::string::npos);
-    EXPECT_NE(pdf.find("/Title (Bill of Sale)"), std::string::npos);
+// As a reader shows the PDF's text, pages ending in form feeds.
+std::string pdf_text(const std::string& pdf) {
+  char name[] = "/tmp/quillo-pdf-XXXXXX";
+  const int fd = ::mkstemp(name);
+  std::ofstream(name, std::ios::binary) << pdf;
+  ::close(fd);
+  std::string text;
+  if (FILE* in = ::popen(("pdftotext -layout " + std::string(name) + " -").c_str(), "r")) {
+    for (int c; (c = std::fgetc(in)) != EOF;) text += static_cast<char>(c);
+    ::pclose(in);
   }
-  const std::string letter = document_pdf(*table_of({"x"}), "t", PAPER_LETTER);
-  EXPECT_NE(letter.find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+  std::remove(name);
+  return text;
+}
+
+TEST(DocumentPdf, PagesOfAsManyLinesAsFitOnTheChosenPaperWithTheTitle) {
+  for (const Paper& paper : {PAPER_LETTER, PAPER_A4}) {
+    const int n = pdf_page_lines(paper);
+    EXPECT_GT(n, 40) << paper.name;
+    struct Case {
+      int lines;
+      int pages;
+    };
+    for (const Case c : {Case{0, 1}, Case{n, 1}, Case{n + 1, 2}, Case{2 * n + 1, 3}}) {
+      const std::vector<std::string> lines(static_cast<std::size_t>(c.lines), "Know all men");
+      const std::string pdf = document_pdf(*table_of(lines), "Bill of Sale", paper);
+      ASSERT_TRUE(pdf.starts_with("%PDF-")) << c.lines;
+      EXPECT_EQ(page_count(pdf), c.pages) << c.lines << " lines on " << paper.name;
+      EXPECT_NE(pdf.find("/Title (Bill of Sale)"), std::string::npos);
+    }
+  }
+  EXPECT_NE(document_pdf(*table_of({"x"}), "t", PAPER_A4).find("/MediaBox [ 0 0 595.27"),
+            std::string::npos);
+  EXPECT_NE(document_pdf(*table_of({"x"}), "t", PAPER_LETTER).find("/MediaBox [ 0 0 612 792 ]"),
+            std::string::npos);
+}
+
+// The title goes in the footer only where it leaves room for the number.
+TEST(DocumentPdf, TheFooterNumbersThePagesWithTheTitleWhereThereIsRoom) {
+  const std::vector<std::string> two_pages(
+      static_cast<std::size_t>(pdf_page_lines(PAPER_LETTER)) + 1, "x");
+  const std::string text =
+      pdf_text(document_pdf(*table_of(two_pages), "Bill of Sale", PAPER_LETTER));
+  EXPECT_TRUE(std::regex_search(text, std::regex("\nBill of Sale +Page 1 of 2\n"))) << text;
+  EXPECT_TRUE(std::regex_search(text, std::regex("\nBill of Sale +Page 2 of 2\n"))) << text;
+  const std::string long_title(62, 'T');
+  const std::string one_page = pdf_text(document_pdf(*table_of({"x"}), long_title, PAPER_A4));
+  EXPECT_NE(one_page.find("Page 1 of 1"), std::string::npos) << one_page;
+  EXPECT_EQ(one_page.find(long_title), std::string::npos) << one_page;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "frame/line_file.h"
 
-// Lines on every printed page; an exported PDF breaks its pages alike.
+// Lines on every printed page.
 inline constexpr int PRINT_PAGE_LINES = 55;
 
 // Lays printed lines out in pages: every page starts with three CR LF and holds

@@ -104,28 +104,3 @@ std::string without_cr(const std::string& doc) {
   std::erase(text, '\r');
   return text;
 }
-
-::testing::AssertionResult pdf_shows(const std::string& pdf_path, const std::string& text) {
-  const std::string layout = pdf_path + ".txt";
-  if (std::system(("pdftotext -layout '" + pdf_path + "' '" + layout + "'").c_str()) != 0)
-    return ::testing::AssertionFailure() << "pdftotext failed on " << pdf_path;
-  const std::string extracted = read_file(layout);
-  std::size_t at = 0, lines = 0;
-  for (std::size_t from = 0; from < text.size(); ++lines) {
-    const std::size_t end = text.find('\n', from);
-    std::string line = text.substr(from, end - from);
-    from = end + 1;
-    line.erase(0, line.find_first_not_of(' '));
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    if (line.empty()) continue;
-    const std::size_t found = extracted.find(line, at);
-    if (found == std::string::npos)
-      return ::testing::AssertionFailure() << "line " << lines + 1 << " not in order: " << line;
-    at = found + line.size();
-  }
-  // pdftotext ends every page with a form feed; 55 lines a printed page.
-  const auto pages = static_cast<std::size_t>(std::count(extracted.begin(), extracted.end(), '\f'));
-  if (pages != (lines + 54) / 55)
-    return ::testing::AssertionFailure() << pages << " pages for " << lines << " lines";
-  return ::testing::AssertionSuccess();
-}

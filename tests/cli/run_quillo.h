@@ -27,7 +27,3 @@ std::string read_file(const std::string& path);
 // The text without its CRs: a document file's lines as UTF-8 text has them
 // (for ASCII documents).
 std::string without_cr(const std::string& doc);
-
-// The PDF at pdf_path, read back by pdftotext -layout, holds every non-empty
-// line of text (UTF-8, LF) in order, and has the printed page count.
-::testing::AssertionResult pdf_shows(const std::string& pdf_path, const std::string& text);

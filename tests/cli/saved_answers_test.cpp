@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/cli/pdf_pages.h"
 #include "tests/cli/run_quillo.h"
 #include "tests/e2e/pre_qlo_fixture.h"
 #include "tests/harness/terminal.h"

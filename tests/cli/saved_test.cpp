@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/cli/pdf_pages.h"
 #include "tests/cli/run_quillo.h"
 #include "tests/harness/terminal.h"
 
