@@ -53,13 +53,15 @@ const char* find_answer(const InterviewTables& tables, std::int16_t number) {
 }
 
 // Writes the answer a reference names: as typed for '@', in words for '!'.
-// A reference to no answer writes nothing.
-void put_answer(const InterviewTables& tables, const AnswerReference& ref, TextWriter& out) {
+// A reference to no answer writes nothing. Returns whether what it wrote
+// ends in a period.
+bool put_answer(const InterviewTables& tables, const AnswerReference& ref, TextWriter& out) {
   const char* answer = find_answer(tables, ref.number);
-  if (answer == nullptr) return;
+  if (answer == nullptr) return false;
   if (ref.marker == '@') {
     out.put(answer);
-    return;
+    const std::string_view typed(answer);
+    return typed.ends_with('.');
   }
   std::array<char, AMOUNT_WORDS_BUFFER> words{};
   if (amount_in_words(amount_value(answer), words.data()) != 0) {
@@ -67,6 +69,7 @@ void put_answer(const InterviewTables& tables, const AnswerReference& ref, TextW
   } else {
     out.put(AMOUNT_ERROR);
   }
+  return false;
 }
 
 // Copies one template line, its answer references replaced, and its blank.
@@ -74,8 +77,10 @@ void copy_line(const InterviewTables& tables, std::string_view line, TextWriter&
   std::size_t pos = 0;
   while (const std::optional<AnswerReference> ref = next_reference(line, pos)) {
     out.put(line.substr(pos, ref->at - pos));
-    put_answer(tables, *ref, out);
     pos = ref->end;
+    // An answer that ends a sentence with its own period ("Inc.",
+    // "p.m.") takes the place of the template's.
+    if (put_answer(tables, *ref, out) && pos < line.size() && line[pos] == '.') ++pos;
   }
   out.put(line.substr(pos));
   out.put(' ');

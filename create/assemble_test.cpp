@@ -87,6 +87,14 @@ TEST_F(Assemble, References) {
   EXPECT_EQ(assemble({3}), (Lines{"Call [zero] noon & no/100 Ask . Bob wraps to 5. "}));
 }
 
+TEST_F(Assemble, AnswerEndingInAPeriodTakesTheSentencesPeriod) {
+  answer(1, "Acme Inc.");
+  answer(2, "Ann Lee");
+  answer(3, "");
+  dir.write("1.arm", "To @1. By @2. Seen @3. Then @1, @1..\r\n");
+  EXPECT_EQ(assemble({1}), (Lines{"To Acme Inc. By Ann Lee. Seen . Then Acme Inc., Acme Inc.. "}));
+}
+
 TEST_F(Assemble, PartsInListOrder) {
   dir.write("1.arm", "First\r\n");
   dir.write("2.arm", "second\r\n");
