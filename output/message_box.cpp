@@ -3,6 +3,7 @@
 // restore whatever lay below.
 #include "output/message_box.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "frame/colours.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr std::int16_t box_rows = 6;
 constexpr std::int16_t box_cols = 50;
 constexpr std::string_view press_any_key = "Press any key to continue";
 
@@ -25,10 +25,10 @@ void put_centred(int win, int row, std::string_view text) {
   win_puts_at(win, row, col, text, 0);
 }
 
-}  // namespace
-
-int ask_message(std::string_view line1, std::string_view line2, std::string_view keys) {
-  win_spec spec{.rows = box_rows,
+// The lines from the second row, a blank row, the keys, a blank row.
+int message_box(std::initializer_list<std::string_view> lines, std::string_view keys) {
+  const auto rows = static_cast<std::int16_t>(lines.size() + 4);
+  win_spec spec{.rows = rows,
                 .cols = box_cols,
                 .top = 9,
                 .left = (80 - box_cols) / 2,
@@ -37,15 +37,25 @@ int ask_message(std::string_view line1, std::string_view line2, std::string_view
                 .frame = 0x88};
   const int win = win_create(-1, nullptr, &spec, 0);
   if (win == -1) return -1;
-  put_centred(win, 1, line1);
-  put_centred(win, 2, line2);
-  put_centred(win, 4, keys);
+  int row = 1;
+  for (const std::string_view line : lines) put_centred(win, row++, line);
+  put_centred(win, rows - 2, keys);
   win_show(win, 1);
   const int k = win_getkey(win, 1, nullptr, 0);
   win_delete(win, 0);
   return k;
 }
 
-void show_message(std::string_view line1, std::string_view line2) {
-  ask_message(line1, line2, press_any_key);
+}  // namespace
+
+int ask_message(std::string_view line1, std::string_view line2, std::string_view keys) {
+  return message_box({line1, line2}, keys);
+}
+
+void show_message(std::string_view line1, std::string_view line2, std::string_view line3) {
+  if (line3.empty()) {
+    message_box({line1, line2}, press_any_key);
+  } else {
+    message_box({line1, line2, line3}, press_any_key);
+  }
 }

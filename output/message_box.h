@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-void show_message(std::string_view line1, std::string_view line2 = {});
+void show_message(std::string_view line1, std::string_view line2 = {}, std::string_view line3 = {});
 // The same box with `keys` in place of "Press any key to continue"; returns
 // the key pressed (-1 when the box could not be made).
 int ask_message(std::string_view line1, std::string_view line2, std::string_view keys);

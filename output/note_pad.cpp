@@ -12,9 +12,10 @@
 #include "frame/register.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
-#include "output/note_pad_file.h"
 #include "output/message_box.h"
+#include "output/note_pad_file.h"
 #include "output/note_pad_text.h"
+#include "output/print.h"
 #include "output/printer.h"
 #include "output/view_range.h"
 #include "output/viewer_moves.h"
@@ -308,7 +309,7 @@ void print_pad() {
     form_close();
   }
   win_hide(box.win);
-  if (!printed) show_message("The note pad was not printed:", printed.failure);
+  if (!printed) tell_print_failure("The note pad was not printed:", printed);
 }
 
 void clear_pad() {

@@ -48,8 +48,12 @@ bool printer_ready(std::uint16_t frame_attr) {
 
 }  // namespace
 
+void tell_print_failure(std::string_view what, const PrintOutcome& outcome) {
+  show_message(what, outcome.failure, outcome.said);
+}
+
 void print_document(const LineTable& document, std::uint16_t frame_attr) {
   if (!printer_ready(frame_attr)) return;
   const PrintOutcome printed = printer_send(document_print_bytes(document));
-  if (!printed) show_message("The document was not printed:", printed.failure);
+  if (!printed) tell_print_failure("The document was not printed:", printed);
 }

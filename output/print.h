@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/line_file.h"
+#include "output/printer.h"
 
 // Lines on every printed page.
 inline constexpr int PRINT_PAGE_LINES = 55;
@@ -29,6 +30,10 @@ class PageLayout {
 // The page bytes of lines 0..count-1: three CR LF at the top of every page,
 // 55 lines each sent as a tab, the text and CR LF, a form feed between pages.
 std::string document_print_bytes(const LineTable& document);
+
+// The box that tells why printing failed: `what`, the reason, and the print
+// command's own word on it when it said one.
+void tell_print_failure(std::string_view what, const PrintOutcome& outcome);
 
 // Asks "Is printer ready on device PRN: ? " in a box with the given frame
 // attribute (pre_qlo cyan on red, rev_qlo grey on black) and prints on Yes.

@@ -7,12 +7,17 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // How long a printer may take to accept the pages and, for a command, to end.
 inline constexpr std::chrono::milliseconds PRINT_TIME_LIMIT = std::chrono::seconds(15);
 
 struct PrintOutcome {
+  PrintOutcome() = default;
+  PrintOutcome(std::string why) : failure(std::move(why)) {}
+
   std::string failure;  // why the pages did not (all) reach the printer; empty: printed
+  std::string said;     // the first line of a failed command's standard error, if any
   explicit operator bool() const { return failure.empty(); }
 };
 

@@ -116,6 +116,42 @@ TEST_F(PrinterTest, EveryFailureIsReportedAndNothingWaitsBeyondTheLimit) {
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
+// A failed command's own first line of standard error says why; one that
+// says much is never left waiting on a full pipe, failed or not.
+TEST_F(PrinterTest, AFailedCommandsFirstLineOfStandardErrorComesBack) {
+  const fs::path lp = dir_ / "lp";
+  std::ofstream(lp) << "#!/bin/sh\ncat >/dev/null\necho 'lp: Error - No default destination' >&2\n"
+                       "echo 'second line' >&2\nexit 1\n";
+  fs::permissions(lp, fs::perms::owner_all);
+  unsetenv("QUILLO_PRN");
+  setenv("PATH", (dir_.string() + ":" + saved_path_).c_str(), 1);
+  const PrintOutcome unset = printer_send(kPage);
+  EXPECT_EQ(unset.failure, "the print command ended with code 1.");
+  EXPECT_EQ(unset.said, "lp: Error - No default destination");
+
+  const std::string much = "yes said | head -c 1000000 >&2";
+  struct Case {
+    std::string command;
+    bool printed;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"|printf '  no paper in tray 2\\r\\n' >&2; exit 2", false, "no paper in tray 2"},
+      {"|printf 'no line end' >&2; exit 2", false, "no line end"},
+      {"|" + much + "; exit 1", false, "said"},
+      {"|" + much, true, ""},
+      {"|printf '%0300d\\n' 0 >&2; exit 1", false, std::string(200, '0')},
+      {"|false", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    setenv("QUILLO_PRN", c.command.c_str(), 1);
+    const PrintOutcome printed = printer_send(kPage, std::chrono::seconds(10));
+    EXPECT_EQ(bool(printed), c.printed) << printed.failure;
+    EXPECT_EQ(printed.said, c.said);
+  }
+}
+
 TEST_F(PrinterTest, ACommandThatStopsReadingButEndsWellHasPrinted) {
   setenv("QUILLO_PRN", "|head -c 10 >/dev/null", 1);
   EXPECT_TRUE(printer_send(std::string(1 << 20, 'x')));

@@ -193,6 +193,8 @@ TEST_F(FailedPrinting, EachFailureIsToldAndTheViewerGoesOn) {
   };
   const Case cases[] = {
       {"|false", "the print command ended with code 1."},
+      {"|echo 'lp: Error - No default destination' >&2; exit 1",
+       "lp: Error - No default destination"},
       {"/nonexistent/dir/file", "QUILLO_PRN file: the folder is missing."},
       {"", "the print command lp was not found."},
       {fifo, "nothing reads from the QUILLO_PRN device."},
