@@ -6,6 +6,7 @@
 #include <fcntl.h>
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "frame/colours.h"
@@ -44,14 +45,28 @@ struct PadKey {
   int key = key::none;
   PadCommand action{};
   std::string_view help;
+  std::string_view name;  // on the bottom border: the pad covers the legend rows
 };
 
 constexpr std::array<PadKey, 4> PAD_KEYS{{
-    {key::f1, PadCommand::help, "F1           -> Display help menu"},
-    {key::f2, PadCommand::back, "F2           -> Toggle back and forth between material and note pad"},
-    {key::f3, PadCommand::print, "F3           -> Print note pad"},
-    {key::f10, PadCommand::clear, "F10          -> Clear note pad (erase it for good!)"},
+    {key::f1, PadCommand::help, "F1           -> Display help menu", "F1 Help"},
+    {key::f2, PadCommand::back,
+     "F2           -> Toggle back and forth between material and note pad", "F2 Material"},
+    {key::f3, PadCommand::print, "F3           -> Print note pad", "F3 Print"},
+    {key::f10, PadCommand::clear, "F10          -> Clear note pad (erase it for good!)",
+     "F10 Clear"},
 }};
+
+// " F1 Help  F2 Material  F3 Print  F10 Clear "
+std::string key_names() {
+  std::string names;
+  for (const PadKey& k : PAD_KEYS) {
+    names += ' ';
+    names += k.name;
+    names += ' ';
+  }
+  return names;
+}
 
 constexpr std::array<std::string_view, 16> help_text() {
   std::array<std::string_view, 16> text = {
@@ -140,6 +155,7 @@ void create_windows() {
   pad().help_win = win_create(-1, nullptr, &help, 0);
   win_spec note = pad_window_spec(ROWS, COLS, 14, 3, 0x22);
   pad().win = win_create(-1, nullptr, &note, 0);
+  win_footer(pad().win, key_names().c_str(), PAD_FRAME_ATTR, 0);
   const title_spec title = window_title("<<< NOTE PAD         F1 -> HELP >>>", PAD_FRAME_ATTR);
   win_title(pad().win, &title, 2);
   create_print_box();

@@ -148,6 +148,20 @@ TEST_F(NotePad, HelpShowsUntilAKey) {
   ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "after"));  // the 'q' was not typed
 }
 
+// The pad covers the legend rows, so its bottom border names its keys, and
+// keeps them after its help has been shown over it.
+TEST_F(NotePad, ItsBottomBorderNamesItsKeys) {
+  open_pad();
+  const std::string border = harness::to_cp437("═ F1 Help  F2 Material  F3 Print  F10 Clear ═");
+  const int bottom = pad_row + 10;
+  EXPECT_NE(term->row_text(bottom).find(border), std::string::npos) << term->row_text(bottom);
+  term->send_key(Key::f1);
+  ASSERT_TRUE(term->wait_for_text("HELP FOR THE NOTE PAD UTILITY:"));
+  term->send_text(" ");
+  ASSERT_TRUE(term->wait_for_gone("HELP FOR THE NOTE PAD UTILITY:"));
+  EXPECT_TRUE(term->wait_for_text(border)) << term->row_text(bottom);
+}
+
 TEST_F(NotePad, KeepsItsTextForTheWholeRun) {
   open_pad();
   term->send_text("from the first visit");
