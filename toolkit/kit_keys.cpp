@@ -9,11 +9,13 @@
 #include <deque>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-#include "toolkit/keys.h"
+#include "toolkit/internal/kit_key_encodings.h"
 #include "toolkit/internal/kit_keys_map.h"
-#include "toolkit/kit.h"
 #include "toolkit/internal/kit_screen.h"
+#include "toolkit/keys.h"
+#include "toolkit/kit.h"
 #include "toolkit/typed_stand_in.h"
 
 namespace {
@@ -32,22 +34,44 @@ constexpr std::array<std::pair<int, int>, 17> fixed_codes = {{
 }};
 
 // The Ctrl cursor keys have no fixed curses code: terminfo names them as
-// extended keys (xterm's modifier 5), and curses numbers them at start.
+// extended keys (xterm's modifier 5), and curses numbers them at start; so
+// too the Linux console's second Shift-Tab, ESC [ Z.
 struct NamedKey {
   const char* cap;
   int value;
   int code = 0;
 };
-std::array<NamedKey, 8> named_keys = {{
-    {"kLFT5", key::ctrl_left},  {"kRIT5", key::ctrl_right}, {"kUP5", key::ctrl_up},
-    {"kDN5", key::ctrl_down},   {"kHOM5", key::ctrl_home},  {"kEND5", key::ctrl_end},
-    {"kNXT5", key::ctrl_pgdn},  {"kPRV5", key::ctrl_pgup},
+std::array<NamedKey, 9> named_keys = {{
+    {"kLFT5", key::ctrl_left},
+    {"kRIT5", key::ctrl_right},
+    {"kUP5", key::ctrl_up},
+    {"kDN5", key::ctrl_down},
+    {"kHOM5", key::ctrl_home},
+    {"kEND5", key::ctrl_end},
+    {"kNXT5", key::ctrl_pgdn},
+    {"kPRV5", key::ctrl_pgup},
+    {"kcbt2", key::shift_tab},
 }};
 bool named_looked_up = false;
+
+// The common encodings that terminfo does not name get key codes of their own
+// above every code curses hands out, common_values[code - first_common_code]
+// their values. A string terminfo names already keeps its meaning.
+constexpr int first_common_code = 0x1000;
+std::vector<int> common_values;
+
+void define_common_keys() {
+  for (const KeyEncoding& e : common_key_encodings()) {
+    if (key_defined(e.bytes.c_str()) != 0) continue;
+    const int code = first_common_code + static_cast<int>(common_values.size());
+    if (define_key(e.bytes.c_str(), code) == OK) common_values.push_back(e.value);
+  }
+}
 
 void look_up_named_keys() {
   if (named_looked_up) return;
   named_looked_up = true;
+  define_common_keys();
   for (NamedKey& k : named_keys) {
     const char* seq = tigetstr(k.cap);
     if (seq == nullptr || seq == reinterpret_cast<const char*>(-1)) continue;
@@ -57,6 +81,8 @@ void look_up_named_keys() {
 }
 
 int extended_value(int code) {
+  const auto common = static_cast<std::size_t>(code - first_common_code);
+  if (code >= first_common_code && common < common_values.size()) return common_values[common];
   for (const NamedKey& k : named_keys) {
     if (k.code != 0 && k.code == code) return k.value;
   }

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+#include <string>
 #include <string_view>
 
-#include "toolkit/keys.h"
+#include "toolkit/internal/kit_key_encodings.h"
 #include "toolkit/internal/kit_keys.h"
 #include "toolkit/internal/kit_keys_map.h"
+#include "toolkit/keys.h"
 
 namespace {
 
@@ -97,6 +101,22 @@ TEST(CursesKeyCodes, MapOntoTheExtendedKeyValues) {
       {KEY_F(12), 0},   {KEY_SLEFT, 0},  {KEY_B2, 0},      {KEY_MOUSE, 0},   {KEY_PRINT, 0},
   };
   for (auto [code, value] : cases) EXPECT_EQ(kit_map_keycode(code), value) << code;
+}
+
+// curses keeps the first definition of a string: a second meaning would be
+// lost without a word, and a string that starts another would hide it.
+TEST(CommonKeyEncodings, EachStringHasOneMeaningAndNoneStartsAnother) {
+  std::set<std::string> seen;
+  for (const KeyEncoding& e : common_key_encodings()) {
+    EXPECT_TRUE(seen.insert(e.bytes).second) << e.bytes.substr(1);
+    EXPECT_NE(e.value, 0) << e.bytes.substr(1);
+    EXPECT_GE(e.bytes.size(), 3u);
+  }
+  for (auto it = seen.begin(); it != seen.end(); ++it) {
+    const auto next = std::next(it);
+    if (next == seen.end()) break;
+    EXPECT_FALSE(next->starts_with(*it)) << it->substr(1) << " starts " << next->substr(1);
+  }
 }
 
 }  // namespace

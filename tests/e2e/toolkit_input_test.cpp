@@ -2,8 +2,11 @@
 // scenarios in a real terminal, keys sent as the terminal sends them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/harness/terminal.h"
@@ -53,8 +56,8 @@ void expect_result(Terminal& t, const std::string& result) {
 // ---- keys -----------------------------------------------------------------
 
 struct KeyCase {
-  const char* name;
-  void (*send)(Terminal&);
+  std::string name;
+  std::function<void(Terminal&)> send;
   int value;
 };
 
@@ -145,6 +148,110 @@ TEST(InputKeyValues, TheLinuxConsoleKeysArriveAlike) {
       {"Escape alone", [](Terminal& t) { t.send_key(Key::escape); }, 27},
   };
   expect_key_values("ibm-pc", cases);
+}
+
+// What terminals send for the keys besides what their terminfo entry names:
+// a multiplexer sends its own encodings whatever TERM says inside it (tmux:
+// Home ESC[1~, F2 ESC OQ), and consoles differ among themselves.
+struct Encoding {
+  const char* bytes;
+  int value;
+};
+
+const Encoding common_encodings[] = {
+    // Cursor keys in normal and application mode, with Ctrl (xterm, rxvt).
+    {"\x1b[A", 310},
+    {"\x1bOA", 310},
+    {"\x1b[B", 309},
+    {"\x1bOB", 309},
+    {"\x1b[C", 312},
+    {"\x1bOD", 311},
+    {"\x1b[1;5A", 358},
+    {"\x1bOa", 358},
+    {"\x1b[1;5D", 303},
+    {"\x1bOc", 304},
+    // Home and End in all their forms.
+    {"\x1b[H", 313},
+    {"\x1bOH", 313},
+    {"\x1b[1~", 313},
+    {"\x1b[7~", 313},
+    {"\x1b[F", 314},
+    {"\x1bOF", 314},
+    {"\x1b[4~", 314},
+    {"\x1b[8~", 314},
+    {"\x1b[1;5H", 307},
+    {"\x1b[7^", 307},
+    {"\x1b[1;5F", 305},
+    {"\x1b[8^", 305},
+    // The editing keys and Shift-Tab.
+    {"\x1b[2~", 318},
+    {"\x1b[3~", 317},
+    {"\x1b[5~", 316},
+    {"\x1b[6~", 315},
+    {"\x1b[5;5~", 308},
+    {"\x1b[6^", 306},
+    {"\x1b[Z", 301},
+    // F1-F11: xterm and VT100, VT220 and rxvt, the Linux console.
+    {"\x1bOP", 261},
+    {"\x1b[11~", 261},
+    {"\x1b[[A", 261},
+    {"\x1bOQ", 262},
+    {"\x1b[12~", 262},
+    {"\x1b[[B", 262},
+    {"\x1bOR", 263},
+    {"\x1b[13~", 263},
+    {"\x1bOS", 264},
+    {"\x1b[14~", 264},
+    {"\x1b[15~", 265},
+    {"\x1b[[E", 265},
+    {"\x1b[17~", 266},
+    {"\x1b[21~", 270},
+    {"\x1b[23~", 302},
+    // With modifiers: xterm's parameter, older xterms' ESC O form, rxvt's ^.
+    {"\x1b[1;2P", 271},
+    {"\x1b[1;5Q", 282},
+    {"\x1b[1;3S", 294},
+    {"\x1bO5P", 281},
+    {"\x1bO2S", 274},
+    {"\x1b[15;2~", 275},
+    {"\x1b[21;5~", 290},
+    {"\x1b[21;3~", 300},
+    {"\x1b[21^", 290},
+    {"\x1b[12^", 282},
+    // A combination without a PC value is one key all the same.
+    {"\x1b[1;6P", 0},
+    {"\x1b[3;5~", 0},
+};
+
+// rxvt's and the Linux console's Shift-F3 is ESC[25~, which the Linux
+// console's terminfo entry names F13 (Shift-F1 by xterm's count): the entry
+// wins where it names a string.
+const Encoding shift_f3[] = {{"\x1b[25~", 273}};
+const Encoding shift_f3_by_linux_terminfo[] = {{"\x1b[25~", 271}};
+
+std::vector<KeyCase> byte_cases(std::span<const Encoding> encodings) {
+  std::vector<KeyCase> cases;
+  for (const Encoding& e : encodings) {
+    std::string bytes = e.bytes;
+    cases.push_back(
+        {"ESC" + bytes.substr(1), [bytes](Terminal& t) { t.send_bytes(bytes); }, e.value});
+    // Each is taken whole: the key typed next arrives alone.
+    cases.push_back({"x after ESC" + bytes.substr(1), [](Terminal& t) { t.send_text("x"); }, 'x'});
+  }
+  return cases;
+}
+
+TEST(InputKeyValues, EveryCommonEncodingArrivesUnderEveryTerm) {
+  for (const char* term : {"xterm-256color", "tmux-256color", "screen", "linux"}) {
+    SCOPED_TRACE(term);
+    std::vector<KeyCase> cases = byte_cases(common_encodings);
+    const bool linux_console = std::string_view(term) == "linux";
+    const auto extra =
+        byte_cases(linux_console ? std::span<const Encoding>(shift_f3_by_linux_terminfo)
+                                 : std::span<const Encoding>(shift_f3));
+    cases.insert(cases.end(), extra.begin(), extra.end());
+    expect_key_values(term, cases);
+  }
 }
 
 TEST(InputKeyValues, InASingleByteLocaleEightBitBytesAreAltKeys) {
