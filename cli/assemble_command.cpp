@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/document_output.h"
+#include "cli/fault.h"
 #include "cli/kind_choice.h"
 #include "cli/package_dir.h"
 #include "create/answer_file.h"
@@ -58,8 +59,7 @@ class Assembly {
 
  private:
   void fault(int line, const std::string& what) {
-    std::fprintf(stderr, "%s%s: %s\n", file_.c_str(),
-                 line > 0 ? (":" + std::to_string(line)).c_str() : "", what.c_str());
+    std::fprintf(stderr, "%s\n", format_fault({.file = file_, .line = line, .message = what}).c_str());
   }
 
   // A key no question of the questionnaire has is a slip of the pen; keys of

@@ -39,7 +39,7 @@ std::string link_program(const fs::path& target, const fs::path& link) {
   std::error_code error;
   if (fs::is_symlink(link, error) && fs::read_symlink(link, error) == target) return {};
   if (!fs::is_regular_file(target, error)) return failure("cannot find the program", target, ENOENT);
-  const fs::path temp = link.parent_path() / ("." + link.filename().string() + ".link");
+  const fs::path temp = link.parent_path() / std::string(".").append(link.filename().string()).append(".link");
   fs::remove(temp, error);
   if (::symlink(target.c_str(), temp.c_str()) != 0) return failure("cannot make", temp, errno);
   if (std::rename(temp.c_str(), link.c_str()) != 0) {

@@ -126,7 +126,7 @@ void draw_check(const form_spec& f, int i) { draw_marked(f, *choice_of(entry(f, 
 
 void draw_button(const form_spec& f, int i, int label_attr, int mark_attr) {
   const choice_field& c = *choice_of(entry(f, i));
-  std::string face = " " + std::string(text_or_empty(c.label)) + " ";
+  std::string face = std::string(" ").append(text_or_empty(c.label)).append(" ");
   win_print_at(f.win, c.row, c.col - 1, face, label_attr, 0);
   int style = value_of(c) != 0 ? double_box : single_box;
   win_box(f.win, style, mark_attr, c.row - 1, c.col - 2, 3, length(c.label) + 4, 0);

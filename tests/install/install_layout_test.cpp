@@ -27,7 +27,7 @@ TEST(InstallLayout, EveryFileWhereTheHierarchyPutsIt) {
   EXPECT_EQ(names_in(stage / "share/man/man1"),
             (std::set<std::string>{"docmenu.1.gz", "pre_qlo.1.gz", "quillo.1.gz", "rev_qlo.1.gz"}));
   EXPECT_EQ(names_in(stage / "share/man/man5"), std::set<std::string>{"quillo.5.gz"});
-  EXPECT_EQ(names_in(stage / "share/doc/quillo"), (std::set<std::string>{"LICENSE", "README.md", "copyright"}));
+  EXPECT_EQ(names_in(stage / "share/doc/quillo"), (std::set<std::string>{"README.md", "changelog.Debian.gz", "copyright"}));
 }
 
 }  // namespace
