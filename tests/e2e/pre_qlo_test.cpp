@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/e2e/pre_qlo_fixture.h"
+#include "tests/harness/privilege.h"
 #include "tests/harness/terminal.h"
 
 namespace {
@@ -290,6 +291,7 @@ TEST_F(PreQlo, AFailedSaveSaysWhyAndLeavesTheDocumentUnsaved) {
 // a register that ends 6 bytes short of a page. The line is cut off there,
 // rolled back, and the document's files go.
 TEST_F(PreQlo, ASaveWithNoRoomForItsRegisterLineLeavesTheRegisterAsItWas) {
+  QUILLO_SKIP_WITHOUT(harness::missing_user_mount_namespace());
   write_package(dir_);
   std::string reg = "0.doc How to work with saved documents\r\n";
   for (int k = 1; reg.size() < 4000; ++k) reg += std::to_string(k) + ".doc Filler\r\n";

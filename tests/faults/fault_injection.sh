@@ -9,6 +9,15 @@
 set -euo pipefail
 
 driver=$1
+
+# strace needs ptrace, which a container's seccomp profile may refuse: then
+# the test is reported as skipped (ctest's SKIP_RETURN_CODE) with strace's
+# own reason. A missing strace is a fault of the machine, not a refusal.
+command -v strace >/dev/null || { echo "strace is not installed (Debian package strace)"; exit 1; }
+if ! refusal=$(strace -qq -o /dev/null true 2>&1); then
+  echo "skipped: strace cannot trace here: ${refusal%%$'\n'*}"
+  exit 77
+fi
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillo-faults-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export QUILLO="$scratch/pkg/./"

@@ -1,10 +1,12 @@
 #include "tests/harness/child_env.h"
+#include "tests/harness/privilege.h"
 #include "tests/harness/terminal.h"
 #include "tests/harness/text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace harness {
@@ -66,6 +68,22 @@ TEST(TempDir, WritesBytesAsGivenAndCleansUp) {
     EXPECT_EQ(dir.read("other"), "");
   }
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The probe says what unshare(1) and mount(8) then find: granted where they
+// mount, refused where they do not, so a test asking first neither fails
+// for want of the privilege nor is skipped where it would run.
+TEST(Privilege, TheNamespaceProbeAgreesWithUnshareAndMount) {
+  TempDir dir;
+  const std::string command =
+      "/usr/bin/unshare -Urm /bin/sh -c 'mount -t tmpfs -o size=64k tmpfs \"$0\"' '" + dir.path() +
+      "' 2>/dev/null";
+  const bool mounted = std::system(command.c_str()) == 0;
+  const std::optional<std::string> missing = missing_user_mount_namespace();
+  EXPECT_EQ(!missing, mounted) << missing.value_or("the probe found no refusal");
+  if (missing) {
+    EXPECT_NE(missing->find(": "), std::string::npos) << "a refusal names the step and the reason";
+  }
 }
 
 }  // namespace
