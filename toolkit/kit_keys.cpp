@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "toolkit/internal/kit_cursor_report.h"
 #include "toolkit/internal/kit_key_encodings.h"
 #include "toolkit/internal/kit_keys_map.h"
 #include "toolkit/internal/kit_screen.h"
@@ -21,6 +23,8 @@
 namespace {
 
 constexpr int outside_poll_ms = 250;
+// What the reader makes of a late cursor position report: nothing at all.
+constexpr int dropped_report = -2;
 
 constexpr std::array<std::pair<int, int>, 17> fixed_codes = {{
     {KEY_UP, key::up},         {KEY_DOWN, key::down},    {KEY_LEFT, key::left},
@@ -103,7 +107,42 @@ void ensure_keypad() {
 // One byte or curses key code; ERR when none is there (at once, or after
 // waiting when wait is set). A resize leaves stdscr touched, and a key read
 // would refresh it: only the kit's own writer draws.
+// Input read off the line before the key reader started (kit_type_ahead),
+// taken before the terminal's own: bytes, and codes put back.
+std::deque<int> typed_ahead;
+
+// The next of them, a key string of the terminal description that the
+// bytes start with as its curses code, as curses would have read it
+// (key_defined takes a string that goes on past a key for that key).
+int next_typed_ahead() {
+  if (typed_ahead.front() == key::escape) {
+    for (std::size_t n = 2; n <= typed_ahead.size(); ++n) {
+      const std::string bytes(typed_ahead.begin(),
+                              typed_ahead.begin() + static_cast<std::ptrdiff_t>(n));
+      const int code = key_defined(bytes.c_str());
+      if (code > 0) {
+        typed_ahead.erase(typed_ahead.begin(),
+                          typed_ahead.begin() + static_cast<std::ptrdiff_t>(n));
+        return code;
+      }
+    }
+  }
+  const int c = typed_ahead.front();
+  typed_ahead.pop_front();
+  return c;
+}
+
+// A byte or code read one too far goes back where it came from.
+void unread(int c) {
+  if (typed_ahead.empty()) {
+    ungetch(c);
+  } else {
+    typed_ahead.push_front(c);
+  }
+}
+
 int next_input(bool wait) {
+  if (!typed_ahead.empty()) return next_typed_ahead();
   // A wait is cut into short ones: between them the key read looks for a
   // recorded signal and a terminal that has gone.
   if (wait) {
@@ -133,7 +172,7 @@ long read_character(int lead) {
     int c = next_input(false);
     if (c == ERR) return -1;
     if (!is_byte(c) || (c & 0xC0) != 0x80) {
-      ungetch(c);  // a key of its own
+      unread(c);  // a key of its own
       return -1;
     }
     bytes[static_cast<std::size_t>(i)] = static_cast<char>(c);
@@ -143,21 +182,36 @@ long read_character(int lead) {
 
 // A sequence the terminal description does not name (ESC [ ... or ESC O x)
 // reaches us as ESC and its characters; taken whole it is one key without a
-// value rather than stray characters typed into a field.
+// value rather than stray characters typed into a field, or a cursor
+// position report that came late.
 int unnamed_sequence(int introducer) {
+  std::string sequence = {'\x1b', static_cast<char>(introducer)};
   for (;;) {
     int c = next_input(false);
     if (c == ERR) return introducer == 'O' ? alt_key_value('O') : 0;  // Alt-O, Alt-[
     if (!is_byte(c)) {
-      ungetch(c);
+      unread(c);
       return 0;
     }
-    if (introducer == 'O' || (c >= 0x40 && c <= 0x7E)) return 0;  // the final character
+    sequence.push_back(static_cast<char>(c));
+    if (introducer == 'O' || (c >= 0x40 && c <= 0x7E)) {  // the final character
+      return take_late_report(sequence) ? dropped_report : 0;
+    }
     if (c < 0x20 || c > 0x3F) {
-      ungetch(c);  // not part of a sequence: a key of its own
+      unread(c);  // not part of a sequence: a key of its own
       return 0;
     }
   }
+}
+
+// A late report that curses decoded as a key of the terminal description
+// (xterm's Ctrl-F3 is ESC [ 1 ; 5 R).
+bool late_report_key(int code) {
+  char* const bound = keybound(code, 0);
+  if (bound == nullptr) return false;
+  const bool report = take_late_report(bound);
+  std::free(bound);
+  return report;
 }
 
 // curses hands over a lone ESC only once the escape delay has passed without
@@ -173,7 +227,7 @@ int after_escape() {
   if (!is_byte(c)) return 0;  // Alt with a cursor or function key: no PC value
   if (c == key::escape) {
     // Two Escapes in quick succession stay two Escapes.
-    ungetch(c);
+    unread(c);
     return key::escape;
   }
   if (c == '[' || c == 'O') return unnamed_sequence(c);
@@ -217,8 +271,15 @@ int read_key(int wait) {
       kit_resized();
       continue;
     }
-    if (!is_byte(c)) return extended_value(c);
-    if (c == key::escape) return after_escape();
+    if (!is_byte(c)) {
+      if (late_report_key(c)) continue;
+      return extended_value(c);
+    }
+    if (c == key::escape) {
+      const int k = after_escape();
+      if (k == dropped_report) continue;
+      return k;
+    }
     long ch = read_character(c);
     // A byte that starts no character: a terminal that sets the eighth bit
     // for Alt sends the character with 0x80 added.
@@ -243,6 +304,10 @@ int queued_key(int wait) {
 }
 
 }  // namespace
+
+void kit_type_ahead(std::string_view bytes) {
+  for (const char c : bytes) typed_ahead.push_back(static_cast<unsigned char>(c));
+}
 
 void kit_queue_keys(std::initializer_list<int> keys) { queued_keys.insert(queued_keys.end(), keys); }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/internal/kit_repeat.h"
 #include "toolkit/internal/kit_state.h"
 #include "toolkit/internal/kit_writer.h"
 #include "toolkit/internal/screen_image.h"
@@ -57,6 +58,7 @@ void start_painting() {
   TermCaps caps = caps_of_terminal();
   alternate = with_padding(caps[Cap::smcup], caps.padding);
   writer.setup(std::move(caps), k.colour_mode, k.utf8);
+  writer.set_repeats(settle_repeats(writer, k.utf8, send));
   normal = writer.normal_bytes();
 }
 

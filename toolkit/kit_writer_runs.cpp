@@ -65,22 +65,28 @@ bool TermWriter::erase_run(int row, int col, int run_end, int span, std::string&
   return true;
 }
 
-// One glyph sent and repeated across `span` cells. The repeat string is
-// asked for with a stand-in character, replaced by the glyph's own bytes,
-// so that a glyph of several bytes repeats too.
+// One glyph sent and repeated across `span` cells.
 bool TermWriter::repeat_run(int row, int col, int span, std::string& out) {
   const cell_t cell = want_[at(row, col)];
   const Glyph& glyph = glyph_for(cell);
-  if (!has(Cap::rep) || glyph.line_drawing) return false;
-  constexpr char stand_in = 'x';
-  const std::string repeat = param(Cap::rep, stand_in, span);
-  if (repeat.empty() || repeat[0] != stand_in) return false;
-  if (glyph.bytes.size() + repeat.size() - 1 >= glyph.bytes.size() * static_cast<std::size_t>(span)) return false;
+  if (glyph.line_drawing || !(glyph.bytes.size() == 1 ? repeats_.ascii : repeats_.multibyte))
+    return false;
+  const std::string run = repeat_bytes(glyph.bytes, span);
+  if (run.empty() || run.size() >= glyph.bytes.size() * static_cast<std::size_t>(span))
+    return false;
   move_to(row, col, out);
   set_pen(pen_for(cell), out);
-  out += glyph.bytes;
-  out.append(repeat, 1);
+  out += run;
   for (int c = col; c < col + span; ++c) shown_[at(row, c)] = look_of(pen_, cell);
   after_glyph(row, col + span - 1);
   return true;
+}
+
+// The repeat string is asked for with a stand-in character, replaced by
+// the glyph's own bytes, so that a glyph of several bytes repeats too.
+std::string TermWriter::repeat_bytes(std::string_view glyph, int count) const {
+  constexpr char stand_in = 'x';
+  const std::string repeat = param(Cap::rep, stand_in, count);
+  if (repeat.empty() || repeat[0] != stand_in) return {};
+  return std::string(glyph) + repeat.substr(1);
 }

@@ -222,19 +222,31 @@ TEST_F(KitWriter, ABlockOfRowsThatMovedIsScrolledWithTheTerminalsOwnStrings) {
   }
 }
 
-// Runs of one glyph go out once and repeated; blanks are erased in the
-// background in force, which a terminal without back-colour erase cannot
-// do: there they are sent.
+// Runs of one glyph go out once and repeated, where the terminal repeats
+// that kind of glyph; blanks are erased in the background in force, which a
+// terminal without back-colour erase cannot do: there they are sent.
 TEST_F(KitWriter, RunsAreRepeatedOrErasedWhereTheTerminalCan) {
   struct Case {
     const char* type;
     unsigned char fill;
     int attr;
     std::string expect;  // for the row after "ab"
+    Repeats repeats = {};
   };
   const std::string blanks(30, ' ');
+  const std::string shade = "\xe2\x96\x93";
+  std::string shades;
+  for (int i = 0; i < 30; ++i) shades += shade;
+  const std::string blue = "\x1b[2;3H\x1b(B\x1b[0;37;44m";
   const Case cases[] = {
-      {"xterm-256color", 0xB2, 0x17, "\x1b[2;3H\x1b(B\x1b[0;37;44m\xe2\x96\x93\x1b[29b"},
+      {"xterm-256color", 0xB2, 0x17, blue + shade + "\x1b[29b"},
+      {"xterm-256color", 0xB2, 0x17, blue + shades, {.ascii = true, .multibyte = false}},
+      {"xterm-256color", 'x', 0x17, blue + "x\x1b[29b", {.ascii = true, .multibyte = false}},
+      {"xterm-256color",
+       'x',
+       0x17,
+       blue + std::string(30, 'x'),
+       {.ascii = false, .multibyte = false}},
       {"xterm-256color", ' ', 0x1E, "\x1b[2;3H\x1b[K"},
       // linux has no repeat; screen has no back-colour erase.
       {"linux", ' ', 0x1E, "\x1b[2;3H\x1b[K"},
@@ -242,6 +254,7 @@ TEST_F(KitWriter, RunsAreRepeatedOrErasedWhereTheTerminalCan) {
   };
   for (const Case& c : cases) {
     use(c.type, ColourMode::colour8, true);
+    writer_.set_repeats(c.repeats);
     Screen s(3, 32, cell('a', 0x1E));
     update(s);
     for (int col = 2; col < 32; ++col) s.put(1, col, cell(static_cast<char>(c.fill), c.attr));

@@ -2,7 +2,9 @@
 // band with the notice box), the key that leads on to the complete main
 // menu (its window opens with the animation), the menu bar moved one item,
 // and the program's peak memory.
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "bench/screen/bench.h"
 #include "bench/screen/limits.h"
@@ -14,22 +16,39 @@ constexpr int first_item_row = 6;  // H; the bar is on it when the menu opens
 constexpr int item_col = 3;
 constexpr std::uint8_t bar_attr = 0xCF;
 
-const bench::Case start("docmenu_start", [] {
-  harness::TempDir dir;
+harness::Options docmenu(const harness::TempDir& dir) {
   harness::Options o;
   o.argv = {QUILLO_DOCMENU};
   o.env = {"QUILLO=" + dir.path() + "/"};
   o.cwd = dir.path();
+  return o;
+}
 
+// The start to the complete notice: the time when the screen is complete,
+// the bytes once output has stopped. False (and the failure reported) when
+// the notice does not come.
+bool reach_notice(const harness::Options& o, std::unique_ptr<harness::Terminal>& t,
+                  std::string_view figure, std::size_t limit) {
   bench::Stopwatch clock;
-  harness::Terminal t(o);
-  if (!t.wait_for_text("PRESS ANY KEY TO CONTINUE")) {
-    return bench::fail("start to the notice", "no notice");
+  t = std::make_unique<harness::Terminal>(o);
+  if (!t->wait_for_text("PRESS ANY KEY TO CONTINUE")) {
+    bench::fail(figure, "no notice");
+    return false;
   }
-  // The time when the screen is complete; the bytes once output has stopped.
   const double notice_ms = clock.ms();
-  if (!t.wait_quiet()) return bench::fail("start to the notice", "no quiet");
-  bench::report("start to the notice", t.bytes_written(), notice_ms, bench::limits::notice);
+  if (!t->wait_quiet()) {
+    bench::fail(figure, "no quiet");
+    return false;
+  }
+  bench::report(figure, t->bytes_written(), notice_ms, limit);
+  return true;
+}
+
+const bench::Case start("docmenu_start", [] {
+  harness::TempDir dir;
+  std::unique_ptr<harness::Terminal> started;
+  if (!reach_notice(docmenu(dir), started, "start to the notice", bench::limits::notice)) return;
+  harness::Terminal& t = *started;
 
   t.reset_byte_count();
   bench::Stopwatch menu_clock;
@@ -51,6 +70,21 @@ const bench::Case start("docmenu_start", [] {
   bench::report_memory("docmenu", t);
   t.send_text("x\r");
   t.wait_exit();
+});
+
+// The first screen on a terminal that ignores rep (mosh, GNU screen, or
+// tmux for anything beyond ASCII): its answer at start makes every run go
+// out character by character, which costs that many more bytes.
+const bench::Case start_without_repeat("docmenu_start_without_repeat", [] {
+  harness::TempDir dir;
+  harness::Options o = docmenu(dir);
+  o.repeats = false;
+  std::unique_ptr<harness::Terminal> t;
+  if (!reach_notice(o, t, "start to the notice without repeats", bench::limits::notice_bare))
+    return;
+  t->send_text(" ");
+  t->send_key(harness::Key::escape);
+  t->wait_exit();
 });
 
 }  // namespace

@@ -8,6 +8,7 @@
 namespace bench::limits {
 
 inline constexpr std::size_t notice = 2800;      // docmenu start to the complete notice
+inline constexpr std::size_t notice_bare = 9000;  // the same where the terminal ignores rep
 inline constexpr std::size_t menu_bar = 50;      // the main menu's bar moved one item
 inline constexpr std::size_t start = 4000;       // pre_qlo or rev_qlo start to the complete list
 inline constexpr std::size_t list_bar = 120;     // a 73-cell list bar moved one item

@@ -3,6 +3,7 @@
 #include "tests/harness/child_env.h"
 #include "tests/harness/console_keys.h"
 #include "tests/harness/pty_process.h"
+#include "tests/harness/repeat_filter.h"
 #include "tests/harness/screen_cell.h"
 #include "tests/harness/text.h"
 
@@ -61,7 +62,9 @@ struct Terminal::Impl {
   Impl(const Options& options, std::vector<std::string> environment)
       : term(detail::term_of(environment)),
         process(options.argv, environment, options.cwd, options.rows, options.cols),
-        vt(vterm_new(options.rows, options.cols)) {
+        vt(vterm_new(options.rows, options.cols)),
+        repeats(options.repeats),
+        answers_held(options.answers_held) {
     vterm_set_utf8(vt.get(), 1);
     vterm_output_set_callback(vt.get(), &Impl::on_output, this);
     screen = vterm_obtain_screen(vt.get());
@@ -76,7 +79,10 @@ struct Terminal::Impl {
 
   static void on_output(const char* bytes, size_t length, void* user) {
     auto* self = static_cast<Impl*>(user);
-    (self->capturing ? self->captured : self->outbox).append(bytes, length);
+    std::string& to = self->capturing                         ? self->captured
+                      : self->answering && self->answers_held ? self->held
+                                                              : self->outbox;
+    to.append(bytes, length);
   }
 
   static int on_termprop(VTermProp prop, VTermValue* value, void* user) {
@@ -99,7 +105,12 @@ struct Terminal::Impl {
     const ssize_t n = ::read(process.master(), buffer.data(), buffer.size());
     if (n > 0) {
       bytes += static_cast<std::size_t>(n);
-      vterm_input_write(vt.get(), buffer.data(), static_cast<size_t>(n));
+      const std::string_view got(buffer.data(), static_cast<std::size_t>(n));
+      const std::string filtered = repeats ? std::string() : repeat_filter.pass(got);
+      const std::string_view shown = repeats ? got : filtered;
+      answering = true;
+      vterm_input_write(vt.get(), shown.data(), shown.size());
+      answering = false;
       if (!flushing) flush();  // the emulator's answers to the program's queries
       return true;
     }
@@ -197,6 +208,11 @@ struct Terminal::Impl {
   VTermState* state = nullptr;
   VTermScreenCallbacks callbacks{};
   detail::Palette palette{};
+  bool repeats;
+  detail::RepeatFilter repeat_filter;
+  bool answers_held;
+  bool answering = false;
+  std::string held;
   std::string outbox;
   bool flushing = false;
   bool capturing = false;
@@ -243,6 +259,12 @@ void Terminal::send_ctrl(char c) {
 void Terminal::send_bytes(std::string_view raw) {
   impl_->outbox.append(raw);
   impl_->flush();
+}
+
+void Terminal::release_answers() {
+  impl_->answers_held = false;
+  send_bytes(impl_->held);
+  impl_->held.clear();
 }
 
 bool Terminal::wait_for_text(std::string_view text, Millis timeout) {

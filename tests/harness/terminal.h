@@ -23,7 +23,7 @@ inline constexpr Millis default_timeout = 20s;
 
 // The program's environment is the test's own without the variables that
 // would change how it draws or where it looks (LANG, LC_*, TERM, COLUMNS,
-// LINES, NO_COLOR, ESCDELAY, QUILLO), then LANG=C.UTF-8 and TERM=term
+// LINES, NO_COLOR, ESCDELAY, QUILLO, QUILLO_REP), then LANG=C.UTF-8 and TERM=term
 // (none when term is empty), then env, then unset_env removed.
 struct Options {
   std::vector<std::string> argv;      // argv[0] is the program's path
@@ -33,6 +33,11 @@ struct Options {
   int rows = 25;
   int cols = 80;
   std::string term = "xterm-256color";
+  // false: the emulator ignores rep (ESC [ n b), as many terminals do.
+  bool repeats = true;
+  // The emulator's answers to the program's queries (cursor reports and
+  // the like) wait for release_answers(), as over a slow line.
+  bool answers_held = false;
 };
 
 enum class Key {
@@ -75,6 +80,9 @@ class Terminal {
   // their control codes, Ctrl-2 and Ctrl-space as NUL.
   void send_ctrl(char c);
   void send_bytes(std::string_view raw);   // exactly these bytes
+  // The answers held back so far go out, and later ones at once
+  // (Options::answers_held).
+  void release_answers();
 
   // Waits, reading the program's output, until the condition holds; false
   // at the timeout, or as soon as the program has ended and its output is

@@ -4,12 +4,18 @@
 #include "toolkit/internal/toolkit_only.h"
 
 #include <initializer_list>
+#include <string_view>
 
 // Reads one key from the terminal as a key value (keys.h); -1 when wait is 0
 // and no key is waiting. Escape sequences of the terminal become the extended
 // key values, ESC + character the Alt keys, typed Unicode the PC code. A
 // resize never comes back as a key: kit_resized() repaints and the read goes on.
 int kit_read_key(int wait);
+
+// Bytes from the terminal that start-up read before the key reader (keys
+// typed while it waited for the terminal's answers): they are read first,
+// as if they had just come.
+void kit_type_ahead(std::string_view bytes);
 
 // Called by the key reader when the terminal has been resized: shows the
 // too-small notice and waits while the terminal is below 80x25, then

@@ -90,12 +90,24 @@ TermCaps caps_of_terminal();
 // false when terminfo does not know the name.
 bool caps_of_type(const char* name, TermCaps& caps);
 
+// The kinds of glyph the writer repeats with rep (where the terminal has
+// it): one-byte ones, and those of several bytes (UTF-8).
+struct Repeats {
+  bool ascii = true;
+  bool multibyte = true;
+};
+
 class TermWriter {
  public:
   // The terminal the writer draws for. In a UTF-8 locale a cell shows its
   // code page 437 glyph; elsewhere (and for a glyph the locale cannot show
   // in one column) a line-drawing character or an ASCII stand-in.
   void setup(TermCaps caps, ColourMode mode, bool utf8);
+  // Which glyphs rep may repeat; all until told otherwise.
+  void set_repeats(Repeats repeats) { repeats_ = repeats; }
+  // The glyph's bytes and the terminal's rep, `count` cells in all; empty
+  // without rep (or a rep that does not start with the character).
+  std::string repeat_bytes(std::string_view glyph, int count) const;
 
   // Brings the terminal (rows x cols) to `want`, its cells row by row, and
   // leaves the cursor at (cursor_row, cursor_col) when show_cursor is set.
@@ -176,6 +188,7 @@ class TermWriter {
   TermCaps caps_;
   std::array<std::string, cap_count> padded_;
   ColourMode mode_ = ColourMode::mono;
+  Repeats repeats_;
   std::array<Glyph, 256> glyphs_;
   std::array<Pen, 256> pens_;  // by PC attribute, line drawing aside
   std::string normal_;

@@ -1,0 +1,72 @@
+#include "toolkit/internal/kit_cursor_report.h"
+
+#include <charconv>
+
+namespace {
+
+int outstanding = 0;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+ReportMatch match_report(std::string_view bytes) {
+  constexpr std::string_view lead = "\x1b[";
+  if (bytes.size() <= lead.size())
+    return lead.starts_with(bytes) ? ReportMatch::partial : ReportMatch::no;
+  if (!bytes.starts_with(lead)) return ReportMatch::no;
+  int numbers = 1;
+  std::size_t digits = 0;
+  const std::string_view rest = bytes.substr(lead.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const char c = rest[i];
+    if (is_digit(c)) {
+      ++digits;
+    } else if (c == ';' && numbers == 1 && digits > 0) {
+      ++numbers;
+      digits = 0;
+    } else if (c == 'R' && numbers == 2 && digits > 0 && i + 1 == rest.size()) {
+      return ReportMatch::complete;
+    } else {
+      return ReportMatch::no;
+    }
+  }
+  return ReportMatch::partial;
+}
+
+void ReportScanner::take(char byte) {
+  pending_.push_back(byte);
+  // What cannot start a report goes to the input a byte at a time: the
+  // rest may still hold the start of one.
+  while (!pending_.empty()) {
+    switch (match_report(pending_)) {
+      case ReportMatch::partial:
+        return;
+      case ReportMatch::complete: {
+        const std::string_view column = std::string_view(pending_).substr(pending_.find(';') + 1);
+        int value = 0;
+        std::from_chars(column.data(), column.data() + column.size() - 1, value);
+        columns_.push_back(value);
+        pending_.clear();
+        return;
+      }
+      case ReportMatch::no:
+        input_.push_back(pending_.front());
+        pending_.erase(0, 1);
+        break;
+    }
+  }
+}
+
+void ReportScanner::finish() {
+  input_ += pending_;
+  pending_.clear();
+}
+
+void expect_late_reports(int count) { outstanding += count; }
+
+bool take_late_report(std::string_view sequence) {
+  if (outstanding == 0 || match_report(sequence) != ReportMatch::complete) return false;
+  --outstanding;
+  return true;
+}

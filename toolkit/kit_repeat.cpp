@@ -1,0 +1,86 @@
+#include "toolkit/internal/kit_repeat.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <string_view>
+
+#include "toolkit/internal/kit_cursor_report.h"
+#include "toolkit/internal/kit_keys.h"
+#include "toolkit/internal/kit_terminfo.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Long enough for a terminal across a network, short enough not to be
+// noticed at start when nobody answers.
+constexpr auto reply_bound = std::chrono::milliseconds(150);
+// A glyph and three repeats, from the left margin: a terminal that repeats
+// reports the column after the fourth cell.
+constexpr int probe_cells = 4;
+constexpr int proven_column = probe_cells + 1;
+constexpr std::string_view cursor_request = "\x1b[6n";
+constexpr std::string_view shade = "\u2593";
+
+ReportScanner read_reports(std::size_t wanted) {
+  ReportScanner scanner;
+  const auto deadline = Clock::now() + reply_bound;
+  while (scanner.columns().size() < wanted) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) break;
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&in, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || (in.revents & POLLIN) == 0) break;
+    // A byte at a time: what follows the last report stays where the key
+    // reader finds it.
+    char byte = 0;
+    const ssize_t n = read(STDIN_FILENO, &byte, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n != 1) break;
+    scanner.take(byte);
+  }
+  scanner.finish();
+  return scanner;
+}
+
+}  // namespace
+
+RepeatSetting repeat_setting(const char* value) {
+  const std::string_view v = value == nullptr ? "" : value;
+  if (v == "on") return RepeatSetting::on;
+  if (v == "off") return RepeatSetting::off;
+  return RepeatSetting::probe;
+}
+
+Repeats proven_repeats(const std::vector<int>& columns, bool multibyte_asked) {
+  const auto proven = [&](std::size_t i) {
+    return i < columns.size() && columns[i] == proven_column;
+  };
+  return {.ascii = proven(0), .multibyte = multibyte_asked && proven(1)};
+}
+
+Repeats settle_repeats(const TermWriter& writer, bool utf8, void (*send)(const std::string&)) {
+  constexpr Repeats none{.ascii = false, .multibyte = false};
+  const RepeatSetting setting = repeat_setting(std::getenv("QUILLO_REP"));
+  if (setting == RepeatSetting::off) return none;
+  if (setting == RepeatSetting::on) return {};
+  const std::string ascii_run = writer.repeat_bytes("x", probe_cells);
+  if (ascii_run.empty()) return none;
+  std::string ask = "\r" + ascii_run + std::string(cursor_request);
+  if (utf8) ask += "\r" + writer.repeat_bytes(shade, probe_cells) + std::string(cursor_request);
+  // Blanks over what was written, wide glyphs included; the first paint
+  // clears the screen in any case.
+  ask += "\r" + std::string(2 * probe_cells, ' ') + "\r";
+  send(ask);
+  const std::size_t asked = utf8 ? 2 : 1;
+  const ReportScanner answers = read_reports(asked);
+  expect_late_reports(static_cast<int>(asked - answers.columns().size()));
+  kit_type_ahead(answers.input());
+  return proven_repeats(answers.columns(), utf8);
+}
