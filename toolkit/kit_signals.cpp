@@ -24,6 +24,9 @@ constexpr std::array ending_signals = {SIGTERM, SIGINT, SIGHUP};
 // Their default action ends the process: the terminal is restored first.
 constexpr std::array fatal_signals = {SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2,   SIGALRM,
                                       SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
+// A fault of the program itself: the terminal is restored, then the default
+// action (a core dump) follows as if no handler had been there.
+constexpr std::array crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
 
 volatile std::sig_atomic_t ending_signal = 0;
 volatile std::sig_atomic_t continued = 0;
@@ -75,11 +78,12 @@ void on_ending_signal(int sig) {
   ending_signal = sig;
 }
 
-void install(int sig, void (*handler)(int)) {
+void install(int sig, void (*handler)(int), int flags = 0) {
   struct sigaction old {};
   if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
+  action.sa_flags = flags;
   ::sigemptyset(&action.sa_mask);
   // No SA_RESTART: a blocked key read returns, and the recorded signal is
   // looked at at once.
@@ -101,6 +105,16 @@ void on_stop(int sig) {
 
 void on_continue(int) { continued = 1; }
 
+// A stack overflow is a SIGSEGV with no stack left for the handler: it runs
+// on a stack of its own.
+void use_signal_stack() {
+  static std::array<char, 64 * 1024> stack{};
+  stack_t alternate{};
+  alternate.ss_sp = stack.data();
+  alternate.ss_size = stack.size();
+  ::sigaltstack(&alternate, nullptr);
+}
+
 }  // namespace
 
 void install_signal_handlers() {
@@ -110,6 +124,8 @@ void install_signal_handlers() {
   have_shell_modes = ::tcgetattr(STDIN_FILENO, &shell_modes) == 0;
   for (const int sig : ending_signals) install(sig, on_ending_signal);
   for (const int sig : fatal_signals) install(sig, on_fatal_signal);
+  use_signal_stack();
+  for (const int sig : crash_signals) install(sig, on_fatal_signal, SA_ONSTACK);
   install(SIGTSTP, on_stop);
   install(SIGCONT, on_continue);
 }
