@@ -57,7 +57,7 @@ int deliver_document(const CommandLine& line, const LineTable& document, const O
     if (!write_all(STDOUT_FILENO, bytes)) return job_error("cannot write to standard output");
     return CLI_OK;
   }
-  const WriteOutcome written = replace_file(out, bytes, kept_permissions(out));
+  const WriteOutcome written = write_output(out, bytes);
   if (!written) return job_error(out + ": " + written.reason());
   return CLI_OK;
 }

@@ -118,6 +118,23 @@ WriteOutcome replace_file(const std::string& path, std::string_view bytes, mode_
   return put_in_place(temp, path);
 }
 
+WriteOutcome write_output(const std::string& path, std::string_view bytes) {
+  // stat, not lstat: /dev/stdout and the like are links to a device.
+  struct stat st {};
+  const bool device =
+      ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+  if (!device) {
+    if (::lstat(path.c_str(), &st) == 0 && S_ISBLK(st.st_mode)) return {EINVAL};
+    return replace_file(path, bytes, kept_permissions(path));
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return failed();
+  WriteOutcome outcome;
+  if (!write_all(fd, bytes)) outcome = failed();
+  if (::close(fd) != 0 && outcome) outcome = failed();
+  return outcome;
+}
+
 WriteOutcome rewrite_in_place(const std::string& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return failed();

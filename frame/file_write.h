@@ -43,6 +43,12 @@ WriteOutcome write_temporary(const std::string& path, std::string_view bytes, mo
                              std::string& temp);
 WriteOutcome put_in_place(const std::string& temp, const std::string& path);
 
+// A program's output named by the user (-o OUT): a device or a FIFO there is
+// written through, as any program writes to one, and never replaced; a
+// block device or a folder is refused (EINVAL, EISDIR); anything else is
+// replaced as replace_file replaces it, with the permissions it had.
+WriteOutcome write_output(const std::string& path, std::string_view bytes);
+
 // For a file whose directory cannot take a new one: overwrites path's own
 // contents through its descriptor (never through a symlink), cuts it to the
 // new length and flushes it. Not atomic: a crash meanwhile can leave a mix.
