@@ -1,5 +1,8 @@
 // quillo assemble [KIND] --answers FILE: the interview replayed over an
 // answer file, the document assembled as pre_qlo assembles it.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -102,7 +105,7 @@ int run_assemble(int argc, char** argv) {
   use_package_dir(line);
 
   const std::string file = line.value("answers");
-  const AnswerFileRead read = read_answer_file(file);
+  const AnswerFileRead read = read_answer_file(file, NAMED_ANSWER_FILE);
   if (!read.ok()) {
     std::fprintf(stderr, "%s\n", read.error.c_str());  // "FILE:LINE: what", as every fault
     return CLI_FAULT;
@@ -114,10 +117,22 @@ int run_assemble(int argc, char** argv) {
 
   const std::string path = file_path(PackageFile::questionnaire, kind->questionnaire);
   auto questionnaire = std::make_unique<LineTable>();
-  if (load_lines(path, *questionnaire) != 1) return job_error("cannot read " + path);
+  if (load_lines(path, *questionnaire, AUTHORED_FILE) != 1)
+    return job_error("cannot read " + path + ": " + load_refusal(path, AUTHORED_FILE));
   auto tables = std::make_unique<InterviewTables>();
   if (!Assembly(file, read.answers, line.has("allow-missing")).run(*questionnaire, *tables))
     return CLI_FAULT;
+  // A part missing from the package is passed over, as the programs pass it
+  // over; one that is there but cannot be read would go missing unsaid.
+  for (int i = 0; i < tables->part_count; ++i) {
+    const std::string part = template_part_path(tables->part[i]);
+    const int fd = open_for_reading(part, AUTHORED_FILE);
+    if (fd >= 0) {
+      ::close(fd);
+    } else if (errno != ENOENT) {
+      return job_error(part + ": " + read_refusal(errno, AUTHORED_FILE));
+    }
+  }
   auto document = std::make_unique<LineTable>();
   assemble_document(*tables, *document);
   return deliver_document(line, *document, *output, kind->title);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "cli/saved_documents.h"
+#include "frame/file_read.h"
 #include "frame/file_write.h"
 #include "frame/line_file.h"
 #include "frame/register.h"
@@ -34,7 +35,7 @@ std::string package_path(long n, std::string_view ext) {
 // The register line kept beside a deleted document, read as the register
 // reader reads a line; nullopt when there is none.
 std::optional<RegisterEntry> kept_line(long n) {
-  DosTextReader in(deleted_path(n, ".line"));
+  DosTextReader in(deleted_path(n, ".line"), REGISTER_FILE);
   std::array<char, LIST_READ_BUFFER> piece{};
   if (!in.is_open() || in.read_line(piece.data(), LIST_READ_BUFFER) <= 0) return std::nullopt;
   RegisterEntry e;
@@ -78,20 +79,39 @@ std::string failure(const std::string& what, int error) {
   return what + ": " + WriteOutcome{error}.reason();
 }
 
+std::string deleted_folder() {
+  return file_prefix(PackageFile::saved_document) + std::string(DELETED_FOLDER);
+}
+
+// Why deleted document n's files cannot be put back as they are: the folder
+// or a file of it is a link, or no plain file; empty when they can.
+std::string planted_refusal(long n) {
+  const auto refused = [](const std::string& path, int error) {
+    return path + ": " + read_refusal(error, REGISTER_FILE);
+  };
+  if (const int e = folder_at(deleted_folder()); e != 0 && e != ENOENT)
+    return refused(deleted_folder(), e);
+  for (const std::string_view ext : {".doc", ".ans", ".line"}) {
+    const std::string path = deleted_path(n, ext);
+    if (const int e = plain_file_at(path); e != 0 && e != ENOENT) return refused(path, e);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<DeletedDocument> deleted_documents() {
   std::vector<DeletedDocument> found;
   std::error_code error;
-  const fs::path dir = file_prefix(PackageFile::saved_document) + std::string(DELETED_FOLDER);
-  for (const auto& e : fs::directory_iterator(dir, error)) {
+  if (folder_at(deleted_folder()) != 0) return found;
+  for (const auto& e : fs::directory_iterator(deleted_folder(), error)) {
     if (e.path().extension() != ".line") continue;
     const std::optional<long> n = number_of(e.path().stem().string());
-    if (!n || !fs::is_regular_file(deleted_path(*n, ".doc"))) continue;
+    if (!n || plain_file_at(deleted_path(*n, ".doc")) != 0) continue;
     const std::optional<RegisterEntry> line = kept_line(*n);
     found.push_back({.number = *n,
                      .description = line ? line->description.data() : "",
-                     .answers = fs::is_regular_file(deleted_path(*n, ".ans"))});
+                     .answers = plain_file_at(deleted_path(*n, ".ans")) == 0});
   }
   std::sort(found.begin(), found.end(),
             [](const DeletedDocument& a, const DeletedDocument& b) { return a.number < b.number; });
@@ -99,10 +119,11 @@ std::vector<DeletedDocument> deleted_documents() {
 }
 
 Restoration restore_document(long n) {
+  if (std::string refused = planted_refusal(n); !refused.empty()) return {.error = refused};
   const std::optional<RegisterEntry> line = kept_line(n);
-  if (!line || !fs::is_regular_file(deleted_path(n, ".doc")))
+  if (!line || plain_file_at(deleted_path(n, ".doc")) != 0)
     return {.error = "no deleted document " + std::to_string(n)};
-  const bool answers = fs::is_regular_file(deleted_path(n, ".ans"));
+  const bool answers = plain_file_at(deleted_path(n, ".ans")) == 0;
   // The number it had is in its line; the folder's own number may differ
   // when an earlier deletion of that number was there first.
   const std::optional<long> had = document_number(*line);

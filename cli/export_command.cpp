@@ -27,6 +27,7 @@ int run_export(int argc, char** argv) {
   if (entry == nullptr) return CLI_FAULT;
   const std::string path = file_path(PackageFile::saved_document, entry->file_name.data());
   auto document = std::make_unique<LineTable>();
-  if (load_lines(path, *document) != 1) return job_error("cannot read " + path);
+  if (load_lines(path, *document, DOCUMENT_FILE) != 1)
+    return job_error("cannot read " + path + ": " + load_refusal(path, DOCUMENT_FILE));
   return deliver_document(line, *document, *output, entry->description.data());
 }

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,14 +12,14 @@
 #include "cli/path_walk.h"
 #include "cli/questionnaire_script.h"
 #include "create/catalogue.h"
+#include "frame/file_read.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string file_bytes_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return read_whole_file(path.string(), AUTHORED_FILE).value_or(std::string());
 }
 
 class Checker {

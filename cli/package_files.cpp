@@ -39,7 +39,7 @@ std::vector<Fault> byte_faults(const std::string& file, const std::string& bytes
 std::vector<Fault> catalogue_faults(const std::string& dir) {
   const std::string file = dir + std::string(CATALOGUE_NAME);
   const std::vector<std::string> lines = read_text_lines(file);
-  if (lines.empty()) return {{file, 0, "the catalogue is missing or empty"}};
+  if (lines.empty()) return {{file, 0, missing_file_fault(file, "the catalogue")}};
   std::vector<Fault> faults;
   if (lines.size() == 1)
     faults.push_back({file, 1, "no document kind after the information entry"});

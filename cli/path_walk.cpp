@@ -252,7 +252,7 @@ WalkReport walk_document(const Script& script) {
   auto questionnaire = std::make_unique<LineTable>();
   auto tables = std::make_unique<InterviewTables>();
   auto document = std::make_unique<LineTable>();
-  if (load_lines(script.file(), *questionnaire) != 1 ||
+  if (load_lines(script.file(), *questionnaire, AUTHORED_FILE) != 1 ||
       questionnaire->count != static_cast<int>(script.lines.size())) {
     report.faults.try_emplace(
         {script.file(), 0, "the interpreter reads other lines than the file holds"}, "");

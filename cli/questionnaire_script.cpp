@@ -4,11 +4,13 @@
 #include "cli/questionnaire_script.h"
 
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "create/interview.h"
+#include "frame/file_read.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ class ScriptReader {
   }
 
   Script read() && {
-    if (s_.lines.empty()) fault(-1, "the questionnaire is empty or missing");
+    if (s_.lines.empty()) fault(-1, missing_file_fault(s_.file(), "the questionnaire"));
     while (at_ < s_.lines.size()) {
       const int n = static_cast<int>(at_++);
       line(n, s_.lines[static_cast<std::size_t>(n)]);
@@ -197,10 +199,21 @@ Script read_script(const std::string& dir, const std::string& name) {
 
 std::vector<std::string> read_text_lines(const std::string& path) {
   std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  const std::optional<std::string> bytes = read_whole_file(path, AUTHORED_FILE);
+  if (!bytes) return lines;
+  for (std::string_view rest = *bytes; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line);
   }
   return lines;
+}
+
+std::string missing_file_fault(const std::string& path, std::string_view what) {
+  const std::string why = read_refusal(path, AUTHORED_FILE);
+  if (why.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path)))
+    return std::string(what) + " is missing or empty";
+  return std::string(what) + " cannot be read: " + why;
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/fault.h"
@@ -48,3 +49,6 @@ Script read_script(const std::string& dir, const std::string& name);
 // The lines of a file without their line ends (CR LF or LF); empty when it
 // cannot be read.
 std::vector<std::string> read_text_lines(const std::string& path);
+// The fault of a file that read_text_lines found nothing in: "<what> is
+// missing or empty", or why it cannot be read.
+std::string missing_file_fault(const std::string& path, std::string_view what);

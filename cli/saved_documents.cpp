@@ -1,15 +1,19 @@
 #include "cli/saved_documents.h"
 
+#include <cerrno>
 #include <charconv>
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "frame/file_read.h"
 #include "frame/startup.h"
 
 std::optional<std::vector<RegisterEntry>> read_package_register() {
   const std::string path = file_path(PackageFile::register_file, REGISTER_NAME);
   auto entries = read_register_entries(path);
-  if (!entries) job_error("no register of saved documents: cannot read " + path);
+  if (!entries)
+    job_error("no register of saved documents: cannot read " + path + ": " +
+              read_refusal(errno, REGISTER_FILE));
   return entries;
 }
 

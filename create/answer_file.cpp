@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::size_t FILE_LIMIT = 1 << 20;  // far beyond any interview
 constexpr std::size_t KIND_LIMIT = 15;       // the catalogue's file-name field
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -46,7 +45,7 @@ class Reader {
   explicit Reader(std::string_view name) : name_(name) {}
 
   AnswerFileRead read(std::string_view text) {
-    if (text.size() > FILE_LIMIT) fail("larger than any answer file");
+    if (text.size() > ANSWER_FILE.limit) fail("larger than any answer file");
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // as some editors begin UTF-8
     while (!text.empty() && result_.ok()) {
       const std::size_t end = std::min(text.find('\n'), text.size());
@@ -149,9 +148,9 @@ AnswerFileRead parse_answer_file(std::string_view text, std::string_view name) {
   return Reader(name).read(text);
 }
 
-AnswerFileRead read_answer_file(const std::string& path) {
-  const std::optional<std::string> text = read_whole_file(path);
-  if (!text) return {{}, path + ": cannot be read (" + std::strerror(errno) + ")"};
+AnswerFileRead read_answer_file(const std::string& path, const FileKind& kind) {
+  const std::optional<std::string> text = read_whole_file(path, kind);
+  if (!text) return {{}, path + ": " + read_refusal(errno, kind)};
   return parse_answer_file(*text, path);
 }
 

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "create/interview.h"
+#include "frame/file_read.h"
 
 struct AnswerFile {
   std::string kind;     // the questionnaire's file name
@@ -37,8 +38,9 @@ struct AnswerFileRead {
 // Reads the text of an answer file; `name` heads the error message.
 AnswerFileRead parse_answer_file(std::string_view text, std::string_view name);
 
-// Reads the answer file at path; a file that cannot be read is an error too.
-AnswerFileRead read_answer_file(const std::string& path);
+// Reads the answer file at path as `kind` allows (a larger file refused
+// before a byte is read); a file that cannot be read is an error too.
+AnswerFileRead read_answer_file(const std::string& path, const FileKind& kind);
 
 // The text of an answer file: a comment header, the kind line, then one line
 // per response.

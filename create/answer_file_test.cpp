@@ -91,11 +91,11 @@ TEST(AnswerFile, FaultsNameTheirLine) {
 TEST(AnswerFile, ReadsFromDiskOrSaysWhyNot) {
   TestDir dir;
   const std::string path = dir.write("3.ans", "kind = promnote.qst\n@1 = Ann\n");
-  const AnswerFileRead read = read_answer_file(path);
+  const AnswerFileRead read = read_answer_file(path, ANSWER_FILE);
   ASSERT_TRUE(read.ok()) << read.error;
   EXPECT_EQ(keyed(read.answers.responses), (Keyed{{"@1", "Ann"}}));
-  const AnswerFileRead missing = read_answer_file(dir.path("4.ans"));
-  EXPECT_EQ(missing.error.rfind(dir.path("4.ans") + ": cannot be read", 0), 0u) << missing.error;
+  const AnswerFileRead missing = read_answer_file(dir.path("4.ans"), ANSWER_FILE);
+  EXPECT_EQ(missing.error, dir.path("4.ans") + ": No such file or directory");
 }
 
 }  // namespace

@@ -98,8 +98,7 @@ void merge_line(const InterviewTables& tables, char* line, TextWriter& out) {
 }
 
 void merge_part(const InterviewTables& tables, std::int32_t part, TextWriter& out) {
-  const std::string name = std::to_string(static_cast<std::int16_t>(part)) + ".arm";
-  DosTextReader in(file_path(PackageFile::template_part, name));
+  DosTextReader in(template_part_path(part), AUTHORED_FILE);
   std::array<char, LINE_READ_LIMIT + 1> line{};
   while (!out.full() && in.read_line(line.data(), static_cast<int>(line.size())) > 0) {
     merge_line(tables, line.data(), out);
@@ -107,6 +106,11 @@ void merge_part(const InterviewTables& tables, std::int32_t part, TextWriter& ou
 }
 
 }  // namespace
+
+std::string template_part_path(std::int32_t part) {
+  return file_path(PackageFile::template_part,
+                   std::to_string(static_cast<std::int16_t>(part)) + ".arm");
+}
 
 std::size_t merge_document(const InterviewTables& tables, LineTable& document) {
   TextWriter out(document.text.data());

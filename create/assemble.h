@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "create/interview.h"
@@ -16,6 +18,9 @@ inline constexpr std::string_view AMOUNT_ERROR = "ERROR >>> invalid dollar amoun
 // The merge stops at 64,000 bytes of text and the wrap at 4000 lines: a
 // longer document keeps what fits.
 void assemble_document(const InterviewTables& tables, LineTable& document);
+
+// The file of a part of the part list ("%d.arm" at the template prefix).
+std::string template_part_path(std::int32_t part);
 
 // The merge pass alone: the paragraphs, each NUL-terminated, then one more
 // NUL; returns the end position (the offset of that last NUL).

@@ -4,7 +4,7 @@
 #include "frame/line_file.h"
 
 bool load_catalogue(const std::string& path, Catalogue& catalogue) {
-  DosTextReader in(path);
+  DosTextReader in(path, AUTHORED_FILE);
   if (!in.is_open()) return false;
   std::array<char, LIST_READ_BUFFER> piece{};
   int count = 0;

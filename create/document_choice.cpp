@@ -55,7 +55,7 @@ bool open_catalogue_list(Catalogue& catalogue, int list_window) {
 bool load_fresh(PackageFile kind, const CatalogueEntry& entry, LineTable& table) {
   table.count = 0;
   const std::string path = file_path(kind, entry.file_name.data());
-  if (load_lines(path, table) == 0 && table.count == 0) {
+  if (load_lines(path, table, AUTHORED_FILE) == 0 && table.count == 0) {
     show_message(std::string(entry.file_name.data()) + " could not be read.");
     return false;
   }

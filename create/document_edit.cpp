@@ -79,7 +79,7 @@ std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int docume
     show_message("This document was saved without its answers,", "so it cannot be edited.");
     return std::nullopt;
   }
-  const AnswerFileRead read = read_answer_file(*path);
+  const AnswerFileRead read = read_answer_file(*path, ANSWER_FILE);
   if (!read.ok()) {
     show_message("The answers of this document could not be read:",
                  read.error.substr(read.error.rfind('/') + 1));
@@ -96,8 +96,8 @@ std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int docume
     return std::nullopt;
   }
   auto questionnaire = std::make_unique<LineTable>();
-  if (load_lines(file_path(PackageFile::questionnaire, kind->file_name.data()), *questionnaire) ==
-          0 &&
+  if (load_lines(file_path(PackageFile::questionnaire, kind->file_name.data()), *questionnaire,
+                 AUTHORED_FILE) == 0 &&
       questionnaire->count == 0) {
     show_message(std::string(kind->file_name.data()) + " could not be read.");
     return std::nullopt;

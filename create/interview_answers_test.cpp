@@ -51,7 +51,7 @@ Responses responses(const Keyed& pairs) {
 class Walks : public ::testing::Test {
  protected:
   void run(std::string_view questionnaire, std::vector<ScriptedReply> replies) {
-    load_lines(dir.write("q.txt", questionnaire), *lines);
+    load_lines(dir.write("q.txt", questionnaire), *lines, AUTHORED_FILE);
     dialogs = ScriptedDialogs(std::move(replies));
     run_interview(*lines, *tables, dialogs, answers);
   }
@@ -238,7 +238,8 @@ TEST_F(Walks, PartChoiceOfTwinOptionsIsWrittenByNumber) {
 TEST(Replay, AssemblesFromResponsesOrNamesTheMissingQuestion) {
   TestDir dir;
   auto lines = std::make_unique<LineTable>();
-  load_lines(dir.write("q.txt", "@1 Name?\n#10 Pets?\n#if 10\n@2 Which pet?\n#endif\n"), *lines);
+  load_lines(dir.write("q.txt", "@1 Name?\n#10 Pets?\n#if 10\n@2 Which pet?\n#endif\n"), *lines,
+             AUTHORED_FILE);
   auto tables = std::make_unique<InterviewTables>();
 
   ReplayOutcome o = replay_interview(*lines, *tables, responses({{"@1", "Ann"}, {"#10", "no"}}));
@@ -252,7 +253,7 @@ TEST(Replay, AssemblesFromResponsesOrNamesTheMissingQuestion) {
   EXPECT_EQ(o.missing_prompt, "Which pet?");
 
   // A part choice without a response is missing too, not its first option.
-  load_lines(dir.write("p.txt", "#1/#2 Term?\nOne\nTwo\n"), *lines);
+  load_lines(dir.write("p.txt", "#1/#2 Term?\nOne\nTwo\n"), *lines, AUTHORED_FILE);
   o = replay_interview(*lines, *tables, {});
   EXPECT_FALSE(o.complete);
   EXPECT_EQ(o.missing_key, "#1/#2");
@@ -264,7 +265,7 @@ TEST(Replay, UnusedResponsesOfAChangedQuestionnaire) {
   load_lines(
       dir.write("q.txt",
                 "@1 Name?\n@3 New question?\n#10 Pets?\n#if 10\n@2 Which pet?\n#endif\n!4 Rent?\n"),
-      *lines);
+      *lines, AUTHORED_FILE);
   // @9 is gone, @2 sits on a branch its answers close, !4 is refused; the
   // second @1 has no question to take it.
   const Responses given = responses({{"@1", "Ann"},

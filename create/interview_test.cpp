@@ -24,7 +24,7 @@ class Interview : public ::testing::Test {
  protected:
   Outcome run(std::string_view questionnaire, std::vector<ScriptedReply> replies = {}) {
     auto lines = std::make_unique<LineTable>();
-    load_lines(dir.write("q.txt", questionnaire), *lines);
+    load_lines(dir.write("q.txt", questionnaire), *lines, AUTHORED_FILE);
     ScriptedDialogs dialogs(std::move(replies));
     run_interview(*lines, *tables, dialogs);
     Outcome o{tables->interview_active, {}, {}, dialogs.asked};

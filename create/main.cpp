@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   if (const auto code = start_document_program(PRE_QLO_INFO, true, argc, argv)) return *code;
   const std::string path = file_path(PackageFile::catalogue, CATALOGUE_NAME);
   if (!load_catalogue(path, catalogue)) {
-    report_unreadable("pre_qlo", path);
+    report_unreadable("pre_qlo", path, AUTHORED_FILE);
     return EXIT_PACKAGE;
   }
   open_title_band();

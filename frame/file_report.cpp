@@ -1,12 +1,7 @@
 #include "frame/file_report.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -14,11 +9,9 @@ namespace {
 
 // The reason the file could not be opened; a file that opens was read and
 // held nothing the program could use.
-std::string reason(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
-  ::close(fd);
-  return "it holds nothing this program can use";
+std::string reason(const std::string& path, const FileKind& kind) {
+  const std::string refusal = read_refusal(path, kind);
+  return refusal.empty() ? "it holds nothing this program can use" : refusal;
 }
 
 std::string full_path(const std::string& path) {
@@ -29,9 +22,10 @@ std::string full_path(const std::string& path) {
 
 }  // namespace
 
-std::string unreadable_file_lines(std::string_view program, const std::string& path) {
+std::string unreadable_file_lines(std::string_view program, const std::string& path,
+                                  const FileKind& kind) {
   const std::string name{program};
-  std::string lines = name + ": cannot read " + full_path(path) + ": " + reason(path) + "\n";
+  std::string lines = name + ": cannot read " + full_path(path) + ": " + reason(path, kind) + "\n";
   const char* quillo = std::getenv("QUILLO");
   lines += name + ": the environment variable QUILLO sets the package directory (";
   lines += quillo ? "now " + std::string(quillo) : std::string("unset: the current directory");
@@ -39,6 +33,6 @@ std::string unreadable_file_lines(std::string_view program, const std::string& p
   return lines;
 }
 
-void report_unreadable(std::string_view program, const std::string& path) {
-  std::fputs(unreadable_file_lines(program, path).c_str(), stderr);
+void report_unreadable(std::string_view program, const std::string& path, const FileKind& kind) {
+  std::fputs(unreadable_file_lines(program, path, kind).c_str(), stderr);
 }

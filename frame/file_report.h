@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "frame/file_read.h"
+
 // "<program>: cannot read <full path>: <reason>", then a line saying that
 // QUILLO sets the package directory and what it is now, since that is what
 // a user who sees the message has to change.
-std::string unreadable_file_lines(std::string_view program, const std::string& path);
-void report_unreadable(std::string_view program, const std::string& path);
+// The file was read as `kind` allows.
+std::string unreadable_file_lines(std::string_view program, const std::string& path,
+                                  const FileKind& kind);
+void report_unreadable(std::string_view program, const std::string& path, const FileKind& kind);

@@ -4,12 +4,31 @@
 #include <algorithm>
 #include <cstring>
 
-DosTextReader::DosTextReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+#include <unistd.h>
+
+namespace {
+
+std::FILE* opened(const std::string& path, const FileKind& kind) {
+  const int fd = open_for_reading(path, kind);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
+}  // namespace
+
+DosTextReader::DosTextReader(const std::string& path, const FileKind& kind)
+    : file_(opened(path, kind)), remaining_(read_allowance(kind.limit)) {}
 
 int DosTextReader::raw() {
   if (at_ == have_) {
-    have_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+    const std::size_t room = std::min(buffer_.size(), remaining_);
+    have_ = room == 0 ? 0 : std::fread(buffer_.data(), 1, room, file_.get());
     at_ = 0;
+    if (remaining_ != SIZE_MAX) remaining_ -= have_;
+    // One byte past the limit was asked for: a file that long is refused.
+    if (remaining_ == 0) have_ = 0;
     if (have_ == 0) return EOF;
   }
   return static_cast<unsigned char>(buffer_[at_++]);
@@ -55,8 +74,8 @@ int DosTextReader::read_line(char* buf, int size) {
   return static_cast<int>(n);
 }
 
-std::int16_t load_lines(const std::string& path, LineTable& table) {
-  DosTextReader in(path);
+std::int16_t load_lines(const std::string& path, LineTable& table, const FileKind& kind) {
+  DosTextReader in(path, kind);
   if (!in.is_open()) return 0;
   int count = 0;
   int used = 0;
@@ -72,6 +91,13 @@ std::int16_t load_lines(const std::string& path, LineTable& table) {
     used += static_cast<int>(length) + 1;
     if (count >= LINE_TABLE_LINES || used >= LINE_TEXT_LIMIT) return 0;
   }
+}
+
+std::string load_refusal(const std::string& path, const FileKind& kind) {
+  std::string why = read_refusal(path, kind);
+  return why.empty() ? "it has more lines than a table holds (" + std::to_string(LINE_TABLE_LINES) +
+                           " lines, " + std::to_string(LINE_TEXT_LIMIT) + " characters)"
+                     : why;
 }
 
 void split_list_line(const char* piece, std::span<char, 16> name, std::span<char, 74> text) {

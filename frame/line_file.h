@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+#include "frame/file_read.h"
+
 inline constexpr int LINE_TABLE_LINES = 4000;
 inline constexpr int LINE_TEXT_LIMIT = 64000;    // bytes used before the loader stops
 inline constexpr int LINE_TEXT_RESERVE = 255;    // room for the line that crosses it
@@ -26,9 +28,13 @@ struct LineTable {
   LineTable& operator=(const LineTable&) = delete;
 };
 
-// 1: read to the end. 0: cannot be opened (table untouched), or a limit was
-// reached (the lines read so far are in place and counted).
-std::int16_t load_lines(const std::string& path, LineTable& table);
+// 1: read to the end. 0: cannot be opened or is refused as `kind` (table
+// untouched; read_refusal says why), or a limit was reached (the lines read
+// so far are in place and counted).
+std::int16_t load_lines(const std::string& path, LineTable& table, const FileKind& kind);
+
+// Why load_lines gave 0 for path, in words for a message.
+std::string load_refusal(const std::string& path, const FileKind& kind);
 
 // Reads a file as DOS text mode does: a CR right before a LF is dropped, so
 // CR LF and bare LF files read alike. read_line behaves as the C line read
@@ -36,19 +42,28 @@ std::int16_t load_lines(const std::string& path, LineTable& table);
 // a newline, always NUL-terminated.
 class DosTextReader {
  public:
-  explicit DosTextReader(const std::string& path);
-  explicit DosTextReader(std::FILE* file) : file_(file) {}  // takes the file over
+  // Opened as open_for_reading opens it; the end comes at kind.limit bytes
+  // at the latest (a file grown meanwhile), and the read has failed then.
+  DosTextReader(const std::string& path, const FileKind& kind);
+  // Takes the file over; the read ends after `limit` bytes, as above.
+  explicit DosTextReader(std::FILE* file, std::size_t limit = SIZE_MAX)
+      : file_(file), remaining_(read_allowance(limit)) {}
   bool is_open() const { return file_ != nullptr; }
   // The number of characters stored (embedded NULs included); 0 at the end.
   int read_line(char* buf, int size);
   // A read failed: the end seen was no end of the file.
-  bool failed() const { return file_ != nullptr && std::ferror(file_.get()) != 0; }
+  bool failed() const {
+    return file_ != nullptr && (std::ferror(file_.get()) != 0 || remaining_ == 0);
+  }
 
  private:
   int next();  // one translated character, EOF at the end
   // Copies buffered bytes up to a CR, a LF or room; the number copied.
   std::size_t copy_plain(char* out, std::size_t room);
   int raw();   // one byte of the file, EOF at the end
+  static std::size_t read_allowance(std::size_t limit) {
+    return limit == SIZE_MAX ? SIZE_MAX : limit + 1;
+  }
 
   struct Closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -58,6 +73,8 @@ class DosTextReader {
   std::size_t have_ = 0;
   std::size_t at_ = 0;
   int pending_ = -2;  // a byte looked at after a CR and put back; -2 none
+  // Bytes the limit still allows, plus one: 0 once a read found more.
+  std::size_t remaining_ = SIZE_MAX;
 };
 
 // One line of a list file (catalogue, register) as both readers take it: the

@@ -35,7 +35,8 @@ class LoadLines : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(LoadLines, GivesStatusAndLines) {
   TestDir dir;
   auto table = std::make_unique<LineTable>();
-  EXPECT_EQ(load_lines(dir.write("f.txt", GetParam().bytes), *table), GetParam().status);
+  EXPECT_EQ(load_lines(dir.write("f.txt", GetParam().bytes), *table, AUTHORED_FILE),
+            GetParam().status);
   EXPECT_EQ(lines_of(*table), GetParam().lines);
 }
 
@@ -61,9 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadLinesLimits, FourThousandLinesStopWithStatusZero) {
   TestDir dir;
   auto table = std::make_unique<LineTable>();
-  EXPECT_EQ(load_lines(dir.write("a", repeat_lines(4000, "l")), *table), 0);
+  EXPECT_EQ(load_lines(dir.write("a", repeat_lines(4000, "l")), *table, AUTHORED_FILE), 0);
   EXPECT_EQ(table->count, 4000);
-  EXPECT_EQ(load_lines(dir.write("b", repeat_lines(4001, "l") + "last\r\n"), *table), 0);
+  EXPECT_EQ(load_lines(dir.write("b", repeat_lines(4001, "l") + "last\r\n"), *table, AUTHORED_FILE),
+            0);
   EXPECT_EQ(table->count, 4000);
   EXPECT_STREQ(table->line[3999], "l");
 }
@@ -71,7 +73,9 @@ TEST(LoadLinesLimits, FourThousandLinesStopWithStatusZero) {
 TEST(LoadLinesLimits, ByteLimitStopsAtTheLineThatCrossesIt) {
   TestDir dir;
   auto table = std::make_unique<LineTable>();
-  EXPECT_EQ(load_lines(dir.write("f", repeat_lines(300, std::string(250, 'z'))), *table), 0);
+  EXPECT_EQ(
+      load_lines(dir.write("f", repeat_lines(300, std::string(250, 'z'))), *table, AUTHORED_FILE),
+      0);
   ASSERT_EQ(table->count, 255);
   // Lines are packed back to back: each starts right after the previous NUL.
   for (int i = 1; i < table->count; ++i) EXPECT_EQ(table->line[i], table->line[i - 1] + 251);
@@ -81,8 +85,8 @@ TEST(LoadLinesLimits, ByteLimitStopsAtTheLineThatCrossesIt) {
 TEST(LoadLinesLimits, MissingFileLeavesTheTableAsItWas) {
   TestDir dir;
   auto table = std::make_unique<LineTable>();
-  ASSERT_EQ(load_lines(dir.write("f", "kept\r\n"), *table), 1);
-  EXPECT_EQ(load_lines(dir.path("missing"), *table), 0);
+  ASSERT_EQ(load_lines(dir.write("f", "kept\r\n"), *table, AUTHORED_FILE), 1);
+  EXPECT_EQ(load_lines(dir.path("missing"), *table, AUTHORED_FILE), 0);
   EXPECT_EQ(lines_of(*table), std::vector<std::string>{"kept"});
 }
 

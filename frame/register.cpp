@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -22,7 +23,7 @@ DosTextReader reader_of(int fd) {
   std::FILE* f = copy >= 0 ? ::fdopen(copy, "rb") : nullptr;
   if (f == nullptr && copy >= 0) ::close(copy);
   if (f != nullptr) std::rewind(f);
-  return DosTextReader(f);
+  return DosTextReader(f, REGISTER_FILE.limit);
 }
 
 // What the lines of a register hold: the numbers their names start with
@@ -105,13 +106,18 @@ WriteOutcome replace_register(const std::string& path, int old_fd, std::string_v
 }  // namespace
 
 std::optional<std::vector<RegisterEntry>> read_register_entries(const std::string& path) {
-  DosTextReader in(path);
+  DosTextReader in(path, REGISTER_FILE);
   if (!in.is_open()) return std::nullopt;
-  return read_entries(in, SIZE_MAX);
+  std::vector<RegisterEntry> entries = read_entries(in, SIZE_MAX);
+  if (in.failed()) {
+    errno = EIO;
+    return std::nullopt;
+  }
+  return entries;
 }
 
 bool load_register(const std::string& path, Register& reg) {
-  DosTextReader in(path);
+  DosTextReader in(path, REGISTER_FILE);
   if (!in.is_open()) return false;
   const std::vector<RegisterEntry> entries = read_entries(in, REGISTER_ENTRIES);
   std::copy(entries.begin(), entries.end(), reg.entry.begin());

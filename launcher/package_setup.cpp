@@ -53,7 +53,7 @@ std::string link_program(const fs::path& target, const fs::path& link) {
 // Writes a file only where there is none (O_EXCL): two launchers starting
 // together never lay a seed over a register the other one's user saved to.
 std::string lay_new(const fs::path& from, const fs::path& to) {
-  const auto bytes = read_whole_file(from.string());
+  const auto bytes = read_whole_file(from.string(), AUTHORED_FILE);
   if (!bytes) return failure("cannot read", from, errno);
   const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return errno == EEXIST ? std::string{} : failure("cannot write", to, errno);
@@ -77,10 +77,10 @@ struct Refresh {
   // (or was laid before the record existed), kept when its user changed it.
   std::string file(const fs::path& from) {
     const std::string name = from.filename().string();
-    const auto shipped = read_whole_file(from.string());
+    const auto shipped = read_whole_file(from.string(), AUTHORED_FILE);
     if (!shipped) return failure("cannot read", from, errno);
     const fs::path to = dir / name;
-    const auto current = read_whole_file(to.string());
+    const auto current = read_whole_file(to.string(), AUTHORED_FILE);
     const std::uint64_t shipped_hash = content_hash(*shipped);
     if (current && *current != *shipped) {
       const auto laid = record.find(name);

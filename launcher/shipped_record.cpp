@@ -19,7 +19,7 @@ std::uint64_t content_hash(std::string_view bytes) {
 
 ShippedRecord read_shipped_record(const fs::path& dir) {
   ShippedRecord record;
-  const auto bytes = read_whole_file((dir / SHIPPED_RECORD_NAME).string());
+  const auto bytes = read_whole_file((dir / SHIPPED_RECORD_NAME).string(), AUTHORED_FILE);
   std::string_view rest = bytes ? std::string_view(*bytes) : std::string_view{};
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());

@@ -5,11 +5,14 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
+
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "frame/colours.h"
+#include "frame/file_read.h"
 #include "frame/register.h"
 #include "frame/screen_frame.h"
 #include "frame/startup.h"
@@ -186,6 +189,7 @@ void load() {
   pad().path = file_path(PackageFile::note_pad, "note.pad");
   create_windows();
   pad().origin.disk = read_note_pad(pad().path);
+  const int error = errno;
   if (pad().origin.disk)
     pad().text.load(*pad().origin.disk);
   else
@@ -195,6 +199,9 @@ void load() {
   kit_curs_set(2);
   view_end();
   repaint(false);
+  if (!pad().origin.disk && kept_unread(error)) {
+    show_message("note.pad could not be read:", read_refusal(error, NOTE_PAD_FILE));
+  }
 }
 
 // Scrolling by a line moves the rows and writes the one new line; the other
@@ -377,10 +384,13 @@ void note_pad_show() {
   win_hide(pad().win);
 }
 
-std::optional<NotePadWriteBack> note_pad_write_back() {
+std::optional<NotePadWriteBack> note_pad_write_back(
+    std::optional<std::chrono::milliseconds> bound) {
   if (!pad().loaded) return std::nullopt;
   // Under the register's lock (when there is a register), so that another
   // session's clearing away of leftovers never takes this temporary file.
-  const RegisterLock lock(file_path(PackageFile::register_file, REGISTER_NAME), O_RDONLY);
+  const RegisterLock lock(file_path(PackageFile::register_file, REGISTER_NAME), O_RDONLY, bound);
+  if (lock.fd() < 0 && errno == EWOULDBLOCK)
+    return keep_note_pad_beside(pad().path, pad().text.file_bytes(), pad().origin);
   return write_back_note_pad(pad().path, pad().text.file_bytes(), pad().origin);
 }

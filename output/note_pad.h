@@ -6,6 +6,7 @@
 // key loop until F2; then hides it and sets last_key to 0.
 void note_pad_show();
 
+#include <chrono>
 #include <optional>
 
 #include "output/note_pad_file.h"
@@ -13,4 +14,7 @@ void note_pad_show();
 // Writes the note pad back to note.pad if it was opened in this run (nullopt
 // when it was not); the old file is replaced only by a complete new one, and
 // notes another session wrote meanwhile stay (see write_back_note_pad).
-std::optional<NotePadWriteBack> note_pad_write_back();
+// With a bound, the register's lock is waited for that long at most; when it
+// cannot be had, note.pad is left and the pad goes beside it.
+std::optional<NotePadWriteBack> note_pad_write_back(
+    std::optional<std::chrono::milliseconds> bound = std::nullopt);

@@ -24,7 +24,9 @@ void write_back_or_say_why() {
     if (!written) return;
     if (written->outcome) {
       if (!written->beside.empty()) {
-        show_message("note.pad was changed by another session;",
+        const bool changed = written->cause == NotePadWriteBack::Cause::changed;
+        show_message(changed ? "note.pad was changed by another session;"
+                             : "note.pad could not be read, so it is kept;",
                      "these notes are in " + file_name_of(written->beside) + ".");
       }
       return;
@@ -36,8 +38,12 @@ void write_back_or_say_why() {
   }
 }
 
+// A hangup may come with the end of the whole session, which leaves no time
+// to wait for another program's save to finish.
+constexpr std::chrono::milliseconds ENDING_LOCK_WAIT{2000};
+
 void end_from_outside(int signal) {
-  note_pad_write_back();
+  note_pad_write_back(ENDING_LOCK_WAIT);
   screen_close(1);
   kit_end_by(signal);
 }

@@ -50,8 +50,7 @@ bool regular_file(const std::string& path) {
 }
 
 std::string bytes_of(const std::string& path) {
-  if (!regular_file(path)) return {};
-  return read_whole_file(path).value_or(std::string());
+  return read_whole_file(path, REGISTER_FILE).value_or(std::string());
 }
 
 std::string deleted_path(std::string_view stem, std::string_view ext) {
@@ -83,6 +82,8 @@ bool keep_deleted(const std::string& document, const std::string& answers, std::
                   const std::string& line) {
   const std::string folder = file_prefix(PackageFile::saved_document) + std::string(DELETED_FOLDER);
   if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  // A link planted as deleted/ would take the document somewhere else.
+  if (folder_at(folder) != 0) return false;
   const std::string number = free_number(digits);
   const std::string line_path = deleted_path(number, ".line");
   if (!replace_file(line_path, line, kept_permissions(line_path))) return false;

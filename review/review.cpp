@@ -125,7 +125,7 @@ int run_screen(std::string& failure) {
 int run_review() {
   const std::string register_path = file_path(PackageFile::register_file, REGISTER_NAME);
   if (!load_register(register_path, reg)) {
-    report_unreadable("rev_qlo", register_path);
+    report_unreadable("rev_qlo", register_path, REGISTER_FILE);
     return EXIT_PACKAGE;
   }
   list_register_items(reg);

@@ -27,7 +27,7 @@ bool load_document(const RegisterEntry& entry, LineTable& document) {
   document.count = 0;
   const auto path = document_path(entry);
   if (!path) return false;
-  return load_lines(*path, document) == 1 || document.count > 0;
+  return load_lines(*path, document, DOCUMENT_FILE) == 1 || document.count > 0;
 }
 
 void show_title(int win, const RegisterEntry& entry, bool first_entry) {
@@ -49,7 +49,12 @@ Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry
   show_legend(legend);
   show_title(win, entry, first_entry);
   viewer_first_page(win, document);
-  if (!readable) show_message("This document could not be read:", entry.file_name.data());
+  if (!readable) {
+    const auto path = document_path(entry);
+    show_message("This document could not be read:",
+                 std::string(entry.file_name.data()) + ": " +
+                     (path ? read_refusal(*path, DOCUMENT_FILE) : "no file name"));
+  }
 
   const auto& keys = first_entry ? SAVED_VIEW_FIRST_KEYS : SAVED_VIEW_KEYS;
   for (;;) {

@@ -52,7 +52,7 @@ void BM_LoadLines4000(benchmark::State& state) {
   const std::string path = write_file("lines.txt", text);
   auto table = std::make_unique<LineTable>();
   for (auto _ : state) {
-    load_lines(path, *table);
+    load_lines(path, *table, AUTHORED_FILE);
     benchmark::DoNotOptimize(table->count);
   }
   if (table->count != 4000) state.SkipWithError("the file did not give 4000 lines");
@@ -73,7 +73,7 @@ void BM_Interview50(benchmark::State& state) {
     }
   }
   auto lines = std::make_unique<LineTable>();
-  load_lines(write_file("q.txt", q), *lines);
+  load_lines(write_file("q.txt", q), *lines, AUTHORED_FILE);
   auto tables = std::make_unique<InterviewTables>();
   ScriptedDialogsOver<FixedReplies> dialogs(FixedReplies{}, false);
   for (auto _ : state) {

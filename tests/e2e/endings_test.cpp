@@ -3,6 +3,7 @@
 // signal that ends or stops a process. Whatever ends it, the note pad is
 // written back where it can be and the terminal is left as it was found.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,21 @@ TEST_F(Endings, ATerminalClosedWhileHangupsAreIgnoredEndsItWithTheNotesKept) {
   EXPECT_EQ(dir.read("note.pad"), crlf("notes\n"));
 }
 
+// Another program holds the register's lock (a save that hangs on a slow
+// disk): a hangup cannot wait for it, so the notes go where nothing waits.
+TEST_F(Endings, AHangupWhileTheRegisterIsLockedEndsAtOnceWithTheNotesBesideNotePad) {
+  type_notes();
+  const int held = ::open((dir.path() + "/rev_leg.sys").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  term->hang_up();
+  const bool ended = term->wait_exit();
+  ::close(held);
+  ASSERT_TRUE(ended) << "still waiting for the lock";
+  EXPECT_EQ(term->exit_code(), 128 + SIGHUP);
+  EXPECT_FALSE(dir.exists("note.pad"));
+  EXPECT_EQ(dir.read("note.pad.1"), crlf("notes\n"));
+}
+
 TEST_F(Endings, SignalsThatAskToEndWriteTheNotePadBack) {
   for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(strsignal(sig));
@@ -95,7 +111,10 @@ TEST_F(Endings, SignalsThatAskToEndWriteTheNotePadBack) {
 }
 
 TEST_F(Endings, SignalsThatEndAtOnceLeaveTheTerminalAsItWasFound) {
-  for (const int sig : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGABRT, SIGPIPE, SIGXCPU, SIGPROF}) {
+  // The crash signals as a fault of the program raises them: their default
+  // action (a core dump) follows once the terminal is back.
+  for (const int sig : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGABRT, SIGPIPE, SIGXCPU, SIGPROF,
+                        SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP}) {
     SCOPED_TRACE(strsignal(sig));
     start();
     term->send_signal(sig);

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   install_dir = fuzz_dir();
   floppy_mode = false;
-  load_lines(fuzz_file("q.txt", in.ConsumeRandomLengthString(4096)), questionnaire);
+  load_lines(fuzz_file("q.txt", in.ConsumeRandomLengthString(4096)), questionnaire, AUTHORED_FILE);
   for (int part = 0; part < 4; ++part) {
     fuzz_file(std::to_string(part) + ".arm", in.ConsumeRandomLengthString(4096));
   }

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static LineTable table;
   const std::string path = fuzz_file("lines.txt", {reinterpret_cast<const char*>(data), size});
-  const int status = load_lines(path, table);
+  const int status = load_lines(path, table, AUTHORED_FILE);
   fuzz_check(status == 0 || status == 1);
   fuzz_check(table.count >= 0 && table.count <= LINE_TABLE_LINES);
   const char* area_end = table.text.data() + table.text.size();
