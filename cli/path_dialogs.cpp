@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "create/amount.h"
-#include "create/question_dialogs.h"
+#include "create/question_layout.h"
 
 namespace {
 

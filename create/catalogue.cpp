@@ -1,4 +1,4 @@
-// Loading the catalogue and building the pick-list items over its titles.
+// Loading the catalogue.
 #include "create/catalogue.h"
 
 #include "frame/line_file.h"
@@ -13,7 +13,5 @@ bool load_catalogue(const std::string& path, Catalogue& catalogue) {
     split_list_line(piece.data(), e.file_name, e.title);
   }
   catalogue.count = static_cast<std::int16_t>(count);
-  for (int i = 0; i < count; ++i) catalogue.items[i] = {catalogue.entry[i].title.data(), nullptr, nullptr};
-  catalogue.items[count] = {};
   return count > 0;
 }

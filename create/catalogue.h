@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/pick_list.h"
+#include <string_view>
 
 inline constexpr int CATALOGUE_ENTRIES = 100;
 inline constexpr std::string_view CATALOGUE_NAME = "pre_leg.sys";
@@ -19,7 +19,6 @@ struct CatalogueEntry {
 struct Catalogue {
   std::array<CatalogueEntry, CATALOGUE_ENTRIES> entry{};
   std::int16_t count = 0;
-  std::array<menu_item, CATALOGUE_ENTRIES + 1> items{};  // item i: entry i's title
 };
 
 // Reads the catalogue at path in pieces of 81 characters, each piece one

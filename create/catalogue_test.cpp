@@ -34,10 +34,7 @@ TEST(LoadCatalogue, EntriesAndItems) {
   for (int i = 0; i < cat->count; ++i) {
     EXPECT_STREQ(cat->entry[i].file_name.data(), expected[i].first) << i;
     EXPECT_STREQ(cat->entry[i].title.data(), expected[i].second) << i;
-    EXPECT_EQ(cat->items[i].text, cat->entry[i].title.data());
-    EXPECT_EQ(cat->items[i].desc, nullptr);
   }
-  EXPECT_EQ(cat->items[6].text, nullptr);
 }
 
 TEST(LoadCatalogue, OnlyTheInformationEntry) {
@@ -45,7 +42,6 @@ TEST(LoadCatalogue, OnlyTheInformationEntry) {
   auto cat = std::make_unique<Catalogue>();
   ASSERT_TRUE(load_catalogue(dir.write("pre_leg.sys", "info.txt About\n"), *cat));
   EXPECT_EQ(cat->count, 1);
-  EXPECT_EQ(cat->items[1].text, nullptr);
 }
 
 TEST(LoadCatalogue, KeepsTheFirstHundredEntries) {
@@ -56,7 +52,6 @@ TEST(LoadCatalogue, KeepsTheFirstHundredEntries) {
   ASSERT_TRUE(load_catalogue(dir.write("pre_leg.sys", text), *cat));
   EXPECT_EQ(cat->count, CATALOGUE_ENTRIES);
   EXPECT_STREQ(cat->entry[99].title.data(), "Title 99");
-  EXPECT_EQ(cat->items[100].text, nullptr);
 }
 
 TEST(LoadCatalogue, MissingOrEmptyFails) {

@@ -3,6 +3,7 @@
 #include "create/document_choice.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,7 @@ LineTable document;
 LineTable questionnaire;
 InterviewTables interview;
 menu_spec catalogue_list;
+std::array<menu_item, CATALOGUE_ENTRIES + 1> catalogue_items;  // item i: entry i's title
 
 struct Windows {
   int list = -1;
@@ -45,8 +47,11 @@ Windows create_windows() {
 }
 
 bool open_catalogue_list(Catalogue& catalogue, int list_window) {
+  for (int i = 0; i < catalogue.count; ++i)
+    catalogue_items[i] = {catalogue.entry[i].title.data(), nullptr, nullptr};
+  catalogue_items[catalogue.count] = {};
   catalogue_list = list_menu_spec(list_window, std::min<std::int16_t>(catalogue.count, 14), 70);
-  return menu_open(&catalogue_list, catalogue.items.data()) != -1;
+  return menu_open(&catalogue_list, catalogue_items.data()) != -1;
 }
 
 // An unreadable file leaves an empty table, never the one shown before. The

@@ -17,6 +17,7 @@
 #include "frame/startup.h"
 #include "output/message_box.h"
 #include "output/viewer.h"
+#include "toolkit/window.h"
 
 namespace {
 

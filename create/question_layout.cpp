@@ -2,7 +2,7 @@
 // column: the geometry of the question dialogs, apart from any drawing.
 #include <algorithm>
 
-#include "create/question_dialogs.h"
+#include "create/question_layout.h"
 
 ChoiceLayout choice_layout(std::span<const ChoiceOption> options) {
   ChoiceLayout layout;

@@ -122,13 +122,7 @@ bool load_register(const std::string& path, Register& reg) {
   const std::vector<RegisterEntry> entries = read_entries(in, REGISTER_ENTRIES);
   std::copy(entries.begin(), entries.end(), reg.entry.begin());
   reg.count = static_cast<std::int16_t>(entries.size());
-  refresh_register_items(reg);
   return true;
-}
-
-void refresh_register_items(Register& reg) {
-  for (int i = 0; i < reg.count; ++i) reg.items[i] = {reg.entry[i].description.data(), nullptr, nullptr};
-  reg.items[reg.count] = {};
 }
 
 std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path,

@@ -11,7 +11,6 @@
 
 #include "frame/file_write.h"
 #include "frame/register_lock.h"
-#include "toolkit/pick_list.h"
 
 inline constexpr int REGISTER_ENTRIES = 100;
 inline constexpr std::string_view REGISTER_NAME = "rev_leg.sys";
@@ -24,8 +23,6 @@ struct RegisterEntry {
 struct Register {
   std::array<RegisterEntry, REGISTER_ENTRIES> entry{};
   std::int16_t count = 0;
-  // Pick-list items: item i shows entry i's description; item count ends it.
-  std::array<menu_item, REGISTER_ENTRIES + 1> items{};
 };
 
 // Reads the register at path in pieces of 81 characters, each piece one
@@ -36,8 +33,6 @@ bool load_register(const std::string& path, Register& reg);
 // without its limit of 100 (for listings without a screen); nullopt when it
 // cannot be opened.
 std::optional<std::vector<RegisterEntry>> read_register_entries(const std::string& path);
-// Points items 0..count-1 at the descriptions again and ends the list.
-void refresh_register_items(Register& reg);
 
 // A save in progress: the register is locked and its number chosen until the
 // document file is written and the line appended (or the save abandoned).

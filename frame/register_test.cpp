@@ -51,7 +51,7 @@ class RegisterFile : public ::testing::Test {
   TestDir dir;
 };
 
-TEST_F(RegisterFile, LoadsEntriesAndItems) {
+TEST_F(RegisterFile, LoadsEntries) {
   write("1.doc First\r\n2.doc   Second one\r\nabcdefghijklmnopq rest\r\n");
   auto reg = load();
   ASSERT_EQ(reg->count, 3);
@@ -60,8 +60,6 @@ TEST_F(RegisterFile, LoadsEntriesAndItems) {
   EXPECT_STREQ(reg->entry[1].description.data(), "Second one");
   EXPECT_STREQ(reg->entry[2].file_name.data(), "abcdefghijklmno");
   EXPECT_STREQ(reg->entry[2].description.data(), "pq rest");
-  EXPECT_EQ(reg->items[1].text, reg->entry[1].description.data());
-  EXPECT_EQ(reg->items[3].text, nullptr);
 }
 
 TEST_F(RegisterFile, LongLinesArePiecesAndOnlyAHundredAreKept) {

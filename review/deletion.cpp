@@ -16,7 +16,6 @@
 #include "frame/file_write.h"
 #include "frame/line_file.h"
 #include "frame/startup.h"
-#include "review/register_items.h"
 
 namespace {
 
@@ -109,9 +108,7 @@ void discard_document_files(const std::string& path, std::string_view name, cons
   if (::unlink(answers.c_str()) == 0 || gone) sync_directory_of(path);
 }
 
-void reload(Register& reg) {
-  if (load_register(register_path(), reg)) list_register_items(reg);
-}
+void reload(Register& reg) { load_register(register_path(), reg); }
 
 }  // namespace
 
@@ -145,7 +142,6 @@ RegisterEntry take_out_entry(Register& reg, int i) {
   std::copy(reg.entry.begin() + i + 1, reg.entry.begin() + reg.count, reg.entry.begin() + i);
   --reg.count;
   reg.entry[reg.count] = RegisterEntry{};
-  list_register_items(reg);
   return removed;
 }
 

@@ -67,18 +67,22 @@ TEST_F(DeletionTest, TakingOutAnEntryMovesTheLaterOnesAndTheirItemsUp) {
   const RegisterEntry removed = take_out_entry(*reg_, 1);
   EXPECT_STREQ(removed.file_name.data(), "2.doc");
   EXPECT_EQ(descriptions(), (std::vector<std::string>{"First", "Third"}));
-  EXPECT_STREQ(reg_->items[1].text, reg_->entry[1].description.data());
-  EXPECT_EQ(reg_->items[2].text, nullptr);
+  RegisterItems items;
+  list_register_items(*reg_, items);
+  EXPECT_STREQ(items[1].text, reg_->entry[1].description.data());
+  EXPECT_EQ(items[2].text, nullptr);
 }
 
 TEST_F(DeletionTest, EntryWithoutDescriptionIsListedAndDoesNotEndTheList) {
   load("1.doc First\r\n\r\n3.doc Third\r\n");
-  list_register_items(*reg_);
+  RegisterItems items;
+  list_register_items(*reg_, items);
   ASSERT_EQ(reg_->count, 3);
-  EXPECT_STREQ(reg_->items[1].text, NO_DESCRIPTION.data());
-  EXPECT_STREQ(reg_->items[2].text, "Third");
+  EXPECT_STREQ(items[1].text, NO_DESCRIPTION.data());
+  EXPECT_STREQ(items[2].text, "Third");
   EXPECT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
-  EXPECT_STREQ(reg_->items[1].text, "Third");
+  list_register_items(*reg_, items);
+  EXPECT_STREQ(items[1].text, "Third");
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
 }
 

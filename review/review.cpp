@@ -26,6 +26,7 @@ constexpr int LIST_ROWS = 14;
 
 // The program's tables live for the whole run.
 Register reg;
+RegisterItems items;  // the list's, over reg
 LineTable document;
 menu_spec list;
 
@@ -39,7 +40,7 @@ int create_list_window() {
 
 bool open_list(int win) {
   list = list_menu_spec(win, static_cast<std::int16_t>(std::min<int>(reg.count, LIST_ROWS)), 73);
-  return menu_open(&list, reg.items.data()) != -1;
+  return menu_open(&list, items.data()) != -1;
 }
 
 // What the user hears after Alt-D, unless the document simply went.
@@ -65,7 +66,7 @@ void tell_deletion(const Deletion& deletion, const RegisterEntry& entry) {
 // the edited entry; -1 when it is gone.
 int reload_register(const RegisterEntry& edited) {
   if (!load_register(file_path(PackageFile::register_file, REGISTER_NAME), reg)) return -1;
-  list_register_items(reg);
+  list_register_items(reg, items);
   list.visible = static_cast<std::int16_t>(std::min<int>(reg.count, LIST_ROWS));
   for (int i = 0; i < reg.count; ++i) {
     if (std::string_view(reg.entry[i].file_name.data()) == edited.file_name.data()) return i;
@@ -79,7 +80,10 @@ Ending view_entry(int choice, int document_win) {
   for (;;) {
     const RegisterEntry entry = reg.entry[choice];
     const Ending end = view_saved_document(document_win, entry, choice == 0, document);
-    if (end == Ending::delete_entry) tell_deletion(delete_saved_document(reg, choice), entry);
+    if (end == Ending::delete_entry) {
+      tell_deletion(delete_saved_document(reg, choice), entry);
+      list_register_items(reg, items);
+    }
     if (end != Ending::edit_entry) return end;
     const std::optional<Ending> edited = edit_saved_document(entry, document_win);
     if (!edited) continue;
@@ -128,7 +132,7 @@ int run_review() {
     report_unreadable("rev_qlo", register_path, REGISTER_FILE);
     return EXIT_PACKAGE;
   }
-  list_register_items(reg);
+  list_register_items(reg, items);
   std::string failure;
   const int code = close_program(run_screen(failure));
   if (!failure.empty()) std::fprintf(stderr, "rev_qlo: %s\n", failure.c_str());

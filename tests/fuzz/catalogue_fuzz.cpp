@@ -1,4 +1,4 @@
-// Arbitrary bytes as the catalogue: entries and items stay within their cuts.
+// Arbitrary bytes as the catalogue: entries stay within their cuts.
 #include <cstring>
 
 #include "create/catalogue.h"
@@ -13,8 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < catalogue.count; ++i) {
     fuzz_check(strnlen(catalogue.entry[i].file_name.data(), 16) <= 15);
     fuzz_check(strnlen(catalogue.entry[i].title.data(), 74) <= 71);
-    fuzz_check(catalogue.items[i].text == catalogue.entry[i].title.data());
   }
-  fuzz_check(catalogue.items[catalogue.count].text == nullptr);
   return 0;
 }

@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = fuzz_file("rev_leg.sys", {reinterpret_cast<const char*>(data), size});
   fuzz_check(load_register(path, reg));
   fuzz_check(reg.count >= 0 && reg.count <= REGISTER_ENTRIES);
-  fuzz_check(reg.items[reg.count].text == nullptr);
   for (int i = 0; i < reg.count; ++i) {
     fuzz_check(strnlen(reg.entry[i].file_name.data(), 16) <= 15);
     fuzz_check(strnlen(reg.entry[i].description.data(), 74) <= 71);

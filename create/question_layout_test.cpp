@@ -1,4 +1,4 @@
-#include "create/question_dialogs.h"
+#include "create/question_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST(ChoiceLayout, OptionsStepTwoRowsAndMakeRoomForTheirContinuationLines) {
   for (const Case& c : {
            Case{{0, 0, 0}, {5, 7, 9}, 12, true},
            Case{{1, 0, 0}, {5, 8, 10}, 13, true},
-           Case{{0, 2, 0, 1}, {5, 7, 11, 13}, 17, true},   // buttons on the last row
+           Case{{0, 2, 0, 1}, {5, 7, 11, 13}, 17, true},  // buttons on the last row
            Case{{0, 0, 0, 0, 0}, {5, 7, 9, 11, 13}, 16, true},
            Case{{0, 0, 0, 0, 0, 0}, {5, 7, 9, 11, 13, 15}, 18, false},
            Case{{3, 3}, {5, 10}, 16, true},
