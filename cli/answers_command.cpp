@@ -6,8 +6,8 @@
 #include "cli/commands.h"
 #include "cli/kind_choice.h"
 #include "cli/package_dir.h"
-#include "cli/questionnaire_script.h"
-#include "export/document_text.h"
+#include "engine/questionnaire_script.h"
+#include "formats/document_text.h"
 
 namespace {
 

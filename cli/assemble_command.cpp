@@ -9,15 +9,15 @@
 
 #include "cli/commands.h"
 #include "cli/document_output.h"
-#include "cli/fault.h"
+#include "engine/fault.h"
 #include "cli/kind_choice.h"
 #include "cli/package_dir.h"
-#include "create/answer_file.h"
-#include "create/assemble.h"
-#include "create/interview_lines.h"
-#include "create/interview_replay.h"
-#include "export/document_text.h"
-#include "frame/startup.h"
+#include "engine/answer_file.h"
+#include "engine/assemble.h"
+#include "engine/interview_lines.h"
+#include "engine/interview_replay.h"
+#include "formats/document_text.h"
+#include "storage/startup.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/commands.h"
-#include "cli/package_check.h"
+#include "engine/package_check.h"
 #include "cli/package_dir.h"
 
 int run_check(int argc, char** argv) {

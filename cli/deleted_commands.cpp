@@ -4,7 +4,7 @@
 #include "cli/commands.h"
 #include "cli/deleted_documents.h"
 #include "cli/package_dir.h"
-#include "export/document_text.h"
+#include "formats/document_text.h"
 
 int run_deleted(int argc, char** argv) {
   const ParseResult parsed = parse_command_line("deleted", argc, argv, {});

@@ -13,11 +13,11 @@
 #include <optional>
 
 #include "cli/saved_documents.h"
-#include "frame/file_read.h"
-#include "frame/file_write.h"
-#include "frame/line_file.h"
-#include "frame/register.h"
-#include "frame/startup.h"
+#include "storage/file_read.h"
+#include "storage/file_write.h"
+#include "storage/line_file.h"
+#include "storage/register.h"
+#include "storage/startup.h"
 
 namespace {
 

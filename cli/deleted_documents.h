@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/startup.h"  // DELETED_FOLDER
+#include "storage/startup.h"  // DELETED_FOLDER
 
 struct DeletedDocument {
   long number = 0;

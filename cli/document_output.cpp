@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include "cli/commands.h"
-#include "export/document_pdf.h"
-#include "export/document_text.h"
-#include "frame/file_write.h"
-#include "output/save_file.h"
+#include "formats/document_pdf.h"
+#include "formats/document_text.h"
+#include "storage/file_write.h"
+#include "storage/save_file.h"
 
 namespace {
 

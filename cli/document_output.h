@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "cli/command_line.h"
-#include "export/document_pdf.h"
-#include "frame/line_file.h"
+#include "formats/document_pdf.h"
+#include "storage/line_file.h"
 
 enum class DocumentFormat { doc, text, pdf };
 

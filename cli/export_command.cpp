@@ -5,7 +5,7 @@
 #include "cli/document_output.h"
 #include "cli/package_dir.h"
 #include "cli/saved_documents.h"
-#include "frame/startup.h"
+#include "storage/startup.h"
 
 int run_export(int argc, char** argv) {
   const OptionSpec options[] = {

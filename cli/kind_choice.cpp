@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "cli/command_line.h"
-#include "create/catalogue.h"
-#include "frame/startup.h"
+#include "engine/catalogue.h"
+#include "storage/startup.h"
 
 std::optional<ChosenKind> choose_kind(const std::string& kind) {
   auto catalogue = std::make_unique<Catalogue>();

@@ -4,7 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/package_dir.h"
-#include "create/catalogue.h"
+#include "engine/catalogue.h"
 
 int run_kinds(int argc, char** argv) {
   const ParseResult parsed = parse_command_line("kinds", argc, argv, {});

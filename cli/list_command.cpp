@@ -5,8 +5,8 @@
 #include "cli/commands.h"
 #include "cli/package_dir.h"
 #include "cli/saved_documents.h"
-#include "export/document_text.h"
-#include "frame/startup.h"
+#include "formats/document_text.h"
+#include "storage/startup.h"
 
 int run_list(int argc, char** argv) {
   const ParseResult parsed = parse_command_line("list", argc, argv, {});

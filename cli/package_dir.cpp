@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "frame/startup.h"
+#include "storage/startup.h"
 #include "launcher/launcher.h"
 
 std::string use_package_dir(std::string dir) {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "cli/command_line.h"
-#include "frame/file_read.h"
-#include "frame/startup.h"
+#include "storage/file_read.h"
+#include "storage/startup.h"
 
 std::optional<std::vector<RegisterEntry>> read_package_register() {
   const std::string path = file_path(PackageFile::register_file, REGISTER_NAME);

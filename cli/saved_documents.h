@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/register.h"
+#include "storage/register.h"
 
 // Every entry of the register of the package at install_dir; nullopt
 // after a message (no register, or it cannot be read).

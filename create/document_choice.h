@@ -3,7 +3,7 @@
 // until the user leaves.
 #pragma once
 
-#include "create/catalogue.h"
+#include "engine/catalogue.h"
 
 // Creates the list window, the document window and the legend bar, opens the
 // catalogue list and runs the document-choice loop until the user leaves

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <utility>
 
-#include "create/answer_file.h"
-#include "create/assemble.h"
-#include "create/interview_replay.h"
+#include "engine/answer_file.h"
+#include "engine/assemble.h"
+#include "engine/interview_replay.h"
 #include "create/question_dialogs.h"
-#include "frame/startup.h"
-#include "output/message_box.h"
-#include "output/viewer.h"
+#include "storage/startup.h"
+#include "document_screens/message_box.h"
+#include "document_screens/viewer.h"
 #include "toolkit/window.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "create/catalogue.h"
-#include "create/interview.h"
-#include "frame/line_file.h"
-#include "frame/register.h"
-#include "output/program_end.h"
+#include "engine/catalogue.h"
+#include "engine/interview.h"
+#include "storage/line_file.h"
+#include "storage/register.h"
+#include "document_screens/program_end.h"
 
 // Assembles the completed interview into document and shows it in the
 // viewer until the user leaves it (the viewer's ending). A save writes the

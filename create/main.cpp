@@ -2,13 +2,13 @@
 // opens, so a missing catalogue ends the program on a clean terminal.
 #include <string>
 
-#include "create/catalogue.h"
+#include "engine/catalogue.h"
 #include "create/document_choice.h"
-#include "frame/file_report.h"
-#include "frame/program_info.h"
-#include "frame/screen_frame.h"
-#include "frame/startup.h"
-#include "output/program_start.h"
+#include "storage/file_report.h"
+#include "storage/program_info.h"
+#include "program_screen/screen_frame.h"
+#include "storage/startup.h"
+#include "document_screens/program_start.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "create/amount.h"
-#include "frame/colours.h"
-#include "frame/screen_frame.h"
-#include "output/message_box.h"
+#include "engine/amount.h"
+#include "program_screen/colours.h"
+#include "program_screen/screen_frame.h"
+#include "document_screens/message_box.h"
 #include "toolkit/form.h"
 #include "toolkit/key_table.h"
 #include "toolkit/kit.h"

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "create/interview.h"
-#include "create/question_layout.h"
+#include "engine/interview.h"
+#include "engine/question_layout.h"
 
 class QuestionDialogs : public InterviewDialogs {
  public:

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "frame/file_read.h"
-#include "frame/file_write.h"
-#include "frame/register.h"
+#include "storage/file_read.h"
+#include "storage/file_write.h"
+#include "storage/register.h"
 #include "launcher/shipped_record.h"
 
 namespace fs = std::filesystem;

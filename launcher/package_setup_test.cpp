@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "frame/test_dir.h"
+#include "storage/test_dir.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 
-#include "frame/file_read.h"
+#include "storage/file_read.h"
 
 namespace fs = std::filesystem;
 

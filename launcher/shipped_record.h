@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/file_write.h"
+#include "storage/file_write.h"
 
 inline constexpr std::string_view SHIPPED_RECORD_NAME = ".shipped";
 

@@ -12,10 +12,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "frame/file_read.h"
-#include "frame/file_write.h"
-#include "frame/line_file.h"
-#include "frame/startup.h"
+#include "storage/file_read.h"
+#include "storage/file_write.h"
+#include "storage/line_file.h"
+#include "storage/startup.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/register.h"
+#include "storage/register.h"
 
 // The document's path in the package directory; nullopt when the register
 // line's file name is not a plain file name (empty, ".", "..", or with '/').

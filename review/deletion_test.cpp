@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/startup.h"
-#include "frame/test_dir.h"
+#include "storage/startup.h"
+#include "storage/test_dir.h"
 #include "review/register_items.h"
 
 namespace {

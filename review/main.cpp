@@ -1,6 +1,6 @@
 // rev_qlo: lists, shows, prints and deletes the saved documents.
-#include "frame/program_info.h"
-#include "output/program_start.h"
+#include "storage/program_info.h"
+#include "document_screens/program_start.h"
 #include "review/review.h"
 
 namespace {

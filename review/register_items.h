@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "frame/register.h"
+#include "storage/register.h"
 #include "toolkit/pick_list.h"
 
 inline constexpr std::string_view NO_DESCRIPTION = "(no description)";

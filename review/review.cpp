@@ -7,12 +7,12 @@
 #include <string>
 
 #include "create/document_edit.h"
-#include "frame/file_report.h"
-#include "frame/register.h"
-#include "frame/screen_frame.h"
-#include "frame/startup.h"
-#include "output/message_box.h"
-#include "output/program_end.h"
+#include "storage/file_report.h"
+#include "storage/register.h"
+#include "program_screen/screen_frame.h"
+#include "storage/startup.h"
+#include "document_screens/message_box.h"
+#include "document_screens/program_end.h"
 #include "review/deletion.h"
 #include "review/register_items.h"
 #include "review/saved_viewer.h"

@@ -2,9 +2,9 @@
 // the note pad, Alt-D, and the two ways out of the program.
 #pragma once
 
-#include "frame/line_file.h"
-#include "frame/register.h"
-#include "output/program_end.h"
+#include "storage/line_file.h"
+#include "storage/register.h"
+#include "document_screens/program_end.h"
 
 // Loads the entry's document into document and shows it under its
 // description ("Press (ESC) for Document Menu" for entry 0) until Escape

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/cp437.h"
+#include "charset/cp437.h"
 
 namespace {
 

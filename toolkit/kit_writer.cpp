@@ -7,7 +7,7 @@
 #include <cwchar>
 #include <utility>
 
-#include "toolkit/cp437.h"
+#include "charset/cp437.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/cp437.h"
+#include "charset/cp437.h"
 #include "toolkit/internal/kit_writer.h"
 
 namespace {

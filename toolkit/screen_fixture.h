@@ -9,7 +9,7 @@
 #include <string>
 
 #include "toolkit/internal/composition.h"
-#include "toolkit/cp437.h"
+#include "charset/cp437.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
 

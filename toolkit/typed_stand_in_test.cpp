@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/cp437.h"
+#include "charset/cp437.h"
 
 TEST(TypedStandIn, PlainTextForWhatCodePage437Lacks) {
   struct Case {

@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "create/amount.h"
-#include "create/assemble.h"
-#include "create/interview.h"
-#include "create/scripted_dialogs.h"
-#include "frame/line_file.h"
-#include "frame/startup.h"
-#include "frame/test_dir.h"
+#include "engine/amount.h"
+#include "engine/assemble.h"
+#include "engine/interview.h"
+#include "engine/scripted_dialogs.h"
+#include "storage/line_file.h"
+#include "storage/startup.h"
+#include "storage/test_dir.h"
 
 namespace {
 

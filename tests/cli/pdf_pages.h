@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "export/document_pdf.h"
+#include "formats/document_pdf.h"
 
 // The PDF at pdf_path holds the document `text` (UTF-8, LF) on pages of
 // `paper`: every word inside margins of at least 0.75 inch, the left one

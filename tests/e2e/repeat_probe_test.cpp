@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/legends.h"
+#include "program_screen/legends.h"
 #include "tests/harness/terminal.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <string_view>
 
-#include "frame/leftovers.h"
-#include "frame/register.h"
-#include "frame/register_lock.h"
-#include "frame/startup.h"
-#include "output/note_pad_file.h"
-#include "output/save_file.h"
+#include "storage/leftovers.h"
+#include "storage/register.h"
+#include "storage/register_lock.h"
+#include "storage/startup.h"
+#include "document_screens/note_pad_file.h"
+#include "storage/save_file.h"
 #include "review/deletion.h"
 
 namespace {

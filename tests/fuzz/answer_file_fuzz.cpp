@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "create/answer_file.h"
+#include "engine/answer_file.h"
 #include "fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

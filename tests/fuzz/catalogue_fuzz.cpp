@@ -1,7 +1,7 @@
 // Arbitrary bytes as the catalogue: entries stay within their cuts.
 #include <cstring>
 
-#include "create/catalogue.h"
+#include "engine/catalogue.h"
 #include "fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/test_dir.h"
+#include "storage/test_dir.h"
 
 // The directory with a trailing '/'.
 inline const char* fuzz_dir() { return process_scratch_dir("quillo-fuzz"); }

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "create/amount.h"
-#include "create/assemble.h"
-#include "create/interview.h"
-#include "create/interview_replay.h"
-#include "create/scripted_dialogs.h"
-#include "frame/startup.h"
+#include "engine/amount.h"
+#include "engine/assemble.h"
+#include "engine/interview.h"
+#include "engine/interview_replay.h"
+#include "engine/scripted_dialogs.h"
+#include "storage/startup.h"
 #include "fuzz_files.h"
 
 namespace {

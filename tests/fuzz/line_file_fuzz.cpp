@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "frame/line_file.h"
+#include "storage/line_file.h"
 #include "fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

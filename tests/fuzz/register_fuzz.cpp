@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "frame/register.h"
+#include "storage/register.h"
 #include "fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

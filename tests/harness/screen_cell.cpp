@@ -1,6 +1,6 @@
 #include "tests/harness/screen_cell.h"
 
-#include "toolkit/cp437.h"
+#include "charset/cp437.h"
 
 #include <limits>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "tests/harness/terminal.h"
 
-#include "toolkit/cp437.h"
+#include "charset/cp437.h"
 
 #include <gtest/gtest.h>
 

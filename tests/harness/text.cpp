@@ -1,7 +1,7 @@
 #include "tests/harness/text.h"
 
 #include "tests/harness/terminal.h"
-#include "toolkit/cp437.h"
+#include "charset/cp437.h"
 
 #include <array>
 #include <string>

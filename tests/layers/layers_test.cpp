@@ -25,16 +25,19 @@ struct Layer {
 };
 
 // From the bottom up.
-const std::array<Layer, 9> kLayers = {{
-    {"toolkit", {}},
-    {"frame", {"toolkit"}},
-    {"output", {"frame", "toolkit"}},
-    {"create", {"output", "frame", "toolkit"}},
-    {"export", {"output", "frame", "toolkit"}},
-    {"review", {"create", "output", "frame", "toolkit"}},
-    {"menu", {"frame", "toolkit"}},
-    {"launcher", {"frame"}},
-    {"cli", {"create", "export", "launcher", "output", "frame"}},
+const std::array<Layer, 12> kLayers = {{
+    {"charset", {}},
+    {"toolkit", {"charset"}},
+    {"storage", {}},
+    {"engine", {"storage", "charset"}},
+    {"program_screen", {"storage", "toolkit"}},
+    {"document_screens", {"program_screen", "storage", "toolkit", "charset"}},
+    {"create", {"engine", "document_screens", "program_screen", "storage", "toolkit"}},
+    {"review", {"create", "engine", "document_screens", "program_screen", "storage", "toolkit"}},
+    {"main_menu", {"program_screen", "storage", "toolkit"}},
+    {"formats", {"storage", "charset"}},
+    {"launcher", {"storage"}},
+    {"cli", {"engine", "formats", "launcher", "storage", "charset"}},
 }};
 
 // Folders that are no library: the tests and benchmarks may include any

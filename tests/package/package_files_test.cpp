@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "create/catalogue.h"
-#include "frame/line_file.h"
-#include "frame/register.h"
+#include "engine/catalogue.h"
+#include "storage/line_file.h"
+#include "storage/register.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "frame/legends.h"
-#include "frame/screen_frame.h"
-#include "frame/startup.h"
+#include "program_screen/legends.h"
+#include "program_screen/screen_frame.h"
+#include "storage/startup.h"
 #include "tests/probe/scenarios.h"
 #include "toolkit/input.h"
 

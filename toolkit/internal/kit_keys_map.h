@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "charset/utf8.h"
+
 // The Alt key value of ESC + c (or of a meta character), by the PC keyboard's
 // scan-code order: Alt-1..Alt-= 320-331, Alt-Q..P 332-341, Alt-A..L 342-350,
 // Alt-Z..M 351-357, letters in either case. 0 for a character without one.
@@ -21,11 +23,3 @@ int function_key_value(int n);
 // the PC character set cannot hold, which the reader replaces by its stand-in
 // or refuses with the bell.
 int typed_key_value(char32_t c);
-
-// The number of bytes of the UTF-8 character that starts with `lead`; 0 for
-// a byte that cannot start one.
-int utf8_length(unsigned char lead);
-
-// The character of one complete UTF-8 sequence, or -1 when the bytes are not
-// valid UTF-8 (bad continuation, overlong form, surrogate, beyond U+10FFFF).
-long utf8_decode(std::string_view bytes);

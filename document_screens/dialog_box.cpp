@@ -1,0 +1,10 @@
+// The common window of the output dialogs.
+#include "document_screens/dialog_box.h"
+
+#include "program_screen/colours.h"
+#include "program_screen/screen_frame.h"
+
+win_spec dialog_box_spec(std::int16_t rows, std::int16_t top, std::uint16_t frame_attr) {
+  return win_spec{.rows = rows, .cols = 50, .top = top, .left = 12, .attr = colour_attr(colour::white_on_red),
+                  .frame_attr = frame_attr, .frame = 0x88};
+}

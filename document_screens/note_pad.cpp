@@ -1,0 +1,396 @@
+// The note pad on screen: a ten-row window over the lower part of the
+// document, its key loop, help and printing. The text itself lives in
+// NotePadText; this file only keeps the view on it.
+#include "document_screens/note_pad.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "program_screen/colours.h"
+#include "storage/file_read.h"
+#include "storage/register.h"
+#include "program_screen/screen_frame.h"
+#include "storage/startup.h"
+#include "document_screens/message_box.h"
+#include "document_screens/note_pad_file.h"
+#include "document_screens/note_pad_text.h"
+#include "document_screens/print.h"
+#include "document_screens/printer.h"
+#include "document_screens/view_range.h"
+#include "document_screens/viewer_moves.h"
+#include "toolkit/form.h"
+#include "toolkit/input.h"
+#include "toolkit/key_table.h"
+#include "toolkit/keys.h"
+#include "toolkit/kit.h"
+#include "toolkit/output.h"
+#include "toolkit/title.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr int ROWS = 10;
+constexpr int COLS = 73;
+constexpr std::uint16_t PAD_ATTR = colour::white_on_red;
+constexpr std::uint16_t PAD_FRAME_ATTR = colour::cyan_on_red;
+constexpr std::int16_t YES_NO_GROUP = 888;
+
+// The note pad's commands, each beside its line of the help text.
+enum class PadCommand { back, help, print, clear };
+
+struct PadKey {
+  using action_type = PadCommand;
+  int key = key::none;
+  PadCommand action{};
+  std::string_view help;
+  std::string_view name;  // on the bottom border: the pad covers the legend rows
+};
+
+constexpr std::array<PadKey, 4> PAD_KEYS{{
+    {key::f1, PadCommand::help, "F1           -> Display help menu", "F1 Help"},
+    {key::f2, PadCommand::back,
+     "F2           -> Toggle back and forth between material and note pad", "F2 Material"},
+    {key::f3, PadCommand::print, "F3           -> Print note pad", "F3 Print"},
+    {key::f10, PadCommand::clear, "F10          -> Clear note pad (erase it for good!)",
+     "F10 Clear"},
+}};
+
+// " F1 Help  F2 Material  F3 Print  F10 Clear "
+std::string key_names() {
+  std::string names;
+  for (const PadKey& k : PAD_KEYS) {
+    names += ' ';
+    names += k.name;
+    names += ' ';
+  }
+  return names;
+}
+
+constexpr std::array<std::string_view, 16> help_text() {
+  std::array<std::string_view, 16> text = {
+      "                 HELP FOR THE NOTE PAD UTILITY:",
+      "",
+  };
+  std::size_t row = 2;
+  for (const PadKey& k : PAD_KEYS) text[row++] = k.help;
+  for (std::string_view line : {
+           "BACKSPACE    -> Delete last character entered; may wrap to previous line",
+           "ENTER        -> Starts a new line in the note pad",
+           "",
+           "This note pad automatically word wraps and is jagged ( non_right",
+           "justified).  All printable characters are added to the end of the note",
+           "pad regardless of where the view has been positioned. The same keys that",
+           "are used to view the document displays are used to view the note pad.",
+           "",
+           "",
+           "                    PRESS ANY KEY TO CONTINUE",
+       }) {
+    text[row++] = line;
+  }
+  return text;
+}
+
+constexpr std::array<std::string_view, 16> HELP = help_text();
+
+struct PrintBox {
+  int win = -1;
+  std::uint8_t yes = 0;
+  std::uint8_t no = 0;
+  choice_field yes_field{.value = &yes, .label = "Yes", .label_attr = PAD_ATTR, .mark_attr = PAD_ATTR,
+                         .row = 3, .col = 7, .group = YES_NO_GROUP};
+  choice_field no_field{.value = &no, .label = "No", .label_attr = PAD_ATTR, .mark_attr = PAD_ATTR,
+                        .row = 4, .col = 7, .group = YES_NO_GROUP};
+  form_spec form;
+};
+
+// Everything the note pad keeps for the run.
+struct NotePad {
+  NotePadText text;
+  std::string path;
+  NotePadOrigin origin;  // what the pad and its file were at the first opening
+  bool loaded = false;
+  bool view_moved = false;
+  int win = -1;
+  int help_win = -1;
+  ViewRange view;  // view.top on row 0
+  PrintBox print;
+};
+
+// Made at its first use: a table at namespace scope has its text zeroed by
+// the start-up code, some 20 KiB written whether or not the pad is opened.
+NotePad& pad() {
+  static NotePad made;
+  return made;
+}
+
+int row_of(int line) { return line - pad().view.top; }
+
+win_spec pad_window_spec(std::int16_t rows, std::int16_t cols, std::int16_t top, std::int16_t left,
+                         std::uint8_t frame) {
+  return win_spec{.rows = rows,
+                  .cols = cols,
+                  .top = top,
+                  .left = left,
+                  .attr = colour_attr(PAD_ATTR),
+                  .frame_attr = PAD_FRAME_ATTR,
+                  .frame = frame};
+}
+
+void create_print_box() {
+  win_spec spec = pad_window_spec(6, 50, 5, 12, 0x88);
+  PrintBox& box = pad().print;
+  box.win = win_create(-1, nullptr, &spec, 0);
+  win_print_at(box.win, 1, 6, "Is printer ready on device PRN: ? ", PAD_ATTR, 0);
+  box.form = form_spec{.entries = {{{FORM_RADIO_ON, &box.yes_field}, {FORM_RADIO, &box.no_field}, {FORM_END, {}}}},
+                       .spec = spec,
+                       .win = static_cast<std::int16_t>(box.win),
+                       .exit_key = -1,
+                       .delete_on_close = 0};
+}
+
+void create_windows() {
+  win_spec help = pad_window_spec(19, 76, 4, 1, 0x88);
+  pad().help_win = win_create(-1, nullptr, &help, 0);
+  win_spec note = pad_window_spec(ROWS, COLS, 14, 3, 0x22);
+  pad().win = win_create(-1, nullptr, &note, 0);
+  win_footer(pad().win, key_names().c_str(), PAD_FRAME_ATTR, 0);
+  const title_spec title = window_title("<<< NOTE PAD         F1 -> HELP >>>", PAD_FRAME_ATTR);
+  win_title(pad().win, &title, 2);
+  create_print_box();
+}
+
+void write_line(int line) { win_puts_at(pad().win, row_of(line), 0, pad().text.line(line), 0); }
+
+// Blank the rows and write the lines top..bottom; the cursor ends after the
+// last line shown.
+void repaint(bool refresh) {
+  win_fill(pad().win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
+  for (int line = pad().view.top; line <= pad().view.bottom; ++line) write_line(line);
+  if (refresh)
+    win_refresh(pad().win);
+  else
+    win_show(pad().win, 1);
+}
+
+// The view goes to the end of the text, where typing shows; true when its
+// first line changed.
+bool view_end() {
+  const int top = pad().view.top;
+  pad().view = view_last_page(pad().text.count(), ROWS);
+  return pad().view.top != top;
+}
+
+void load() {
+  pad().path = file_path(PackageFile::note_pad, "note.pad");
+  create_windows();
+  pad().origin.disk = read_note_pad(pad().path);
+  const int error = errno;
+  if (pad().origin.disk)
+    pad().text.load(*pad().origin.disk);
+  else
+    pad().text.clear();
+  pad().origin.pad = pad().text.file_bytes();
+  pad().loaded = true;
+  kit_curs_set(2);
+  view_end();
+  repaint(false);
+  if (!pad().origin.disk && kept_unread(error)) {
+    show_message("note.pad could not be read:", read_refusal(error, NOTE_PAD_FILE));
+  }
+}
+
+// Scrolling by a line moves the rows and writes the one new line; the other
+// moves repaint the window.
+void view_key(ListMove move) {
+  pad().view_moved = true;
+  kit_curs_set(0);
+  switch (view_move(pad().view, move, pad().text.count(), ROWS)) {
+    case ViewChange::none:
+      return;
+    case ViewChange::line_back:
+      win_scroll(pad().win, 1, 1, 0);
+      write_line(pad().view.top);
+      win_refresh(pad().win);
+      return;
+    case ViewChange::line_forward:
+      win_scroll(pad().win, 1, 0, 0);
+      write_line(pad().view.bottom);
+      win_refresh(pad().win);
+      return;
+    case ViewChange::page:
+      repaint(false);
+      return;
+  }
+}
+
+// The last line was broken in two: the moved word leaves the row above and
+// starts the new last line, scrolling the window when it is full.
+void show_wrap(int cursor_row, int cursor_col) {
+  int old_row = cursor_row;
+  if (view_end()) {
+    win_scroll(pad().win, 1, 0, 0);
+    --old_row;
+  }
+  const int kept = static_cast<int>(pad().text.line(pad().view.bottom - 1).size());
+  win_fill(pad().win, old_row, kept, old_row, cursor_col, ' ', 0);
+  write_line(pad().view.bottom);
+  win_refresh(pad().win);
+}
+
+void type_character(char c) {
+  int y = 0;
+  int x = 0;
+  win_getyx(pad().win, &y, &x);
+  switch (pad().text.type(c)) {
+    case NotePadText::Typed::refused:
+      kit_beep();
+      break;
+    case NotePadText::Typed::appended:
+      win_puts(pad().win, std::string_view(&c, 1), 1);
+      break;
+    case NotePadText::Typed::wrapped:
+      show_wrap(y, x);
+      break;
+    case NotePadText::Typed::reflowed:
+      view_end();
+      repaint(true);
+      break;
+  }
+}
+
+void new_line() {
+  if (!pad().text.enter()) {
+    kit_beep();
+    return;
+  }
+  if (view_end()) win_scroll(pad().win, 1, 0, 0);
+  write_line(pad().view.bottom);
+  win_refresh(pad().win);
+}
+
+void erase() {
+  switch (pad().text.backspace()) {
+    case NotePadText::Erased::nothing:
+      return;
+    case NotePadText::Erased::character:
+      win_cursor_left(pad().win, 0);
+      win_putc(pad().win, ' ', 0);
+      win_cursor_left(pad().win, 1);
+      return;
+    case NotePadText::Erased::line:
+      if (view_end()) {
+        win_scroll(pad().win, 1, 1, 0);
+        write_line(pad().view.top);
+      }
+      write_line(pad().view.bottom);
+      win_refresh(pad().win);
+      return;
+  }
+}
+
+// Typing, Enter, Backspace and the keys without an action: the view first
+// goes back to the end of the text if the user had moved it.
+void edit_key(int k) {
+  if (pad().view_moved) {
+    kit_curs_set(2);
+    pad().view_moved = false;
+    view_end();
+    repaint(true);
+  }
+  if (k >= 32 && k <= 126)
+    type_character(static_cast<char>(k));
+  else if (k == key::enter)
+    new_line();
+  else if (k == key::backspace)
+    erase();
+}
+
+void show_help() {
+  kit_curs_set(0);
+  for (std::size_t i = 0; i < HELP.size(); ++i)
+    win_puts_at(pad().help_win, static_cast<int>(i) + 1, 2, HELP[i], 0);
+  win_hide(pad().win);
+  win_raise(pad().help_win);
+  win_getkey(pad().help_win, 1, nullptr, 0);
+  win_hide(pad().help_win);
+  kit_curs_set(1);
+  win_raise(pad().win);
+}
+
+void print_pad() {
+  PrintBox& box = pad().print;
+  win_show(box.win, 1);
+  PrintOutcome printed;
+  if (form_open(&box.form) != -1) {
+    const int result = form_run();
+    if (result != -1 && box.yes == 1) printed = printer_send(pad().text.print_bytes());
+    form_close();
+  }
+  win_hide(box.win);
+  if (!printed) tell_print_failure("The note pad was not printed:", printed);
+}
+
+void clear_pad() {
+  pad().view_moved = false;
+  kit_curs_set(2);
+  pad().text.clear();
+  pad().view = {};
+  win_fill(pad().win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
+  win_move(pad().win, 0, 0, 0);
+  win_show(pad().win, 1);
+}
+
+}  // namespace
+
+void note_pad_show() {
+  if (!pad().loaded) load();
+  win_show(pad().win, 1);
+  last_key = key::space;
+  pad().view_moved = true;
+  for (bool open = true; open;) {
+    const int k = win_getkey(pad().win, 1, nullptr, 0);
+    last_key = static_cast<std::int16_t>(k);
+    if (const auto move = action_for(VIEW_MOVES, k)) {
+      view_key(*move);
+      continue;
+    }
+    const auto command = action_for(PAD_KEYS, k);
+    if (!command) {
+      edit_key(k);
+      continue;
+    }
+    switch (*command) {
+      case PadCommand::help:
+        show_help();
+        break;
+      case PadCommand::print:
+        print_pad();
+        break;
+      case PadCommand::clear:
+        clear_pad();
+        break;
+      case PadCommand::back:
+        open = false;
+        break;
+    }
+  }
+  last_key = 0;
+  kit_curs_set(0);
+  win_hide(pad().win);
+}
+
+std::optional<NotePadWriteBack> note_pad_write_back(
+    std::optional<std::chrono::milliseconds> bound) {
+  if (!pad().loaded) return std::nullopt;
+  // Under the register's lock (when there is a register), so that another
+  // session's clearing away of leftovers never takes this temporary file.
+  const RegisterLock lock(file_path(PackageFile::register_file, REGISTER_NAME), O_RDONLY, bound);
+  if (lock.fd() < 0 && errno == EWOULDBLOCK)
+    return keep_note_pad_beside(pad().path, pad().text.file_bytes(), pad().origin);
+  return write_back_note_pad(pad().path, pad().text.file_bytes(), pad().origin);
+}

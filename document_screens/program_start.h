@@ -1,0 +1,14 @@
+// How pre_qlo and rev_qlo start, alike for both: --help and --version
+// answered before anything else, signals set to end through the program's
+// own way out, QUILLO read, the subtitle taken, and what a crash left
+// behind cleared away.
+#pragma once
+
+#include <optional>
+
+#include "storage/program_info.h"
+
+// An exit code when the program is already done (it answered --help or
+// --version); otherwise nothing, and the program goes on to its screens.
+std::optional<int> start_document_program(const ProgramInfo& info, bool keep_floppy_mode, int argc,
+                                          char** argv);

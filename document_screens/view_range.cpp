@@ -1,0 +1,56 @@
+// The page arithmetic. Every result keeps 0 <= top, bottom <= count - 1 and
+// bottom - top <= rows - 1, exactly rows - 1 once the text fills the window.
+// A page move shifts by one row less than the window shows, so the last line
+// of one page is the first line of the next.
+#include "document_screens/view_range.h"
+
+#include <algorithm>
+
+namespace {
+
+ViewRange page_forward(ViewRange view, int count, int rows) {
+  const int bottom = std::min(view.bottom + rows - 1, count - 1);
+  return {std::max(bottom - (rows - 1), 0), bottom};
+}
+
+ViewRange page_back(ViewRange view, int count, int rows) {
+  const int top = std::max(view.top - (rows - 1), 0);
+  return {top, std::min(top + rows - 1, count - 1)};
+}
+
+}  // namespace
+
+ViewRange view_first_page(int count, int rows) { return {0, std::min(count, rows) - 1}; }
+
+ViewRange view_last_page(int count, int rows) {
+  const int bottom = count - 1;
+  return {std::max(bottom - (rows - 1), 0), bottom};
+}
+
+ViewChange view_move(ViewRange& view, ListMove move, int count, int rows) {
+  switch (move) {
+    case ListMove::next:
+      if (view.bottom >= count - 1) return ViewChange::none;
+      ++view.top;
+      ++view.bottom;
+      return ViewChange::line_forward;
+    case ListMove::previous:
+      if (view.top <= 0) return ViewChange::none;
+      --view.top;
+      --view.bottom;
+      return ViewChange::line_back;
+    case ListMove::first:
+      view = view_first_page(count, rows);
+      break;
+    case ListMove::last:
+      view = view_last_page(count, rows);
+      break;
+    case ListMove::page_forward:
+      view = page_forward(view, count, rows);
+      break;
+    case ListMove::page_back:
+      view = page_back(view, count, rows);
+      break;
+  }
+  return ViewChange::page;
+}

@@ -1,0 +1,70 @@
+#include "document_screens/view_range.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The document window shows 16 rows, the note pad 10.
+constexpr int DOCUMENT_ROWS = 16;
+
+struct Walk {
+  std::string name;
+  int count;
+  std::vector<ListMove> moves;
+  std::vector<ViewRange> expected;  // the view after each move
+  int rows = DOCUMENT_ROWS;
+};
+
+class ViewWalk : public testing::TestWithParam<Walk> {};
+
+TEST_P(ViewWalk, EveryMoveLandsOnTheExpectedLines) {
+  const Walk& walk = GetParam();
+  ViewRange view = view_first_page(walk.count, walk.rows);
+  for (std::size_t i = 0; i < walk.moves.size(); ++i) {
+    const ViewRange before = view;
+    const ViewChange change = view_move(view, walk.moves[i], walk.count, walk.rows);
+    EXPECT_EQ(view, walk.expected[i]) << "after move " << i;
+    // A line move that moved nothing leaves the window as it is.
+    const bool line_move = walk.moves[i] == ListMove::next || walk.moves[i] == ListMove::previous;
+    if (line_move) {
+      EXPECT_EQ(change == ViewChange::none, view == before) << "after move " << i;
+    }
+  }
+}
+
+using enum ListMove;
+constexpr auto line_forward = next;
+constexpr auto line_back = previous;
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ViewWalk,
+    testing::Values(
+        Walk{"Seventeen", 17, {page_forward, page_back}, {{1, 16}, {0, 15}}},
+        Walk{"Forty", 40, {page_forward, page_forward, page_back}, {{15, 30}, {24, 39}, {9, 24}}},
+        Walk{"FortyEndsAndLines", 40,
+             {last, line_forward, line_back, first, line_back, page_back},
+             {{24, 39}, {24, 39}, {23, 38}, {0, 15}, {0, 15}, {0, 15}}},
+        Walk{"ExactlyOnePage", 16,
+             {line_forward, page_forward, last, page_back, line_back},
+             {{0, 15}, {0, 15}, {0, 15}, {0, 15}, {0, 15}}},
+        Walk{"ShortDocumentNeverMoves", 5,
+             {line_forward, page_forward, last, page_back, first},
+             {{0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}}},
+        Walk{"SeventeenByLines", 17,
+             {line_forward, line_forward, line_back, line_back, line_back},
+             {{1, 16}, {1, 16}, {0, 15}, {0, 15}, {0, 15}}},
+        // An unreadable information file leaves an empty view: no move may
+        // point at a line.
+        Walk{"NoLines", 0,
+             {line_forward, page_forward, last, page_back, line_back},
+             {{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}}},
+        Walk{"NotePadTwentyFive", 25,
+             {page_forward, page_forward, page_forward, page_back, line_back, last, first},
+             {{9, 18}, {15, 24}, {15, 24}, {6, 15}, {5, 14}, {15, 24}, {0, 9}},
+             10},
+        Walk{"NotePadOneLine", 1, {line_forward, page_back, last}, {{0, 0}, {0, 0}, {0, 0}}, 10}),
+    [](const testing::TestParamInfo<Walk>& info) { return info.param.name; });
+
+}  // namespace

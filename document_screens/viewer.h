@@ -1,0 +1,32 @@
+// pre_qlo's document viewer: document mode after an assembly, information
+// mode for catalogue entry 0.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "storage/line_file.h"
+#include "document_screens/program_end.h"
+#include "document_screens/save.h"
+
+enum class ViewerMode { document, information };
+
+// 0: the document on screen has not been saved.
+extern std::int16_t saved_flag;
+
+// A document assembled from an interview: saved with its answers, and E
+// edits it (the bottom border says so).
+struct EditableDocument {
+  SaveAnswers answers;
+  // Runs the interview again with the answers in place; true when it
+  // assembled a new document into the viewer's table (and renewed
+  // answers.answer_file), false when it was cancelled.
+  std::function<bool()> edit;
+};
+
+// Returns Ending::back when the user goes back to the catalogue list, and
+// the program's ending for 'M' and 'X' (after the offer to save an unsaved
+// document); the caller ends the program. After E a new document is shown
+// unsaved; a cancelled edit shows the one before as it was, saved or not.
+Ending run_viewer(ViewerMode mode, int document_window, const LineTable& document,
+                  const char* title, EditableDocument* editable = nullptr);

@@ -1,0 +1,95 @@
+// Amounts in figures and in words. Documents saved before the spelling of
+// " fourteen" and " nineteen" was mended keep their text: a saved document is
+// never assembled again from this table.
+#include "engine/amount.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr std::array<const char*, 10> units = {"",       " one", " two",   " three", " four",
+                                               " five",  " six", " seven", " eight", " nine"};
+constexpr std::array<const char*, 10> teens = {
+    " ten",     " eleven",  " twelve",    " thirteen", " fourteen",
+    " fifteen", " sixteen", " seventeen", " eighteen", " nineteen"};
+constexpr std::array<const char*, 10> tens = {"",       "",       " twenty", " thirty", " forty",
+                                              " fifty", " sixty", " seventy", " eighty", " ninety"};
+constexpr std::array<const char*, 4> group_names = {" billion", " million", " thousand", ""};
+
+// Appends to the caller's 256-byte buffer; the table's words never fill it.
+class Words {
+ public:
+  explicit Words(char* out) : out_(out) { out_[0] = '\0'; }
+  Words& operator+=(const char* word) {
+    while (*word != '\0' && size_ < AMOUNT_WORDS_BUFFER - 1) out_[size_++] = *word++;
+    out_[size_] = '\0';
+    return *this;
+  }
+
+ private:
+  char* out_;
+  int size_ = 0;
+};
+
+void put_group(Words& words, int q) {
+  const int h = q / 100;
+  const int t = q / 10 % 10;
+  const int u = q % 10;
+  if (h != 0) (words += units[h]) += " hundred";
+  if (t == 1) {
+    words += teens[u];
+    return;
+  }
+  (words += tens[t]) += units[u];
+}
+
+}  // namespace
+
+bool amount_acceptable(std::string_view text) {
+  if (text.find_first_not_of("0123456789,.") != std::string_view::npos) return false;
+  const auto dot = text.find('.');
+  return dot == std::string_view::npos || dot + 3 == text.size();
+}
+
+double amount_value(std::string_view text) {
+  std::string kept;
+  for (char c : text) {
+    if ((c >= '0' && c <= '9') || c == '.') kept += c;
+  }
+  double value = 0.0;
+  const std::errc ec =
+      std::from_chars(kept.data(), kept.data() + kept.size(), value, std::chars_format::fixed).ec;
+  if (ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
+  return ec == std::errc{} ? value : 0.0;
+}
+
+int amount_in_words(double amount, char* out) {
+  Words words(out);
+  if (amount > AMOUNT_MAX || !(amount >= 0.0)) return 0;
+  double divisor = 1000000000.0;
+  for (const char* group : group_names) {
+    const auto q = static_cast<std::int32_t>(amount / divisor);
+    amount -= q * divisor;
+    if (q != 0) {
+      put_group(words, q);
+      words += group;
+    }
+    divisor /= 1000.0;
+  }
+  // The half cent keeps floating-point error from losing a cent; the cents
+  // are never carried into the dollars.
+  const auto cents = static_cast<long>((amount + 0.005) * 100.0);
+  if (cents == 0) {
+    words += " & no/100";
+  } else {
+    std::array<char, 32> fraction{};
+    std::snprintf(fraction.data(), fraction.size(), " & %ld/100", cents);
+    words += fraction.data();
+  }
+  return 1;
+}

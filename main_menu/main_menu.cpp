@@ -1,0 +1,137 @@
+// The main menu's loop: the pick list of five items and what each starts.
+#include "main_menu/main_menu.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "program_screen/colours.h"
+#include "program_screen/legends.h"
+#include "program_screen/screen_frame.h"
+#include "storage/startup.h"
+#include "main_menu/help.h"
+#include "main_menu/notice.h"
+#include "main_menu/shell.h"
+#include "main_menu/spawn.h"
+#include "toolkit/kit.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/title.h"
+
+namespace {
+
+enum Choice : int { HELP = 0, CREATE = 1, WORK = 2, SHELL = 3, QUIT = 4, ESCAPE = -1 };
+
+std::array<menu_item, 6> ITEMS{{
+    {"H -> ", "Press ENTER for Help"},
+    {"C -> ", "Create New Document"},
+    {"W -> ", "Work with Existing Document"},
+    {"S -> ", "DOS Shell"},
+    {"X -> ", "Quit to DOS"},
+    {nullptr, nullptr},
+}};
+
+// The child's only argument: docmenu's subtitle, which is always empty.
+std::string child_argument;
+menu_spec main_menu;
+
+void open_main_menu() {
+  win_spec spec{.rows = 16, .cols = 75, .top = 5, .left = 2, .attr = colour_attr(colour::yellow_on_blue),
+                .frame_attr = colour::yellow_on_blue, .frame = 0x22};
+  const int win = win_create(-1, nullptr, &spec, 0);
+  const title_spec title = window_title("<< Main Menu >>");
+  win_title(win, &title, 2);
+
+  main_menu = menu_spec{.spec = spec, .exit_key = -1, .bar_attr = colour::white_on_light_red,
+                        .item_attr = colour::light_red_on_blue, .desc_attr = colour::yellow_on_blue,
+                        .hot_attr = colour::cyan_on_blue,
+                        .win = static_cast<std::int16_t>(win), .show_mode = 2, .first_row = 1,
+                        .visible = 5, .clear_width = 72, .bar_width = 5, .item_col = 1,
+                        .show_desc = 1, .desc_col = 7, .letter_moves = 1, .letters = 1};
+  menu_open(&main_menu, ITEMS.data());
+}
+
+// The child gets a blank screen with a normal cursor. When the menu goes on,
+// its windows are painted again from the toolkit's copies; when it ends, the
+// screen is closed without showing the menu again.
+bool run_child(auto&& start, auto&& ends_menu) {
+  screen_suspend();
+  kit_curs_set(1);
+  if (ends_menu(start())) return false;
+  kit_curs_set(0);
+  screen_redraw();
+  return true;
+}
+
+// Said on standard error once the screen is closed: why docmenu ended
+// without the user asking it to.
+std::string ending_message;
+
+// pre_qlo or rev_qlo: the menu ends when the program could not be started or
+// the user chose to leave the package in it.
+bool run_program(const char* name) {
+  const std::string path = file_path(PackageFile::program, name);
+  return run_child(
+      [&] {
+        const int code = spawn_and_wait(path, {path, child_argument});
+        if (code == -1) ending_message = "docmenu: cannot start " + path + ": " + std::strerror(errno) + "\n";
+        return code;
+      },
+      [](int code) { return code == -1 || code == EXIT_PACKAGE; });
+}
+
+// Whatever the shell's exit code, the menu comes back, unless no shell ran.
+bool run_command_shell() {
+  return run_child(
+      [] {
+        const int code = run_shell();
+        if (code == -1) ending_message = "docmenu: cannot start a command shell (SHELL, or sh along PATH)\n";
+        return code;
+      },
+      [](int code) { return code == -1; });
+}
+
+// One choice of the menu; false when docmenu ends.
+bool act_on(int choice) {
+  switch (choice) {
+    case HELP:
+      show_help();
+      return true;
+    case CREATE:
+      return run_program("pre_qlo");
+    case WORK:
+      return run_program("rev_qlo");
+    case SHELL:
+      return run_command_shell();
+    case QUIT:
+    case ESCAPE:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+int run_docmenu() {
+  read_quillo(true);
+  subtitle.clear();
+  child_argument = encode_subtitle(subtitle);
+
+  open_title_band();
+  show_notice();
+  create_help_window();
+  open_main_menu();
+  create_legend_bar();
+
+  int choice = 0;
+  do {
+    show_legend(LEGEND_MAIN_MENU);
+    menu_run(&choice);
+  } while (act_on(choice));
+
+  screen_close(1);
+  std::fputs(ending_message.c_str(), stderr);
+  return 0;
+}

@@ -1,0 +1,32 @@
+// The screen frame every program shares: title band on rows 0 to 2, legend
+// bar on rows 23 and 24, and the list and document windows of pre_qlo and
+// rev_qlo.
+#pragma once
+
+#include "program_screen/colours.h"
+#include "program_screen/legends.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/title.h"
+#include "toolkit/window.h"
+
+// Opens the screen (kit started, cursor hidden, backdrop 0xB2 in 0x07) and
+// paints the title band with the subtitle. The first screen operation.
+void open_title_band();
+// Creates the legend bar, shown and empty.
+void create_legend_bar();
+// Paints a legend on the legend bar, replacing what was there.
+void show_legend(const Legend& legend);
+
+// Colour or monochrome attribute, by the kit's colour flag.
+std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono = colour::black_on_grey);
+// A window's title as the programs show it: centred on the top border.
+title_spec window_title(const char* text, std::uint16_t attr = colour::cyan_on_blue);
+
+enum class ListProgram { pre_qlo, rev_qlo };
+// The list window of a program and the document window (hidden at creation;
+// attributes by the colour flag, so call these after open_title_band).
+win_spec list_window_spec(ListProgram program);
+win_spec document_window_spec();
+// The pick list in a created list window: items from its second row in the
+// list colours, `visible` of them at a time, a bar `width` columns wide.
+menu_spec list_menu_spec(int list_window, std::int16_t visible, std::int16_t width);
