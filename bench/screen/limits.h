@@ -12,7 +12,19 @@ inline constexpr std::size_t notice_bare = 9000;  // the same where the terminal
 inline constexpr std::size_t menu_bar = 50;      // the main menu's bar moved one item
 inline constexpr std::size_t start = 4000;       // pre_qlo or rev_qlo start to the complete list
 inline constexpr std::size_t list_bar = 120;     // a 73-cell list bar moved one item
-inline constexpr std::size_t line = 150;         // a viewer or the note pad one line down
+// The catalogue's bar from its first entry to its second: both rows change
+// foreground and background, and no terminfo capability recolours cells in
+// place, so the 95 characters of the two long titles go out again with two
+// colour changes, two ech, a line feed and two hpa: 126 even with the
+// cursor in place. Over short titles (rev_qlo's list) the same move is 55.
+inline constexpr std::size_t catalogue_bar = 130;
+inline constexpr std::size_t line = 150;         // a viewer one line down
+// The note pad lies over the viewer's bottom rows, so a full-width scroll
+// carries the nine cells beside the pad on rows 21-23 (border, corners,
+// backdrop), which are repaired, and the new line goes out with the pad's
+// border and colours: scroll 20 + 67 + 101. Only left and right scroll
+// margins, which terminfo does not describe, would meet the viewer's 150.
+inline constexpr std::size_t note_pad_line = 188;
 inline constexpr std::size_t page = 1200;        // a viewer one page down
 inline constexpr std::size_t typed = 2;          // one character typed into a field or the note pad
 inline constexpr std::size_t backspace = 8;      // Backspace in a field

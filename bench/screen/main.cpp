@@ -1,5 +1,7 @@
-// screen_bench [--list] [CASE...]: runs the named cases (all when none are
-// named) and prints one table row per figure.
+// screen_bench [--list] [--bytes] [CASE...]: runs the named cases (all when
+// none are named) and prints one table row per figure. --bytes judges the
+// byte figures alone, which are the same on every machine (ctest runs it so);
+// the memory figures depend on the machine's libraries and are left out.
 #include "bench/screen/bench.h"
 
 #include <algorithm>
@@ -169,6 +171,11 @@ int main(int argc, char** argv) {
     for (const auto& [name, run] : bench::cases()) std::puts(name.c_str());
     return 0;
   }
+  const bool bytes_only = argc >= 2 && std::string_view(argv[1]) == "--bytes";
+  if (bytes_only) {
+    --argc;
+    ++argv;
+  }
   bool unknown = false;
   const auto names = bench::selection(argc, argv, unknown);
   if (unknown) return 2;
@@ -177,7 +184,7 @@ int main(int argc, char** argv) {
     bench::cases().find(name)->second();
   }
   bench::print_table();
-  const bool memory_good = bench::print_memory_table();
+  const bool memory_good = bytes_only || bench::print_memory_table();
   const bool bad = std::any_of(bench::figures().begin(), bench::figures().end(), [](const auto& f) { return f.bad(); });
   return bad || !memory_good ? 1 : 0;
 }

@@ -45,7 +45,7 @@ const bench::Case start("pre_qlo_start", [] {
   t.send_key(Key::down);
   if (!t.wait_for([&] { return t.cell(first_item_row + 1, item_col).attr == bar; }) || !t.wait_quiet())
     return bench::fail("catalogue bar moved one item", "no move");
-  bench::report("catalogue bar moved one item", t.bytes_written(), {}, bench::limits::list_bar, bench::cpu_ms(t) - cpu);
+  bench::report("catalogue bar moved one item", t.bytes_written(), {}, bench::limits::catalogue_bar, bench::cpu_ms(t) - cpu);
 });
 
 const bench::Case scroll("pre_qlo_viewer", [] {

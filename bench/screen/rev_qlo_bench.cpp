@@ -111,7 +111,7 @@ const bench::Case viewer("rev_qlo_viewer", [] {
   if (!line_at(t, pad_row, pad_col, last_top - 1) || !line_at(t, pad_row + pad_rows - 1, pad_col, last_top + 8) ||
       !t.wait_quiet())
     return bench::fail("note pad Down, one line", "no scroll");
-  bench::report("note pad Down, one line", t.bytes_written(), {}, bench::limits::line, bench::cpu_ms(t) - cpu);
+  bench::report("note pad Down, one line", t.bytes_written(), {}, bench::limits::note_pad_line, bench::cpu_ms(t) - cpu);
 
   // The first key typed brings the view back to the end; measure the next.
   const std::string last = bench::legal_lines(document_lines).back();
