@@ -1,0 +1,259 @@
+// The programs' screens through the terminals people use, not only the
+// harness's libvterm, which repeats every glyph and so cannot see a writer
+// that trusts a repeat the terminal ignores: tmux with its own TERM, tmux
+// with xterm-256color forced inside it (tmux repeats ASCII only), and an
+// emulator that ignores rep altogether (libvterm with it taken out of what
+// the program writes). Every screen of a short walk must equal, cell for
+// cell, the screen of the same walk drawn straight into libvterm.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/harness/terminal.h"
+
+namespace {
+
+using harness::Key;
+using harness::Terminal;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+enum class Route { straight, tmux, tmux_xterm, no_repeat };
+
+struct Step {
+  const char* name;
+  std::function<void(Terminal&)> act;
+  std::string_view until;  // text that shows the step's screen has come
+};
+
+using Screen = std::vector<harness::Cell>;
+struct Shot {
+  std::string name;
+  Screen screen;
+  std::string text;
+};
+
+std::optional<std::string> program_on_path(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path == nullptr ? "/usr/bin:/bin" : path;
+  for (std::size_t start = 0; start <= dirs.size();) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    const fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+Screen screen_of(const Terminal& t) {
+  Screen cells;
+  for (int r = 0; r < t.rows(); ++r) {
+    for (int c = 0; c < t.cols(); ++c) cells.push_back(t.cell(r, c));
+  }
+  return cells;
+}
+
+// A blank shows its background only: an erase in tmux keeps no
+// foreground colour where libvterm keeps the pen's.
+bool look_alike(harness::Cell a, harness::Cell b) {
+  if (a.ch != b.ch) return false;
+  return a.ch == ' ' ? a.attr >> 4 == b.attr >> 4 : a.attr == b.attr;
+}
+
+// The first cell that differs, with both screens' text; empty when equal.
+std::string difference(const Shot& seen, const Shot& reference) {
+  for (std::size_t i = 0; i < seen.screen.size() && i < reference.screen.size(); ++i) {
+    const harness::Cell a = seen.screen[i];
+    const harness::Cell b = reference.screen[i];
+    if (!look_alike(a, b)) {
+      char cells[64];
+      std::snprintf(cells, sizeof cells, "row %zu col %zu: %02X/%02X, reference %02X/%02X\n",
+                    i / 80, i % 80, a.ch, a.attr, b.ch, b.attr);
+      return cells + seen.text + "\nreference:\n" + reference.text;
+    }
+  }
+  return seen.screen.size() == reference.screen.size() ? "" : "another size";
+}
+
+class Terminals : public ::testing::TestWithParam<Route> {
+ protected:
+  void SetUp() override {
+    for (const auto& entry : fs::directory_iterator(QUILLO_PACKAGE_DIR)) {
+      if (entry.is_regular_file())
+        fs::copy_file(entry.path(), fs::path(dir_.path()) / entry.path().filename());
+    }
+    if (GetParam() == Route::tmux || GetParam() == Route::tmux_xterm) start_tmux();
+  }
+
+  void TearDown() override { end_tmux_server(); }
+
+  // A walk that failed half-way leaves the server and its program running;
+  // one that ended has ended them (and this fails, unheard).
+  void end_tmux_server() const {
+    if (socket_.empty()) return;
+    [[maybe_unused]] const int status =
+        std::system((*tmux_ + " -S " + socket_ + " kill-server 2>/dev/null").c_str());
+  }
+
+  // tmux without its status line, handing Escape on at once; its server
+  // on a socket of the test's own, started by each walk (the programs have
+  // the walk's environment from it). Skipped where tmux cannot run.
+  void start_tmux() {
+    tmux_ = program_on_path("tmux");
+    if (!tmux_) GTEST_SKIP() << "tmux is not installed";
+    socket_ = scratch_.path() + "/socket";
+    scratch_.write("tmux.conf",
+                   "set -g status off\n"
+                   "set -g escape-time 0\n"
+                   "set -g default-terminal tmux-256color\n");
+    Terminal t(options({"/bin/sh", "-c", "echo tmux runs; exec cat"}, Route::tmux));
+    if (!t.wait_for_text("tmux runs", 5s)) {
+      GTEST_SKIP() << "tmux cannot run here (exit " << t.exit_code().value_or(-1) << "):\n"
+                   << t.screen_text();
+    }
+    end_tmux_server();
+  }
+
+  harness::Options options(std::vector<std::string> program, Route route) const {
+    harness::Options o;
+    o.env = {"QUILLO=" + dir_.path() + "/./"};
+    o.cwd = dir_.path();
+    o.unset_env = {"TMUX"};
+    o.repeats = route != Route::no_repeat;
+    if (route == Route::tmux || route == Route::tmux_xterm) {
+      o.argv = {*tmux_,        "-S", socket_, "-f", scratch_.path() + "/tmux.conf",
+                "new-session", "-x", "80",    "-y", "25"};
+      if (route == Route::tmux_xterm) {
+        o.argv.insert(o.argv.end(), {"env", "TERM=xterm-256color"});
+      }
+      o.argv.insert(o.argv.end(), program.begin(), program.end());
+    } else {
+      o.argv = std::move(program);
+    }
+    return o;
+  }
+
+  std::vector<Shot> walk(const std::string& program, const std::vector<Step>& steps, Route route,
+                         const std::vector<std::string>& env = {}) {
+    harness::Options o = options({program}, route);
+    o.env.insert(o.env.end(), env.begin(), env.end());
+    Terminal t(o);
+    std::vector<Shot> shots;
+    for (const Step& step : steps) {
+      if (step.act) step.act(t);
+      EXPECT_TRUE(step.until.empty() || t.wait_for_text(step.until)) << step.name << "\n"
+                                                                     << t.screen_text();
+      EXPECT_TRUE(t.wait_quiet(100ms));
+      shots.push_back({step.name, screen_of(t), t.screen_text()});
+    }
+    return shots;
+  }
+
+  // The walk along the route against the same walk straight into libvterm.
+  void expect_reference_screens(const std::string& program, const std::vector<Step>& steps) {
+    const std::vector<Shot> reference = walk(program, steps, Route::straight);
+    const std::vector<Shot> seen = walk(program, steps, GetParam());
+    ASSERT_EQ(seen.size(), reference.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_EQ(difference(seen[i], reference[i]), "") << seen[i].name;
+    }
+  }
+
+  harness::TempDir dir_;
+  harness::TempDir scratch_;
+  std::optional<std::string> tmux_;
+  std::string socket_;
+};
+
+std::string route_name(const testing::TestParamInfo<Route>& info) {
+  switch (info.param) {
+    case Route::tmux:
+      return "tmux";
+    case Route::tmux_xterm:
+      return "tmux_xterm_256color";
+    case Route::no_repeat:
+      return "no_repeat";
+    case Route::straight:
+      break;
+  }
+  return "straight";
+}
+
+void press(Terminal& t, Key k, int times = 1) {
+  for (int i = 0; i < times; ++i) t.send_key(k);
+}
+
+// The notice, the main menu with its backdrop and frame, the bar moved.
+const std::vector<Step> docmenu_walk = {
+    {"notice", nullptr, "PRESS ANY KEY TO CONTINUE"},
+    {"main menu", [](Terminal& t) { t.send_text(" "); }, "Exit to DOS"},
+    {"bar down", [](Terminal& t) { press(t, Key::down, 2); }, ""},
+    {"bar at the end", [](Terminal& t) { press(t, Key::end); }, ""},
+};
+
+// The catalogue scrolled across its pages, a question with typing and
+// Backspace.
+const std::vector<Step> pre_qlo_walk = {
+    {"catalogue", nullptr, "<< Create New Document >>"},
+    {"next page", [](Terminal& t) { press(t, Key::pgdn); }, ""},
+    {"last page", [](Terminal& t) { press(t, Key::pgdn, 2); }, ""},
+    {"back a page", [](Terminal& t) { press(t, Key::pgup); }, ""},
+    {"top", [](Terminal& t) { press(t, Key::home); }, ""},
+    {"question",
+     [](Terminal& t) {
+       press(t, Key::down);
+       press(t, Key::enter);
+     },
+     "Full name of the borrower"},
+    {"typed", [](Terminal& t) { t.send_text("Ann Lee"); }, "Ann Lee"},
+    {"rubbed out", [](Terminal& t) { press(t, Key::backspace, 3); }, ""},
+};
+
+// The guide in the viewer, by line and by page, and its end.
+const std::vector<Step> viewer_walk = {
+    {"catalogue", nullptr, "<< Create New Document >>"},
+    {"guide", [](Terminal& t) { press(t, Key::enter); }, "Press (ESC) for Document Menu"},
+    {"a line down", [](Terminal& t) { press(t, Key::down); }, ""},
+    {"a page down", [](Terminal& t) { press(t, Key::pgdn); }, ""},
+    {"the end", [](Terminal& t) { press(t, Key::end); }, ""},
+};
+
+TEST_P(Terminals, DocmenuDrawsAsStraightIntoLibvterm) {
+  expect_reference_screens(QUILLO_DOCMENU, docmenu_walk);
+}
+
+TEST_P(Terminals, PreQloDrawsAsStraightIntoLibvterm) {
+  expect_reference_screens(QUILLO_PRE_QLO, pre_qlo_walk);
+}
+
+TEST_P(Terminals, TheViewerDrawsAsStraightIntoLibvterm) {
+  expect_reference_screens(QUILLO_PRE_QLO, viewer_walk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, Terminals,
+                         ::testing::Values(Route::tmux, Route::tmux_xterm, Route::no_repeat),
+                         route_name);
+
+// The check itself: a program told to believe terminfo's rep where the
+// terminal ignores it (tmux beyond ASCII) shows what the probe prevents,
+// and the comparison sees it.
+class TerminalCheck : public Terminals {};
+
+TEST_P(TerminalCheck, SeesRunsCollapseWhereRepIsBelievedButIgnored) {
+  const std::vector<Shot> reference = walk(QUILLO_DOCMENU, docmenu_walk, Route::straight);
+  const std::vector<Shot> seen = walk(QUILLO_DOCMENU, docmenu_walk, GetParam(), {"QUILLO_REP=on"});
+  ASSERT_FALSE(seen.empty());
+  EXPECT_NE(difference(seen[0], reference[0]), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forced, TerminalCheck,
+                         ::testing::Values(Route::tmux_xterm, Route::no_repeat), route_name);
+
+}  // namespace
