@@ -46,6 +46,67 @@ struct Block {
   long gain = 0;  // bytes no longer to send, about
 };
 
+// Which distances a scroll could move rows by: [rows + s - r] is true when
+// some changed wanted row r matches shown row s.
+std::vector<bool> match_distances(const std::vector<bool>& changed,
+                                  const std::vector<std::uint64_t>& wanted,
+                                  const std::vector<std::uint64_t>& shown) {
+  const std::size_t rows = changed.size();
+  std::vector<bool> distance(2 * rows);
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (!changed[r]) continue;
+    for (std::size_t s = 0; s < rows; ++s) {
+      if (s != r && wanted[r] == shown[s]) distance[rows + s - r] = true;
+    }
+  }
+  return distance;
+}
+
+// The block of want rows a..b that comes from a+count..b+count (up) or from
+// a-count..b-count (down) with the largest gain: the rows it moves into place
+// and the lines it scrolls in. A running prefix sum of the moved rows' gains
+// and its least value so far give the best block ending at each row.
+template <typename Moved, typename Blank>
+void best_up(int rows, int count, Moved moved, Blank blank, Block& best) {
+  long sum = 0, least = 0;
+  int least_at = 0;
+  for (int b = 0; b + count < rows; ++b) {
+    sum += moved(b, b + count);
+    long in = 0;
+    for (int r = b + 1; r <= b + count; ++r) in += blank(r);
+    const long gain = sum - least + in;
+    if (gain > best.gain) best = {least_at, b + count, count, true, gain};
+    if (sum < least) least = sum, least_at = b + 1;
+  }
+}
+
+template <typename Moved, typename Blank>
+void best_down(int rows, int count, Moved moved, Blank blank, Block& best) {
+  long sum = 0, least = 0;
+  int least_at = rows - 1;
+  for (int a = rows - 1; a >= count; --a) {
+    sum += moved(a, a - count);
+    long in = 0;
+    for (int r = a - count; r < a; ++r) in += blank(r);
+    const long gain = sum - least + in;
+    if (gain > best.gain) best = {a - count, least_at, count, false, gain};
+    if (sum < least) least = sum, least_at = a - 1;
+  }
+}
+
+// The best block over every distance some row matches at.
+template <typename Moved, typename Blank>
+Block best_block(int rows, const std::vector<bool>& distance, Moved moved, Blank blank) {
+  const auto urows = static_cast<std::size_t>(rows);
+  Block best;
+  for (int count = 1; count < rows; ++count) {
+    if (distance[urows + static_cast<std::size_t>(count)]) best_up(rows, count, moved, blank, best);
+    if (distance[urows - static_cast<std::size_t>(count)])
+      best_down(rows, count, moved, blank, best);
+  }
+  return best;
+}
+
 }  // namespace
 
 template <typename Differs>
@@ -124,41 +185,36 @@ void TermWriter::scroll_shown(int top, int bottom, int count, bool up) {
 // Rows that moved match where they stood row for row: only the distances
 // at which some changed row finds its match (by a hash of its looks) are
 // weighed, each by what the rows would cost to send after the scroll.
+std::vector<bool> TermWriter::changed_rows() const {
+  std::vector<bool> changed(static_cast<std::size_t>(rows_));
+  for (int r = 0; r < rows_; ++r) {
+    const auto row = static_cast<std::ptrdiff_t>(at(r, 0));
+    changed[static_cast<std::size_t>(r)] =
+        !std::equal(wanted_.begin() + row, wanted_.begin() + row + cols_, shown_.begin() + row);
+  }
+  return changed;
+}
+
+std::vector<std::uint64_t> TermWriter::row_hashes(const std::vector<Look>& looks) const {
+  std::vector<std::uint64_t> hashes(static_cast<std::size_t>(rows_));
+  for (int r = 0; r < rows_; ++r) {
+    std::uint64_t h = 14695981039346656037u;
+    for (int c = 0; c < cols_; ++c) h = (h ^ looks[at(r, c)]) * 1099511628211u;
+    hashes[static_cast<std::size_t>(r)] = h;
+  }
+  return hashes;
+}
+
 void TermWriter::scroll_moved_rows(std::string& out) {
   if (!has(Cap::csr) && !has(Cap::dl) && !has(Cap::dl1)) return;
-  const int rows = rows_;
-  const auto urows = static_cast<std::size_t>(rows);
-  const auto row_changed = [this](int r) {
-    return !std::equal(wanted_.begin() + static_cast<std::ptrdiff_t>(at(r, 0)),
-                       wanted_.begin() + static_cast<std::ptrdiff_t>(at(r, 0) + static_cast<std::size_t>(cols_)),
-                       shown_.begin() + static_cast<std::ptrdiff_t>(at(r, 0)));
-  };
-  std::vector<bool> changed(urows);
-  int changed_rows = 0;
-  for (int r = 0; r < rows; ++r) changed_rows += changed[static_cast<std::size_t>(r)] = row_changed(r);
-  if (changed_rows < 2) return;
-  const auto hash_of = [this](const std::vector<Look>& looks, int row) {
-    std::uint64_t h = 14695981039346656037u;
-    for (int c = 0; c < cols_; ++c) h = (h ^ looks[at(row, c)]) * 1099511628211u;
-    return h;
-  };
-  std::vector<std::uint64_t> wanted_hash(urows);
-  std::vector<std::uint64_t> shown_hash(urows);
-  for (int r = 0; r < rows; ++r) wanted_hash[static_cast<std::size_t>(r)] = hash_of(wanted_, r);
+  std::vector<bool> changed = changed_rows();
+  if (std::count(changed.begin(), changed.end(), true) < 2) return;
+  const auto urows = static_cast<std::size_t>(rows_);
+  const std::vector<std::uint64_t> wanted_hash = row_hashes(wanted_);
   for (int pass = 0; pass < max_blocks; ++pass) {
-    if (pass > 0) {
-      for (int r = 0; r < rows; ++r) changed[static_cast<std::size_t>(r)] = row_changed(r);
-    }
-    for (int r = 0; r < rows; ++r) shown_hash[static_cast<std::size_t>(r)] = hash_of(shown_, r);
-    std::vector<bool> distance(2 * urows);  // [rows + s - r]: some changed row r matches shown row s
-    bool any = false;
-    for (std::size_t r = 0; r < urows; ++r) {
-      if (!changed[r]) continue;
-      for (std::size_t s = 0; s < urows; ++s) {
-        if (s != r && wanted_hash[r] == shown_hash[s]) distance[urows + s - r] = any = true;
-      }
-    }
-    if (!any) return;
+    if (pass > 0) changed = changed_rows();
+    const std::vector<bool> distance = match_distances(changed, wanted_hash, row_hashes(shown_));
+    if (std::find(distance.begin(), distance.end(), true) == distance.end()) return;
     std::vector<int> costs(urows * urows, -1);  // [want row][shown row], worked out when asked
     const auto cost = [&](int r, int s) {
       if (r == s && !changed[static_cast<std::size_t>(r)]) return 0;
@@ -174,36 +230,7 @@ void TermWriter::scroll_moved_rows(std::string& out) {
       return cost(r, r) - v;
     };
     const auto moved = [&](int r, int from) { return cost(r, r) - cost(r, from); };
-
-    Block best;
-    for (int count = 1; count < rows; ++count) {
-      // Up: want rows a..b come from a+count..b+count, rows b+1..b+count are scrolled in.
-      if (distance[urows + static_cast<std::size_t>(count)]) {
-        long sum = 0, least = 0;  // prefix sum of the gains to b, its least value before a
-        int least_at = 0;
-        for (int b = 0; b + count < rows; ++b) {
-          sum += moved(b, b + count);
-          long in = 0;
-          for (int r = b + 1; r <= b + count; ++r) in += blank(r);
-          const long gain = sum - least + in;
-          if (gain > best.gain) best = {least_at, b + count, count, true, gain};
-          if (sum < least) least = sum, least_at = b + 1;
-        }
-      }
-      // Down: want rows a..b come from a-count..b-count, rows a-count..a-1 are scrolled in.
-      if (distance[urows - static_cast<std::size_t>(count)]) {
-        long sum = 0, least = 0;
-        int least_at = rows - 1;
-        for (int a = rows - 1; a >= count; --a) {
-          sum += moved(a, a - count);
-          long in = 0;
-          for (int r = a - count; r < a; ++r) in += blank(r);
-          const long gain = sum - least + in;
-          if (gain > best.gain) best = {a - count, least_at, count, false, gain};
-          if (sum < least) least = sum, least_at = a - 1;
-        }
-      }
-    }
+    const Block best = best_block(rows_, distance, moved, blank);
     if (best.gain <= 0) return;
     const std::string bytes = scroll_bytes(best.top, best.bottom, best.count, best.up);
     if (bytes.empty() || best.gain <= static_cast<long>(bytes.size())) return;

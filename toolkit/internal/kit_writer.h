@@ -179,6 +179,8 @@ class TermWriter {
   // kit_writer_scroll.cpp: rows that moved as a block, scrolled on the
   // terminal where that costs less than sending their cells.
   void scroll_moved_rows(std::string& out);
+  std::vector<bool> changed_rows() const;  // wanted rows that differ from the shown ones
+  std::vector<std::uint64_t> row_hashes(const std::vector<Look>& looks) const;
   std::string scroll_bytes(int top, int bottom, int count, bool up) const;
   void scroll_shown(int top, int bottom, int count, bool up);
   Look scrolled_in_look() const;
