@@ -34,7 +34,7 @@ win_spec question_window() {
                   .cols = QUESTION_COLS,
                   .top = 4,
                   .left = 1,
-                  .attr = colour_attr(colour::white_on_blue),
+                  .attr = colour::white_on_blue,
                   .frame_attr = colour::cyan_on_red};
 }
 

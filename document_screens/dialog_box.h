@@ -1,6 +1,5 @@
 // The dialog boxes of saving and printing and the already-saved notice: 50
-// columns wide at column 12 with a shadow on the right, white on red (black
-// on grey on a monochrome screen).
+// columns wide at column 12 with a shadow on the right, white on red.
 #pragma once
 
 #include <cstdint>

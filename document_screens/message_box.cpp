@@ -32,7 +32,7 @@ int message_box(std::initializer_list<std::string_view> lines, std::string_view 
                 .cols = box_cols,
                 .top = 9,
                 .left = (80 - box_cols) / 2,
-                .attr = colour_attr(colour::white_on_red),
+                .attr = colour::white_on_red,
                 .frame_attr = colour::grey_on_black,
                 .frame = 0x88};
   const int win = win_create(-1, nullptr, &spec, 0);

@@ -136,7 +136,7 @@ win_spec pad_window_spec(std::int16_t rows, std::int16_t cols, std::int16_t top,
                   .cols = cols,
                   .top = top,
                   .left = left,
-                  .attr = colour_attr(PAD_ATTR),
+                  .attr = PAD_ATTR,
                   .frame_attr = PAD_FRAME_ATTR,
                   .frame = frame};
 }

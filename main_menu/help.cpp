@@ -35,8 +35,13 @@ int help_window = -1;
 }  // namespace
 
 void create_help_window() {
-  win_spec spec{.rows = 19, .cols = 76, .top = 4, .left = 1, .attr = colour_attr(colour::white_on_red),
-                .frame_attr = colour::cyan_on_red, .frame = 0x88};
+  win_spec spec{.rows = 19,
+                .cols = 76,
+                .top = 4,
+                .left = 1,
+                .attr = colour::white_on_red,
+                .frame_attr = colour::cyan_on_red,
+                .frame = 0x88};
   help_window = win_create(-1, nullptr, &spec, 1);
   win_hide(help_window);
 }

@@ -35,8 +35,13 @@ static_assert(publisher_lines_fit(), "the publisher's lines are at most 65 chara
 }  // namespace
 
 void show_notice() {
-  win_spec spec{.rows = 16, .cols = 70, .top = 6, .left = 4, .attr = colour_attr(colour::yellow_on_blue),
-                .frame_attr = colour::cyan_on_red, .frame = 0x88};
+  win_spec spec{.rows = 16,
+                .cols = 70,
+                .top = 6,
+                .left = 4,
+                .attr = colour::yellow_on_blue,
+                .frame_attr = colour::cyan_on_red,
+                .frame = 0x88};
   const int box = win_create(-1, nullptr, &spec, 1);
   for (std::size_t i = 0; i < NOTICE.size(); ++i) {
     win_puts_at(box, static_cast<int>(i) + 1, 2, NOTICE[i], 0);

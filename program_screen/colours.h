@@ -1,7 +1,8 @@
 // The programs' colours, as cell attributes: background in the high nibble
-// of the high byte, foreground in the low one. Window attributes go through
-// colour_attr (screen_frame.h), which gives the monochrome one instead on a
-// terminal without colours.
+// of the high byte, foreground in the low one. On a terminal without colours
+// the kit shows a blue or black background in normal video and every lighter
+// one in reverse, so the red bars and fields stand out from the blue windows
+// (and the blue fields from the red dialogs).
 #pragma once
 
 #include <cstdint>
@@ -15,5 +16,6 @@ inline constexpr std::uint16_t white_on_red = 0x4F00;        // dialog boxes, th
 inline constexpr std::uint16_t cyan_on_red = 0x4B00;         // dialog frames, list bars
 inline constexpr std::uint16_t white_on_light_red = 0xCF00;  // the main menu's bar
 inline constexpr std::uint16_t grey_on_black = 0x0700;       // plain frames
-inline constexpr std::uint16_t black_on_grey = 0x7000;       // every window on a monochrome screen
+inline constexpr std::uint16_t black_on_grey =
+    0x7000;  // the title band and legend bar on a monochrome screen
 }  // namespace colour

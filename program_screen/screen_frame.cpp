@@ -99,15 +99,22 @@ void show_legend(const Legend& legend) {
 
 win_spec list_window_spec(ListProgram program) {
   const bool pre = program == ListProgram::pre_qlo;
-  return win_spec{.rows = 16, .cols = static_cast<std::int16_t>(pre ? 72 : 75), .top = 5,
+  return win_spec{.rows = 16,
+                  .cols = static_cast<std::int16_t>(pre ? 72 : 75),
+                  .top = 5,
                   .left = static_cast<std::int16_t>(pre ? 4 : 2),
-                  .attr = colour_attr(colour::yellow_on_blue), .frame_attr = colour::yellow_on_blue,
+                  .attr = colour::yellow_on_blue,
+                  .frame_attr = colour::yellow_on_blue,
                   .frame = 0x22};
 }
 
 win_spec document_window_spec() {
-  return win_spec{.rows = 16, .cols = 75, .top = 5, .left = 2,
-                  .attr = colour_attr(colour::yellow_on_blue), .frame_attr = colour::yellow_on_blue,
+  return win_spec{.rows = 16,
+                  .cols = 75,
+                  .top = 5,
+                  .left = 2,
+                  .attr = colour::yellow_on_blue,
+                  .frame_attr = colour::yellow_on_blue,
                   .frame = 0x22};
 }
 

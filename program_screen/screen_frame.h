@@ -17,7 +17,10 @@ void create_legend_bar();
 // Paints a legend on the legend bar, replacing what was there.
 void show_legend(const Legend& legend);
 
-// Colour or monochrome attribute, by the kit's colour flag.
+// Colour or monochrome attribute, by the kit's colour flag: for the title band
+// and the legend bar, whose keys stand out in reverse video on a monochrome
+// screen. Windows keep their colours there, which the kit shows in its
+// monochrome rendition.
 std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono = colour::black_on_grey);
 // A window's title as the programs show it: centred on the top border.
 title_spec window_title(const char* text, std::uint16_t attr = colour::cyan_on_blue);

@@ -21,6 +21,10 @@ const std::array<PackageType, 5> package_types = {{
 // bit 0, ANSI puts red there.
 constexpr std::array<short, 16> ansi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
+// Black and blue, the PC colours 0 and 1: the backgrounds that a monochrome
+// screen shows in normal video.
+constexpr int mono_dark_background = 1;
+
 // "ncurses 6.4.20221231" -> "ncurses 6.4": the patch date says nothing to a user.
 std::string_view short_version(std::string_view version) {
   const auto first = version.find('.');
@@ -83,5 +87,10 @@ TermStyle style_for(std::uint8_t attr, ColourMode mode) {
     case ColourMode::mono:
       break;
   }
-  return {7, 0, fg >= 8, bg != 0};
+  // As the PC's monochrome adapter had it, intensity shows as bold and a
+  // dark-on-light attribute in reverse video; but the colour screens' bars
+  // and fields are light on a red, the windows light on a blue: so every
+  // background lighter than blue counts as light, and a bar stands out from
+  // its window as a field does.
+  return {7, 0, fg >= 8, bg > mono_dark_background};
 }

@@ -71,7 +71,12 @@ TEST(KitTerm, AttributesMapOnTerminalColours) {
       {0x07, ColourMode::mono, {7, 0, false, false}},
       {0x70, ColourMode::mono, {7, 0, false, true}},
       {0x0F, ColourMode::mono, {7, 0, true, false}},
-      {0x1E, ColourMode::mono, {7, 0, true, true}},
+      // Blue backgrounds (the windows) normal, lighter ones (bars, fields) reversed.
+      {0x1E, ColourMode::mono, {7, 0, true, false}},
+      {0x17, ColourMode::mono, {7, 0, false, false}},
+      {0x4B, ColourMode::mono, {7, 0, true, true}},
+      {0xCF, ColourMode::mono, {7, 0, true, true}},
+      {0x20, ColourMode::mono, {7, 0, false, true}},
   };
   for (const Case& c : cases) {
     const TermStyle s = style_for(c.attr, c.mode);

@@ -126,7 +126,7 @@ TEST_F(KitWriter, EachColourModeDrawsTheAttributeItsOwnWay) {
       {ColourMode::colour8, 0x9E, 0x16, "\x1b[33;44m" + clear + "\x1b[1ma\x1b(B\x1b[0;33;44mb"},
       // Mono: a reverse blank is no blank to the terminal's erase.
       {ColourMode::mono, 0x70, 0x0F, clear + "\x1b[7ma\x1b(B\x1b[0;1mb "},
-      {ColourMode::mono, 0x07, 0x1F, clear + "a\x1b[1;7mb "},
+      {ColourMode::mono, 0x07, 0x4F, clear + "a\x1b[1;7mb "},
   };
   for (const Case& c : cases) {
     use("xterm-256color", c.mode, true);

@@ -356,10 +356,13 @@ TEST(ToolkitScreen, ColoursFollowTheColourModeOfTheTerminal) {
       {"xterm-256color", {}, [](int a) { return a; }},
       {"linux", {}, [](int a) { return a & 0x7F; }},  // 8 colours: no bright backgrounds
       {"xterm-256color", {"NO_COLOR="}, [](int a) { return a; }},  // only a value turns colour off
-      {"xterm-256color", {"NO_COLOR=1"}, [](int a) {
-         // Reverse video for any background, bold for a bright foreground.
+      {"xterm-256color",
+       {"NO_COLOR=1"},
+       [](int a) {
+         // Reverse video for a background lighter than blue, bold for a
+         // bright foreground.
          const int bold = a & 0x08;
-         return (a & 0xF0) ? (0x70 | bold << 4) : (0x07 | bold);
+         return (a >> 4) > 1 ? (0x70 | bold << 4) : (0x07 | bold);
        }},
   };
   for (const Case& c : cases) {
