@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "program_screen/legends.h"
+#include "tests/e2e/same_screen.h"
 #include "tests/harness/terminal.h"
 
 namespace {
@@ -73,23 +74,8 @@ class Docmenu : public ::testing::Test {
   harness::TempDir dir_;
 };
 
-// The whole screen, characters and colours, for comparing one moment with
-// another.
-std::vector<harness::Cell> snapshot(const Terminal& t) {
-  std::vector<harness::Cell> cells;
-  for (int r = 0; r < 25; ++r) {
-    for (int c = 0; c < 80; ++c) cells.push_back(t.cell(r, c));
-  }
-  return cells;
-}
-
-void expect_same_screen(const Terminal& t, const std::vector<harness::Cell>& before) {
-  const auto now = snapshot(t);
-  for (std::size_t i = 0; i < now.size(); ++i) {
-    EXPECT_EQ(now[i].ch, before[i].ch) << "row " << i / 80 << " col " << i % 80;
-    EXPECT_EQ(now[i].attr, before[i].attr) << "row " << i / 80 << " col " << i % 80;
-  }
-}
+using e2e::expect_same_screen;
+using e2e::snapshot;
 
 int bar_row(const Terminal& t) {
   for (int row = ITEM_ROW; row < ITEM_ROW + 5; ++row) {
