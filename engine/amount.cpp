@@ -3,6 +3,7 @@
 // never assembled again from this table.
 #include "engine/amount.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -51,9 +52,21 @@ void put_group(Words& words, int q) {
 }  // namespace
 
 bool amount_acceptable(std::string_view text) {
-  if (text.find_first_not_of("0123456789,.") != std::string_view::npos) return false;
-  const auto dot = text.find('.');
-  return dot == std::string_view::npos || dot + 3 == text.size();
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  const std::size_t dot = std::min(text.find('.'), text.size());
+  const std::string_view cents = text.substr(dot);
+  if (!cents.empty() && (cents.size() != 3 || !is_digit(cents[1]) || !is_digit(cents[2])))
+    return false;
+  const std::string_view dollars = text.substr(0, dot);
+  const bool grouped = dollars.find(',') != std::string_view::npos;
+  // Counted from the right: every fourth character a comma when there are
+  // commas at all, and a digit everywhere else.
+  for (std::size_t i = 0; i < dollars.size(); ++i) {
+    const bool comma_place = grouped && (dollars.size() - i) % 4 == 0;
+    if (comma_place ? dollars[i] != ',' : !is_digit(dollars[i])) return false;
+  }
+  if (grouped && dollars.front() == ',') return false;
+  return amount_value(text) <= AMOUNT_MAX;
 }
 
 double amount_value(std::string_view text) {
@@ -71,6 +84,7 @@ double amount_value(std::string_view text) {
 int amount_in_words(double amount, char* out) {
   Words words(out);
   if (amount > AMOUNT_MAX || !(amount >= 0.0)) return 0;
+  const bool no_dollars = amount < 1.0;
   double divisor = 1000000000.0;
   for (const char* group : group_names) {
     const auto q = static_cast<std::int32_t>(amount / divisor);
@@ -81,6 +95,7 @@ int amount_in_words(double amount, char* out) {
     }
     divisor /= 1000.0;
   }
+  if (no_dollars) words += " zero";
   // The half cent keeps floating-point error from losing a cent; the cents
   // are never carried into the dollars.
   const auto cents = static_cast<long>((amount + 0.005) * 100.0);

@@ -6,8 +6,10 @@
 inline constexpr int AMOUNT_WORDS_BUFFER = 256;  // the longest result has 134 characters
 inline constexpr double AMOUNT_MAX = 999999999999.99;
 
-// Digits, commas and periods only; no '.' or exactly one followed by exactly
-// two characters. The empty text is acceptable.
+// Dollars, optionally with cents: digits, with or without a comma before
+// each group of three counted from the right ("1,250" and "1250", never
+// "12,50" or "1,2,3"), then nothing or a period and two digits; an amount
+// the words can say (at most AMOUNT_MAX). The empty text is acceptable.
 bool amount_acceptable(std::string_view text);
 
 // The number of a typed amount: everything but digits and '.' dropped, then
@@ -17,6 +19,6 @@ bool amount_acceptable(std::string_view text);
 double amount_value(std::string_view text);
 
 // Writes the words (each with a leading blank) into out, which holds 256
-// bytes. 1 on success; 0 and an empty string when the amount is below 0,
+// bytes; no dollars are " zero". 1 on success; 0 and an empty string when the amount is below 0,
 // above 999999999999.99 or not a number.
 int amount_in_words(double amount, char* out);

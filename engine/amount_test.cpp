@@ -13,16 +13,37 @@
 
 namespace {
 
-TEST(AmountAcceptable, ByTheTwoRules) {
+TEST(AmountAcceptable, DollarsInGroupsOfThreeTwoDigitCentsAndNoMoreThanTheWordsCanSay) {
   struct Case {
     const char* text;
     bool ok;
   };
   const Case cases[] = {
-      {"", true},          {"1,250", true},     {"1250.00", true},  {"1,250.50", true},
-      {"1,2,3", true},     {"12.,5", true},     {",,,", true},      {"12.5", false},
-      {"12.500", false},   {"1.250.00", false}, {"$1250", false},   {"-5", false},
-      {"12 50", false},    {".", false},        {"12.", false},     {".05", true},
+      {"", true},
+      {"1,250", true},
+      {"1250.00", true},
+      {"1,250.50", true},
+      {".05", true},
+      {"0.00", true},
+      {"12,500,000", true},
+      {"999,999,999,999.99", true},
+      {"1,2,3", false},
+      {"12,00.00", false},
+      {",,,", false},
+      {",250", false},
+      {"1250,000", false},
+      {"1,2500", false},
+      {"12.,5", false},
+      {"12.5", false},
+      {"12.500", false},
+      {"1.250.00", false},
+      {"$1250", false},
+      {"-5", false},
+      {"12 50", false},
+      {".", false},
+      {"12.", false},
+      {"1,000,000,000,000.00", false},
+      {"99999999999999999999999.00", false},
   };
   for (const Case& c : cases) EXPECT_EQ(amount_acceptable(c.text), c.ok) << '"' << c.text << '"';
 }
@@ -82,8 +103,9 @@ TEST(AmountInWords, TheWordTable) {
   };
   const Case cases[] = {
       {1250.50, " one thousand two hundred fifty & 50/100"},
-      {0.75, " & 75/100"},
-      {0, " & no/100"},
+      {0.75, " zero & 75/100"},
+      {0, " zero & no/100"},
+      {0.5, " zero & 50/100"},
       {21, " twenty one & no/100"},
       {114, " one hundred fourteen & no/100"},
       {414, " four hundred fourteen & no/100"},
@@ -110,7 +132,7 @@ TEST(AmountInWords, TheWordTable) {
       {305, " three hundred five & no/100"},
       {1001000001, " one billion one million one & no/100"},
       {2000017, " two million seventeen & no/100"},
-      {0.29, " & 29/100"},
+      {0.29, " zero & 29/100"},
       {1.999, " one & 100/100"},  // the cents are not carried into the dollars
       {12.5, " twelve & 50/100"},
   };

@@ -80,11 +80,12 @@ TEST_F(Assemble, References) {
   dir.write("2.arm", "Words: !3. Too much: !4.\r\n");
   dir.write("3.arm", "Call @ noon! Ask @9. @65541 wraps to 5.\r\n");
   EXPECT_EQ(assemble({1}), (Lines{"Ann Smith pays  one thousand & no/100 (1,000), Ann Smith again. "}));
-  EXPECT_EQ(assemble({2}), (Lines{"Words:  & no/100. Too much: ERROR >>> invalid dollar amount. "}));
+  EXPECT_EQ(assemble({2}),
+            (Lines{"Words:  zero & no/100. Too much: ERROR >>> invalid dollar amount. "}));
   // Without an answer 0 a bare marker inserts nothing; with one it inserts it.
   EXPECT_EQ(assemble({3}), (Lines{"Call  noon Ask . Bob wraps to 5. "}));
   answer(0, "[zero]");
-  EXPECT_EQ(assemble({3}), (Lines{"Call [zero] noon & no/100 Ask . Bob wraps to 5. "}));
+  EXPECT_EQ(assemble({3}), (Lines{"Call [zero] noon zero & no/100 Ask . Bob wraps to 5. "}));
 }
 
 TEST_F(Assemble, AnswerEndingInAPeriodTakesTheSentencesPeriod) {
