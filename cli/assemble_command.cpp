@@ -47,6 +47,10 @@ class Assembly {
       }
       if (outcome.complete || !outcome.refused.empty() || outcome.missing_key.empty()) {
         if (!outcome.complete && outcome.refused.empty()) sound = false;
+        for (const Response& r : surplus_repeats(responses_, outcome.asked)) {
+          fault(r.line, r.key + " is given again, and no question asks it again");
+          sound = false;
+        }
         break;
       }
       missing.push_back(outcome.missing_key + " (" + cp437_line_to_utf8(outcome.missing_prompt) +

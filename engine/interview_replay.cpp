@@ -29,6 +29,25 @@ ReplayOutcome replay_interview(const LineTable& questionnaire, InterviewTables& 
           .asked = std::move(answers.asked)};
 }
 
+namespace {
+
+int count_key(const Responses& list, const std::string& key) {
+  return static_cast<int>(
+      std::count_if(list.begin(), list.end(), [&](const Response& r) { return r.key == key; }));
+}
+
+}  // namespace
+
+Responses surplus_repeats(const Responses& responses, const Responses& asked) {
+  Responses surplus;
+  for (auto r = responses.begin(); r != responses.end(); ++r) {
+    const auto same_key = [&](const Response& earlier) { return earlier.key == r->key; };
+    const auto nth = std::count_if(responses.begin(), r + 1, same_key);
+    if (nth > 1 && nth > count_key(asked, r->key)) surplus.push_back(*r);
+  }
+  return surplus;
+}
+
 int unused_responses(const LineTable& questionnaire, const Responses& responses) {
   InterviewAnswers answers{.kept = responses, .keep_from_start = true};
   auto enter = silent_dialogs(Reply::accept);
@@ -37,14 +56,11 @@ int unused_responses(const LineTable& questionnaire, const Responses& responses)
   // n times and did not refuse it.
   // Counted by scanning, not in std::maps: the lists are short, and the
   // tree's code would map 128 KiB more of the shared standard library.
-  const auto count = [](const Responses& list, const std::string& key) {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const Response& r) { return r.key == key; }));
-  };
   int used = 0;
   for (auto r = responses.begin(); r != responses.end(); ++r) {
     const auto same_key = [&](const Response& earlier) { return earlier.key == r->key; };
     if (std::find_if(responses.begin(), r, same_key) != r) continue;  // each key once
-    used += std::min(count(responses, r->key), count(answers.asked, r->key));
+    used += std::min(count_key(responses, r->key), count_key(answers.asked, r->key));
   }
   return static_cast<int>(responses.size()) - used + static_cast<int>(answers.refused.size());
 }

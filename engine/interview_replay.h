@@ -20,6 +20,11 @@ struct ReplayOutcome {
 ReplayOutcome replay_interview(const LineTable& questionnaire, InterviewTables& tables,
                                const Responses& responses);
 
+// The responses that repeat a key more often than the walk asked it (the
+// second @1 of a walk that asks @1 once), in file order: nothing would ever
+// take them.
+Responses surplus_repeats(const Responses& responses, const Responses& asked);
+
 // How many of `responses` an interview of this questionnaire would not use:
 // those whose question is gone, those on a branch the answers now close, and
 // those their question refuses. Questions without a response count as

@@ -42,6 +42,11 @@ TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
   const Case cases[] = {
       {"@1 = Linda Chen", "@1 Linda Chen", ":7: \"=\" missing after @1"},
       {"!10 = 18,000.00", "!10 = 12.5", ":66: !10 \"12.5\": not a dollar amount"},
+      {"!10 = 18,000.00", "!10 = 12,00.00", ":66: !10 \"12,00.00\": not a dollar amount"},
+      {"!10 = 18,000.00", "!10 = 99999999999999999999999.00",
+       ":66: !10 \"99999999999999999999999.00\": not a dollar amount"},
+      {"@1 = Linda Chen", "@1 = Linda Chen\n@1 = Linda Chan",
+       ":8: @1 is given again, and no question asks it again"},
       {"@1 = Linda Chen", "@1 = Linda Chen\n@999 = stray",
        ":8: no question of the questionnaire has the key @999"},
       {"@1 = Linda Chen\n", "", ": no answer for @1 ("},
@@ -68,6 +73,14 @@ TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.out.find("between , of"), std::string::npos) << run.out.substr(0, 300);
   EXPECT_EQ(assemble({}).exit_code, 2);
+
+  // No dollars are said as zero.
+  text = story;
+  text.replace(text.find("!10 = 18,000.00"), 15, "!10 = 0.50");
+  dir.write("a.ans", text);
+  const QuilloRun zero = assemble({"--answers", dir.path() + "/a.ans", "--format=text"});
+  EXPECT_EQ(zero.exit_code, 0) << zero.err;
+  EXPECT_NE(zero.out.find("is zero & 50/100"), std::string::npos) << zero.out.substr(0, 1500);
 }
 
 TEST(QuilloAnswers, TheTemplateListsEveryQuestionAndAssemblesAsItStands) {
