@@ -1,6 +1,7 @@
 // Which package a subcommand reads and writes.
 #include "cli/package_dir.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,6 +21,7 @@ std::string use_package_dir(const CommandLine& line) {
     // The two-diskette marker names the same one directory here: the
     // subcommands never split the package over two drives.
     read_quillo(false);
+    std::fputs(diskette_marker_line("quillo").c_str(), stderr);
     return use_package_dir(install_dir);
   }
   // No HOME either: the current directory, as the programs take an unset QUILLO.

@@ -121,6 +121,7 @@ bool act_on(int choice) {
 
 int run_docmenu() {
   read_quillo(true);
+  std::fputs(diskette_marker_line("docmenu").c_str(), stderr);
   subtitle.clear();
   child_argument = encode_subtitle(subtitle);
 

@@ -42,6 +42,10 @@ constexpr std::array FLOPPY_PREFIXES{
     FloppyPrefix{PackageFile::program, "a:\\QUILLO\\"},
 };
 
+bool carries_marker(std::string_view value) {
+  return value.size() >= 2 && value[value.size() - 2] == '2';
+}
+
 }  // namespace
 
 void read_quillo(bool keep_floppy_mode) {
@@ -49,13 +53,28 @@ void read_quillo(bool keep_floppy_mode) {
   install_dir = value ? value : "";
   floppy_mode = false;
   const std::size_t n = install_dir.size();
-  if (n >= 2 && install_dir[n - 2] == '2') {
+  if (carries_marker(install_dir)) {
     install_dir.replace(n - 2, 2, "/");
     floppy_mode = keep_floppy_mode;
   }
   // An empty value means the current directory; appending '/' to it would
   // turn it into the root directory.
   if (!install_dir.empty() && install_dir.back() != '/') install_dir += '/';
+}
+
+std::string diskette_marker_line(std::string_view program) {
+  const char* value = std::getenv("QUILLO");
+  if (value == nullptr || !carries_marker(value)) return {};
+  std::string line = std::string(program) + ": QUILLO=" + value +
+                     " ends in the two-diskette marker (a 2 before its last character): ";
+  if (floppy_mode) {
+    line += "the programs and your files are taken from " +
+            file_prefix(PackageFile::register_file) + ", the document kinds from " +
+            file_prefix(PackageFile::catalogue);
+  } else {
+    line += "the package directory is " + install_dir;
+  }
+  return line + "\n";
 }
 
 void take_subtitle(int argc, char** argv) {

@@ -16,6 +16,11 @@ extern std::string subtitle;
 
 // Reads QUILLO once: sets install_dir, and floppy_mode when keep_floppy_mode.
 void read_quillo(bool keep_floppy_mode);
+// After read_quillo: when QUILLO carries the two-diskette marker, the line
+// for standard error that says so and where the files are taken from
+// ("<program>: QUILLO=... "); empty otherwise. A folder whose name ends in
+// '2' is easily taken for the marker by mistake.
+std::string diskette_marker_line(std::string_view program);
 // pre_qlo and rev_qlo: exactly one argument becomes the subtitle, '@' -> ' '.
 void take_subtitle(int argc, char** argv);
 // The subtitle as docmenu passes it on: blanks written as '@'.

@@ -47,6 +47,19 @@ TEST_F(SavedDocuments, ARegisterOfMoreThan100EntriesIsListedAndExportedWhole) {
   EXPECT_EQ(quillo({"export", "115"}).out, "one hundred fifteen\n");
 }
 
+// QUILLO=/x/q2/ means /x/q/: a user who named a folder q2 must hear of it.
+TEST_F(SavedDocuments, QuilloWithTheTwoDisketteMarkerIsNamedOnStandardError) {
+  const QuilloRun marked = run_quillo({"list"}, {"QUILLO=" + dir_.path() + "2/"});
+  EXPECT_EQ(marked.exit_code, 0) << marked.err;
+  EXPECT_NE(marked.out.find("Bill of sale, J. Ellis"), std::string::npos);
+  EXPECT_NE(marked.err.find("QUILLO=" + dir_.path() + "2/ ends in the two-diskette marker"),
+            std::string::npos)
+      << marked.err;
+  EXPECT_NE(marked.err.find("the package directory is " + dir_.path() + "/"), std::string::npos);
+  const QuilloRun plain = run_quillo({"list"}, {"QUILLO=" + dir_.path() + "/"});
+  EXPECT_EQ(plain.err, "");
+}
+
 TEST_F(SavedDocuments, ExportGivesUtf8TextOrAPdfOfThePrintedPages) {
   const QuilloRun text = quillo({"export", "3"});
   EXPECT_EQ(text.exit_code, 0) << text.err;

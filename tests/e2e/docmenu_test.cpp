@@ -137,6 +137,17 @@ TEST_F(Docmenu, LetterMovesTheBarAndEnterStartsTheChild) {
   expect_clean_end(t);
 }
 
+TEST_F(Docmenu, TheTwoDisketteMarkerIsNamedOnStandardErrorBeforeTheScreenOpens) {
+  harness::Options o = options();
+  o.env[0] = "QUILLO=" + dir_.path() + "2/";
+  Terminal t(o);
+  reach_menu(t);
+  t.send_text("x");
+  t.send_key(Key::enter);
+  ASSERT_TRUE(t.wait_exit()) << t.screen_text();
+  EXPECT_TRUE(t.contains("two-diskette marker")) << t.screen_text();
+}
+
 TEST_F(Docmenu, ChildCodesOtherThanOneComeBackToTheMenu) {
   link_stand_in("rev_qlo");
   Terminal t(options(2));  // a child refused by its terminal type
