@@ -2,13 +2,20 @@
 // document file n.doc and its register line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "storage/line_file.h"
 
-inline constexpr const char* SAVE_PROMPT = "Enter document description:";
-inline constexpr const char* SAVE_PROMPT_UNSAVED =
-    "Document has not been saved; Enter description:";
+// A prompt of the description dialog and the column it stands at.
+struct SavePrompt {
+  const char* text;
+  std::int16_t col;
+};
+inline constexpr SavePrompt SAVE_PROMPT{.text = "Enter document description:", .col = 5};
+// The long prompt starts at the window's edge to fit.
+inline constexpr SavePrompt SAVE_PROMPT_UNSAVED{
+    .text = "Document has not been saved; Enter description:", .col = 1};
 
 // What a document assembled from an interview is saved with: the bytes of
 // its answers file n.ans, and the description the dialog offers (the one it
@@ -22,7 +29,8 @@ struct SaveAnswers {
 // answers file, when answers are given) and sets saved_flag to 1; the
 // description saved is then kept in answers. Cancel or Escape leave
 // saved_flag at 0, and so does a save that failed (after a message saying why).
-void save_document(const char* prompt, const LineTable& document, SaveAnswers* answers = nullptr);
+void save_document(const SavePrompt& prompt, const LineTable& document,
+                   SaveAnswers* answers = nullptr);
 
 // "This document has already been saved! " for about four seconds.
 void show_saved_notice();
