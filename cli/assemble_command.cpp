@@ -2,6 +2,7 @@
 // answer file, the document assembled as pre_qlo assembles it.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -17,9 +18,13 @@
 #include "engine/interview_lines.h"
 #include "engine/interview_replay.h"
 #include "formats/document_text.h"
+#include "storage/file_read.h"
 #include "storage/startup.h"
 
 namespace {
+
+// How faults name an answer file read from standard input.
+constexpr std::string_view kStandardInput = "standard input";
 
 // What Enter gives on a question's dialog with nothing typed: the empty
 // answer, Yes, or a part choice's first option.
@@ -66,7 +71,8 @@ class Assembly {
 
  private:
   void fault(int line, const std::string& what) {
-    std::fprintf(stderr, "%s\n", format_fault({.file = file_, .line = line, .message = what}).c_str());
+    std::fprintf(stderr, "quillo: %s\n",
+                 format_fault({.file = file_, .line = line, .message = what}).c_str());
   }
 
   // A key no question of the questionnaire has is a slip of the pen; keys of
@@ -88,6 +94,22 @@ class Assembly {
   bool allow_missing_;
 };
 
+// The answer file at `file`, or standard input for "-", held to the size
+// an answer file may have.
+AnswerFileRead read_answers(const std::string& file) {
+  if (file != "-") return read_answer_file(file, NAMED_ANSWER_FILE);
+  std::string text;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(STDIN_FILENO, chunk, sizeof chunk)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    text.append(chunk, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    const int error = n < 0 ? errno : text.size() > NAMED_ANSWER_FILE.limit ? READ_TOO_LARGE : 0;
+    if (error != 0)
+      return {{}, std::string(kStandardInput) + ": " + read_refusal(error, NAMED_ANSWER_FILE)};
+  }
+  return parse_answer_file(text, kStandardInput);
+}
+
 }  // namespace
 
 int run_assemble(int argc, char** argv) {
@@ -108,12 +130,10 @@ int run_assemble(int argc, char** argv) {
   if (!output) return refused;
   use_package_dir(line);
 
-  const std::string file = line.value("answers");
-  const AnswerFileRead read = read_answer_file(file, NAMED_ANSWER_FILE);
-  if (!read.ok()) {
-    std::fprintf(stderr, "%s\n", read.error.c_str());  // "FILE:LINE: what", as every fault
-    return CLI_FAULT;
-  }
+  const std::string given = line.value("answers");
+  const std::string file = given == "-" ? std::string(kStandardInput) : given;
+  const AnswerFileRead read = read_answers(given);
+  if (!read.ok()) return job_error(read.error);  // "FILE:LINE: what", as every fault
   const std::string kind_name = line.operands.empty() ? read.answers.kind : line.operands[0];
   if (kind_name.empty()) return job_error(file + ": no \"kind = \" line, and no KIND given");
   const std::optional<ChosenKind> kind = choose_kind(kind_name);

@@ -1,6 +1,7 @@
 // quillo check [DIR]: the package check, its faults on standard error and
 // a summary line on standard output.
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/commands.h"
 #include "engine/package_check.h"
@@ -11,11 +12,17 @@ int run_check(int argc, char** argv) {
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
   if (auto refused = check_operands("check", line, 0, 1)) return *refused;
+  if (!line.operands.empty()) {
+    std::error_code error;
+    const std::string& named = line.operands[0];
+    if (!std::filesystem::exists(named, error)) return job_error(named + ": no such directory");
+    if (!std::filesystem::is_directory(named, error)) return job_error(named + ": not a directory");
+  }
   const std::string dir =
       line.operands.empty() ? use_package_dir(line) : use_package_dir(line.operands[0]);
   const PackageReport report = check_package(dir);
   for (const CheckedFault& f : report.faults) {
-    std::fprintf(stderr, "%s\n", format_fault(f.fault).c_str());
+    std::fprintf(stderr, "quillo: %s\n", format_fault(f.fault).c_str());
     if (!f.path.empty()) std::fprintf(stderr, "  on the %s\n", f.path.c_str());
   }
   const std::size_t n = report.faults.size();

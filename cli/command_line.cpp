@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cli/commands.h"
+#include "cli/help.h"
 
 namespace {
 
@@ -42,24 +43,6 @@ struct Getopt {
   }
 };
 
-const Subcommand* find_subcommand(std::string_view name) {
-  for (const Subcommand& s : subcommands())
-    if (s.name == name) return &s;
-  return nullptr;
-}
-
-void print_help(std::string_view command) {
-  const Subcommand* s = find_subcommand(command);
-  if (s == nullptr) return;
-  std::printf("Usage: quillo %.*s %.*s\n%.*s\n\nOptions:\n%.*s", static_cast<int>(s->name.size()),
-              s->name.data(), static_cast<int>(s->synopsis.size()), s->synopsis.data(),
-              static_cast<int>(s->summary.size()), s->summary.data(),
-              static_cast<int>(s->options.size()), s->options.data());
-  std::printf(
-      "      --package DIR   the package directory (else $QUILLO, else the user's package)\n"
-      "  -h, --help          show this help and exit\n");
-}
-
 }  // namespace
 
 std::string CommandLine::value(std::string_view name, std::string fallback) const {
@@ -86,14 +69,14 @@ ParseResult parse_command_line(std::string_view command, int argc, char** argv,
   }
   for (int i = optind; i < argc; ++i) line.operands.emplace_back(argv[i]);
   if (line.has("help")) {
-    print_help(command);
+    print_command_help(command);
     return {{}, CLI_OK};
   }
   return {std::move(line), CLI_OK};
 }
 
 int usage_error(std::string_view command, std::string_view message) {
-  std::fprintf(stderr, "quillo %.*s: %.*s\nTry 'quillo %.*s --help'.\n",
+  std::fprintf(stderr, "quillo: %.*s: %.*s\nTry 'quillo help %.*s'.\n",
                static_cast<int>(command.size()), command.data(), static_cast<int>(message.size()),
                message.data(), static_cast<int>(command.size()), command.data());
   return CLI_USAGE;

@@ -35,7 +35,7 @@ struct ParseResult {
 ParseResult parse_command_line(std::string_view command, int argc, char** argv,
                                std::span<const OptionSpec> options);
 
-// "quillo COMMAND: message" and the hint to --help on standard error; 2.
+// "quillo: COMMAND: message" and the hint to its help on standard error; 2.
 int usage_error(std::string_view command, std::string_view message);
 
 // The operands a subcommand takes: between min and max of them, else a

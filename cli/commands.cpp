@@ -1,4 +1,4 @@
-// The dispatch: the subcommand table, quillo --help and --version.
+// The dispatch: the subcommand table, quillo help, --help and --version.
 #include "cli/commands.h"
 
 #include <array>
@@ -7,95 +7,93 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/help.h"
 #include "launcher/launcher.h"
 
 namespace {
 
+constexpr OptionHelp kAssembleOptions[] = {
+    {"-a, --answers FILE", "the answer file ('-': standard input)"},
+    {"    --allow-missing", "questions without an answer take the empty answer"},
+    {"    --format FORMAT", "doc (the default: n.doc's bytes), text (UTF-8) or pdf"},
+    {"-o, --output OUT", "write to OUT (replaced whole); '-': standard output"},
+    {"    --paper PAPER", "the PDF's paper: letter (the default) or a4"},
+};
+
+constexpr OptionHelp kExportOptions[] = {
+    {"    --format FORMAT", "text (the default: UTF-8, LF line ends) or pdf"},
+    {"-o, --output OUT", "write to OUT (replaced whole); '-': standard output"},
+    {"    --paper PAPER", "the PDF's paper: letter (the default) or a4"},
+};
+
 constexpr std::array kSubcommands{
+    Subcommand{
+        .name = "help",
+        .synopsis = "[COMMAND]",
+        .summary = "Show this help, or what COMMAND does and its options.",
+        .options = {},
+        .run = run_help,
+    },
     Subcommand{
         .name = "check",
         .synopsis = "[OPTION]... [DIR]",
         .summary = "Check a package: its files, questionnaires and every path.",
-        .options = "",
+        .options = {},
         .run = run_check,
     },
     Subcommand{
         .name = "kinds",
         .synopsis = "[OPTION]...",
         .summary = "List the document kinds: number, questionnaire, title.",
-        .options = "",
+        .options = {},
         .run = run_kinds,
     },
     Subcommand{
         .name = "answers",
         .synopsis = "[OPTION]... KIND",
         .summary = "Write an answer file to fill in for a document kind.",
-        .options = "",
+        .options = {},
         .run = run_answers,
     },
     Subcommand{
         .name = "assemble",
         .synopsis = "[OPTION]... [KIND] --answers FILE",
         .summary = "Assemble a document from an answer file.",
-        .options =
-            "  -a, --answers FILE  the answer file (its \"kind = \" line names the kind)\n"
-            "      --allow-missing questions without an answer take the empty answer\n"
-            "      --format FORMAT doc (the default: n.doc's bytes), text (UTF-8) or pdf\n"
-            "  -o, --output OUT    write to OUT (replaced whole) instead of standard output\n"
-            "      --paper PAPER   the PDF's paper: letter (the default) or a4\n",
+        .options = kAssembleOptions,
         .run = run_assemble,
     },
     Subcommand{
         .name = "list",
         .synopsis = "[OPTION]...",
         .summary = "List the saved documents: number, answers kept, description.",
-        .options = "",
+        .options = {},
         .run = run_list,
     },
     Subcommand{
         .name = "export",
         .synopsis = "[OPTION]... N",
         .summary = "Convert saved document N to UTF-8 text or PDF.",
-        .options =
-            "      --format FORMAT text (the default: UTF-8, LF line ends) or pdf\n"
-            "  -o, --output OUT    write to OUT (replaced whole) instead of standard output\n"
-            "      --paper PAPER   the PDF's paper: letter (the default) or a4\n",
+        .options = kExportOptions,
         .run = run_export,
     },
     Subcommand{
         .name = "deleted",
         .synopsis = "[OPTION]...",
         .summary = "List the deleted documents: number, answers kept, description.",
-        .options = "",
+        .options = {},
         .run = run_deleted,
     },
     Subcommand{
         .name = "restore",
         .synopsis = "[OPTION]... N",
         .summary = "Put deleted document N back (a new number if N is taken).",
-        .options = "",
+        .options = {},
         .run = run_restore,
     },
 };
 
-void print_usage() {
-  std::printf(
-      "Usage: quillo [COMMAND [OPTION]... [ARGUMENT]...]\n"
-      "Prepare legal documents. With no command, start the document menu.\n\n"
-      "Commands:\n");
-  for (const Subcommand& s : kSubcommands)
-    std::printf("  %-9.*s %.*s\n", static_cast<int>(s.name.size()), s.name.data(),
-                static_cast<int>(s.summary.size()), s.summary.data());
-  std::printf(
-      "\nOptions:\n"
-      "  -h, --help     show this help and exit\n"
-      "      --version  show the version and exit\n\n"
-      "'quillo COMMAND --help' describes a command. Exit status: 0 done, 1 faults\n"
-      "found or the job failed, 2 wrong usage.\n");
-}
-
 int unknown(std::string_view what, std::string_view given) {
-  std::fprintf(stderr, "quillo: unknown %.*s '%.*s'\nTry 'quillo --help'.\n",
+  std::fprintf(stderr, "quillo: unknown %.*s '%.*s'\nTry 'quillo help'.\n",
                static_cast<int>(what.size()), what.data(), static_cast<int>(given.size()),
                given.data());
   return CLI_USAGE;
@@ -121,7 +119,7 @@ int run_quillo(int argc, char** argv) {
   }
   if (args.empty() || std::string_view(args[0]) == "--package") {
     std::fprintf(
-        stderr, "quillo: %s\nTry 'quillo --help'.\n",
+        stderr, "quillo: %s\nTry 'quillo help'.\n",
         args.empty() ? "a command must follow --package DIR" : "option '--package' needs a value");
     return CLI_USAGE;
   }
@@ -131,7 +129,7 @@ int run_quillo(int argc, char** argv) {
     return CLI_OK;
   }
   if (package.empty() && first == "--version") {
-    std::printf("quillo (Quillo) %s\n", QUILLO_VERSION);
+    print_version();
     return CLI_OK;
   }
   if (first.starts_with('-')) return unknown("option", first);
@@ -140,4 +138,16 @@ int run_quillo(int argc, char** argv) {
   for (const Subcommand& s : kSubcommands)
     if (s.name == first) return s.run(static_cast<int>(args.size()) - 1, args.data());
   return unknown("command", first);
+}
+
+int run_help(int argc, char** argv) {
+  const ParseResult parsed = parse_command_line("help", argc, argv, {});
+  if (!parsed.line) return parsed.exit_code;
+  if (auto refused = check_operands("help", *parsed.line, 0, 1)) return *refused;
+  if (parsed.line->operands.empty()) {
+    print_usage();
+    return CLI_OK;
+  }
+  const std::string& command = parsed.line->operands[0];
+  return print_command_help(command) ? CLI_OK : unknown("command", command);
 }

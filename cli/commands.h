@@ -11,11 +11,17 @@ enum cli_exit : int {
   CLI_USAGE = 2,  // wrong usage
 };
 
+// One line of a help text's option column.
+struct OptionHelp {
+  std::string_view names;  // "-o, --output OUT", or "    --format FORMAT" without a short one
+  std::string_view text;
+};
+
 struct Subcommand {
   std::string_view name;
-  std::string_view synopsis;  // the arguments after the name, for the usage line
-  std::string_view summary;   // one line in `quillo --help`
-  std::string_view options;   // the option lines of its --help
+  std::string_view synopsis;            // the arguments after the name, for the usage line
+  std::string_view summary;             // one line in `quillo --help`
+  std::span<const OptionHelp> options;  // its own, in its --help
   // argv[0] is the subcommand's name.
   int (*run)(int argc, char** argv);
 };
@@ -27,6 +33,7 @@ std::span<const Subcommand> subcommands();
 // answer, anything else names a subcommand.
 int run_quillo(int argc, char** argv);
 
+int run_help(int argc, char** argv);
 int run_check(int argc, char** argv);
 int run_kinds(int argc, char** argv);
 int run_answers(int argc, char** argv);

@@ -26,7 +26,7 @@ int run_restore(int argc, char** argv) {
   const std::string& given = line.operands[0];
   if (given.empty() || given.find_first_not_of("0123456789") != std::string::npos ||
       given.size() > 9)
-    return usage_error("restore", "'" + given + "' is no document number");
+    return usage_error("restore", "'" + given + "' is not a document number");
   use_package_dir(line);
   const long n = std::stol(given);
   const Restoration restored = restore_document(n);

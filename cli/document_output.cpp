@@ -30,7 +30,15 @@ std::optional<OutputChoice> chosen_output(std::string_view command, const Comman
     const std::size_t at = allowed.find(n);
     const bool listed = at != std::string_view::npos &&
                         (at + n.size() == allowed.size() || allowed[at + n.size()] == '|');
-    if (n == name && listed) return OutputChoice{format, *paper};
+    if (n != name || !listed) continue;
+    // A PDF on a terminal is a screenful of binary; -o - says it is meant.
+    if (format == DocumentFormat::pdf && !line.has("output") && ::isatty(STDOUT_FILENO) == 1) {
+      refused = usage_error(command,
+                            "a PDF is not written to a terminal: name a file with -o FILE "
+                            "(-o - writes it there all the same)");
+      return std::nullopt;
+    }
+    return OutputChoice{format, *paper};
   }
   refused =
       usage_error(command, "unknown format '" + name + "' (choose " + std::string(allowed) + ")");

@@ -19,7 +19,8 @@ struct OutputChoice {
 
 // --format (else `fallback`) among `allowed` ("doc|text|pdf") and --paper
 // (else letter), checked before any work is done; nullopt after a usage
-// error, whose exit code is then in `refused`.
+// error, whose exit code is then in `refused`. A PDF bound for standard
+// output that is a terminal is refused unless -o - asks for it.
 std::optional<OutputChoice> chosen_output(std::string_view command, const CommandLine& line,
                                           std::string_view allowed, DocumentFormat fallback,
                                           int& refused);

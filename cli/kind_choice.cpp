@@ -1,11 +1,41 @@
 #include "cli/kind_choice.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "engine/catalogue.h"
+#include "formats/document_text.h"
 #include "storage/startup.h"
+
+namespace {
+
+std::string lower(std::string_view text) {
+  std::string l(text);
+  std::transform(l.begin(), l.end(), l.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return l;
+}
+
+ChosenKind chosen(const CatalogueEntry& e) { return {e.file_name.data(), e.title.data()}; }
+
+// The entries whose title starts with `start`, in any case.
+std::vector<int> titles_starting(const Catalogue& catalogue, const std::string& start) {
+  std::vector<int> found;
+  const std::string wanted = lower(start);
+  for (int i = 1; i < catalogue.count; ++i) {
+    const std::string title =
+        lower(cp437_line_to_utf8(catalogue.entry[static_cast<std::size_t>(i)].title.data()));
+    if (title.starts_with(wanted)) found.push_back(i);
+  }
+  return found;
+}
+
+}  // namespace
 
 std::optional<ChosenKind> choose_kind(const std::string& kind) {
   auto catalogue = std::make_unique<Catalogue>();
@@ -18,11 +48,21 @@ std::optional<ChosenKind> choose_kind(const std::string& kind) {
       !kind.empty() && kind.size() < 4 && kind.find_first_not_of("0123456789") == std::string::npos;
   for (int i = 1; i < catalogue->count; ++i) {
     const CatalogueEntry& e = catalogue->entry[static_cast<std::size_t>(i)];
-    if (number ? std::stoi(kind) == i : kind == e.file_name.data())
-      return ChosenKind{e.file_name.data(), e.title.data()};
+    const std::string_view name = e.file_name.data();
+    if (number ? std::stoi(kind) == i : name == kind || name == kind + ".qst") return chosen(e);
   }
   if (!number && std::filesystem::is_regular_file(file_path(PackageFile::questionnaire, kind)))
     return ChosenKind{kind, kind};
-  job_error("no document kind '" + kind + "' in " + path + " (see 'quillo kinds')");
+  const std::vector<int> titled =
+      number || kind.empty() ? std::vector<int>{} : titles_starting(*catalogue, kind);
+  if (titled.size() == 1) return chosen(catalogue->entry[static_cast<std::size_t>(titled[0])]);
+  std::string message = "no document kind '" + kind + "' in " + path;
+  if (titled.size() > 1) {
+    message = "'" + kind + "' starts the titles of " + std::to_string(titled.size()) + " kinds:";
+    for (const int i : titled)
+      message += " " + std::to_string(i) + " (" +
+                 std::string(catalogue->entry[static_cast<std::size_t>(i)].file_name.data()) + ")";
+  }
+  job_error(message + " (see 'quillo kinds')");
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 // A document kind named on the command line: by its entry number in the
-// catalogue or by its questionnaire's file name.
+// catalogue, by its questionnaire's file name with or without ".qst", or by
+// the start of its title when that start is the title of one kind only.
 #pragma once
 
 #include <optional>

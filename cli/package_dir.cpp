@@ -5,8 +5,26 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "storage/startup.h"
+#include "cli/command_line.h"
 #include "launcher/launcher.h"
+#include "launcher/package_dirs.h"
+#include "launcher/package_setup.h"
+#include "storage/startup.h"
+
+namespace {
+
+// As the launcher lays it out on every start, so that a command run before
+// the first `quillo` finds the package. A copy not installed (run from its
+// build tree) has nothing to lay, and what it reads says what is missing.
+void set_up_user_package(const std::filesystem::path& dir) {
+  const InstalledFiles installed = installed_files();
+  std::error_code error;
+  if (!std::filesystem::is_directory(installed.shipped, error)) return;
+  const SetupReport report = set_up_package_dir(installed, dir);
+  if (!report.error.empty()) job_error(report.error);
+}
+
+}  // namespace
 
 std::string use_package_dir(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir += '/';
@@ -26,5 +44,7 @@ std::string use_package_dir(const CommandLine& line) {
   }
   // No HOME either: the current directory, as the programs take an unset QUILLO.
   const std::filesystem::path dir = user_package_dir();
-  return use_package_dir(dir.empty() ? std::string() : dir.string());
+  if (dir.empty()) return use_package_dir(std::string());
+  set_up_user_package(dir);
+  return use_package_dir(dir.string());
 }

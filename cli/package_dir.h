@@ -1,5 +1,5 @@
 // The package directory a subcommand works in: --package DIR, else QUILLO,
-// else the user's package directory that the launcher sets up.
+// else the user's package directory, set up as the launcher sets it up.
 #pragma once
 
 #include <string>

@@ -32,6 +32,9 @@ const RegisterEntry* find_document(const std::vector<RegisterEntry>& entries,
     const std::optional<long> n = document_number(e);
     if (n && std::to_string(*n) == number) return &e;
   }
-  job_error("no document " + number + " in the register");
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+    job_error("'" + number + "' is not a document number");
+  else
+    job_error("no document " + number + " in the register");
   return nullptr;
 }

@@ -49,9 +49,9 @@ class Checker {
   }
 
   void kind(const std::string& name) {
-    if (!name.ends_with(".qst") || !fs::is_regular_file(dir_ + name))
-      return;  // the catalogue's fault
+    if (!fs::is_regular_file(dir_ + name)) return;  // the catalogue's fault
     ++report_.kinds;
+    questionnaires_.insert(name);
     const Script script = read_script(dir_, name);
     add(script.faults);
     const WalkReport walk = walk_document(script);
@@ -81,7 +81,9 @@ class Checker {
     for (const fs::path& name : names) {
       const std::string file = dir_ + name.string();
       const std::string ext = name.extension().string();
-      if (ext != ".qst" && ext != ".arm" && ext != ".sys" && ext != ".txt") continue;
+      if (ext != ".qst" && ext != ".arm" && ext != ".sys" && ext != ".txt" &&
+          !questionnaires_.contains(name.string()))
+        continue;
       add(byte_faults(file, file_bytes_of(file)));
       if (ext != ".arm") continue;
       add(template_faults(file));
@@ -94,6 +96,7 @@ class Checker {
   PackageReport report_;
   std::set<Fault> seen_;
   std::set<int> used_;
+  std::set<std::string> questionnaires_;   // as the catalogue names them, whatever their ending
   std::map<int, std::string> hundred_of_;  // part / 100 -> questionnaire
 };
 

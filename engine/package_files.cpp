@@ -61,7 +61,6 @@ std::vector<Fault> catalogue_faults(const std::string& dir) {
     if (!names.insert(name).second) fault(name + " is named twice");
     if (!name.empty() && !std::filesystem::is_regular_file(dir + name))
       fault(name + " is not in the package");
-    if (i > 0 && !name.ends_with(".qst")) fault(name + " is not a questionnaire (.qst)");
   }
   return faults;
 }

@@ -61,7 +61,7 @@ TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
     const std::string out = dir.path() + "/out.doc";
     const QuilloRun run = assemble({"--answers", dir.path() + "/a.ans", "-o", out});
     EXPECT_EQ(run.exit_code, 1) << c.to;
-    EXPECT_NE(("\n" + run.err).find("\n" + dir.path() + "/a.ans" + c.report), std::string::npos)
+    EXPECT_NE(run.err.find("quillo: " + dir.path() + "/a.ans" + c.report), std::string::npos)
         << run.err;
     EXPECT_FALSE(dir.exists("out.doc"));
   }
@@ -81,6 +81,62 @@ TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
   const QuilloRun zero = assemble({"--answers", dir.path() + "/a.ans", "--format=text"});
   EXPECT_EQ(zero.exit_code, 0) << zero.err;
   EXPECT_NE(zero.out.find("is zero & 50/100"), std::string::npos) << zero.out.substr(0, 1500);
+}
+
+// '-' is standard input for the answers and standard output for -o.
+TEST(QuilloAssemble, AnswersFromStandardInputAndTheDocumentToStandardOutput) {
+  harness::TempDir dir;
+  const QuilloRun piped =
+      run_quillo({"assemble", "--package", QUILLO_PACKAGE_DIR, "-a", "-", "-o", "-"}, {}, kStory);
+  ASSERT_EQ(piped.exit_code, 0) << piped.err;
+  EXPECT_EQ(piped.out, read_file(kExpected));
+  std::string story = read_file(kStory);
+  story.replace(story.find("@1 = Linda Chen"), 15, "@1 Linda Chen");
+  dir.write("bad.ans", story);
+  const QuilloRun faulty = run_quillo({"assemble", "--package", QUILLO_PACKAGE_DIR, "--answers=-"},
+                                      {}, dir.path() + "/bad.ans");
+  EXPECT_EQ(faulty.exit_code, 1);
+  EXPECT_EQ(faulty.err, "quillo: standard input:7: \"=\" missing after @1\n");
+}
+
+// A PDF on a terminal would be a screenful of binary: refused before any
+// work, unless -o - insists.
+TEST(QuilloAssemble, APdfIsNotWrittenToATerminal) {
+  harness::Options o;
+  o.argv = {QUILLO_PROGRAM, "assemble", "--package", QUILLO_PACKAGE_DIR,
+            "-a",           kStory,     "--format",  "pdf"};
+  harness::Terminal t(o);
+  ASSERT_TRUE(t.wait_exit());
+  EXPECT_EQ(t.exit_code(), 2);
+  EXPECT_TRUE(t.contains("quillo: assemble: a PDF is not written to a terminal"))
+      << t.screen_text();
+  EXPECT_FALSE(t.contains("%PDF"));
+}
+
+TEST(QuilloAnswers, AKindByNumberByNameWithOrWithoutItsEndingOrByTheStartOfItsTitle) {
+  const std::string promissory = "# Answers for Promissory Note (money lent";
+  struct Case {
+    std::string kind;
+    int exit_code;
+    std::string said;  // the start of standard output, or standard error
+  };
+  const Case cases[] = {
+      {"1", 0, promissory},
+      {"promnote.qst", 0, promissory},
+      {"promnote", 0, promissory},
+      {"Promissory", 0, promissory},
+      {"promissory NOTE (", 0, promissory},
+      {"Demand", 1,
+       "quillo: 'Demand' starts the titles of 2 kinds: 7 (demand.qst) 13 (deposit.qst)"},
+      {"Note", 1, "quillo: no document kind 'Note' in"},
+      {"99", 1, "quillo: no document kind '99' in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const QuilloRun run = run_quillo({"answers", c.kind, "--package", QUILLO_PACKAGE_DIR});
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+    EXPECT_TRUE((c.exit_code == 0 ? run.out : run.err).starts_with(c.said)) << run.out << run.err;
+  }
 }
 
 TEST(QuilloAnswers, TheTemplateListsEveryQuestionAndAssemblesAsItStands) {

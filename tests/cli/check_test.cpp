@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,7 +102,7 @@ TEST(QuilloCheck, EachFaultPutInByHandIsReportedAtItsFileAndLine) {
     }
     const QuilloRun run = run_quillo({"check", dir.path()});
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(("\n" + run.err).find("\n" + package + c.report), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("quillo: " + package + c.report), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.starts_with(summary_start(dir.read("pre_leg.sys")))) << run.out;
   }
 }
@@ -116,14 +118,22 @@ TEST(QuilloUsage, HelpUnknownCommandsAndOptions) {
       {{"--help"}, 0, "Usage: quillo [COMMAND", ""},
       {{"check", "--help"}, 0, "Usage: quillo check [OPTION]... [DIR]", ""},
       {{"kinds", "-h"}, 0, "Usage: quillo kinds", ""},
+      {{"--help"}, 0, "Usage: quillo [COMMAND", ""},
+      {{"help"}, 0, "Usage: quillo [COMMAND", ""},
+      {{"help", "assemble"}, 0, "Usage: quillo assemble [OPTION]... [KIND] --answers FILE", ""},
+      {{"help", "frobnicate"}, 2, "", "quillo: unknown command 'frobnicate'\nTry 'quillo help'."},
+      {{"--version"}, 0, "quillo (Quillo) ", ""},
       {{"frobnicate"}, 2, "", "quillo: unknown command 'frobnicate'"},
       {{"--frobnicate"}, 2, "", "quillo: unknown option '--frobnicate'"},
-      {{"check", "--frobnicate"}, 2, "", "quillo check: unknown option '--frobnicate'"},
-      {{"check", "a", "b"}, 2, "", "quillo check: extra operand 'b'"},
+      {{"check", "--frobnicate"},
+       2,
+       "",
+       "quillo: check: unknown option '--frobnicate'\nTry 'quillo help check'."},
+      {{"check", "a", "b"}, 2, "", "quillo: check: extra operand 'b'"},
       {{"kinds", "--package"}, 2, "", "option '--package' needs a value"},
       {{"--package", "/nowhere"}, 2, "", "a command must follow --package DIR"},
       {{"--package"}, 2, "", "option '--package' needs a value"},
-      {{"export", "1", "--paper", "legal"}, 2, "", "quillo export: unknown paper 'legal'"},
+      {{"export", "1", "--paper", "legal"}, 2, "", "quillo: export: unknown paper 'legal'"},
       {{"assemble", "-a", "x.ans", "--format=rtf"}, 2, "", "unknown format 'rtf'"},
   };
   for (const Case& c : cases) {
@@ -132,7 +142,75 @@ TEST(QuilloUsage, HelpUnknownCommandsAndOptions) {
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_TRUE(run.out.starts_with(c.out)) << run.out;
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.empty() || run.err.starts_with("quillo: ")) << run.err;
   }
+}
+
+// Every help text as GNU tools lay theirs out: the options in a column, two
+// blanks at least before their descriptions, within 80 columns; the
+// version with its copyright and licence; where to report bugs.
+TEST(QuilloUsage, HelpTextsKeepTheirColumnsAndSayWhereBugsGo) {
+  const std::regex option_line("  (-[a-z], |    )--[a-z-]+( [A-Z]+)?  +[^ ].*");
+  const QuilloRun usage = run_quillo({"--help"});
+  EXPECT_NE(usage.out.find("\nReport bugs to: <"), std::string::npos) << usage.out;
+  std::istringstream commands(usage.out.substr(usage.out.find("Commands:\n") + 10));
+  int checked = 0;
+  for (std::string line; std::getline(commands, line) && !line.empty();) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    const QuilloRun help = run_quillo({"help", command});
+    ASSERT_EQ(help.exit_code, 0) << command;
+    EXPECT_EQ(help.out, run_quillo({command, "--help"}).out);
+    EXPECT_NE(help.out.find("\nReport bugs to: <"), std::string::npos) << help.out;
+    std::istringstream lines(help.out);
+    for (std::string l; std::getline(lines, l);) {
+      EXPECT_LE(l.size(), 80u) << l;
+      if (l.starts_with("  -")) {
+        EXPECT_TRUE(std::regex_match(l, option_line)) << command << ": " << l;
+      }
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 9);
+  const QuilloRun version = run_quillo({"--version"});
+  EXPECT_NE(version.out.find("\nCopyright (C) "), std::string::npos) << version.out;
+  EXPECT_NE(version.out.find("\nLicence MIT"), std::string::npos) << version.out;
+}
+
+TEST(QuilloCheck, ADirectoryThatIsNotThereIsSaidToBeMissing) {
+  harness::TempDir dir;
+  dir.write("file", "x");
+  const std::pair<std::string, std::string> cases[] = {
+      {"/no/such/dir", "quillo: /no/such/dir: no such directory\n"},
+      {dir.path() + "/file", "quillo: " + dir.path() + "/file: not a directory\n"},
+  };
+  for (const auto& [named, said] : cases) {
+    const QuilloRun run = run_quillo({"check", named});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, said);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+// pre_qlo takes any bare file name for a questionnaire, so the check does.
+TEST(QuilloCheck, AQuestionnaireNamedOtherwiseIsWalkedAsAnyOther) {
+  harness::TempDir dir;
+  const std::string package = copy_package(dir.path());
+  const QuilloRun shipped = run_quillo({"check", package});
+  ASSERT_EQ(shipped.exit_code, 0) << shipped.err;
+  std::filesystem::rename(package + "promnote.qst", package + "memo.que");
+  std::string catalogue = dir.read("pre_leg.sys");
+  catalogue.replace(catalogue.find("promnote.qst"), 12, "memo.que    ");
+  dir.write("pre_leg.sys", catalogue);
+  const QuilloRun renamed = run_quillo({"check", package});
+  EXPECT_EQ(renamed.exit_code, 0) << renamed.err;
+  EXPECT_EQ(renamed.out, shipped.out);
+  // Its faults are found as a .qst's are.
+  dir.write("memo.que", dir.read("memo.que") + "#if 100\r\n");
+  const QuilloRun faulty = run_quillo({"check", package});
+  EXPECT_EQ(faulty.exit_code, 1);
+  EXPECT_NE(faulty.err.find("memo.que:"), std::string::npos) << faulty.err;
 }
 
 TEST(QuilloKinds, ListsTheCatalogueFromThePackageDirectory) {

@@ -50,7 +50,8 @@ std::vector<std::string> environment(const std::vector<std::string>& changes) {
 
 }  // namespace
 
-QuilloRun run_quillo(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+QuilloRun run_quillo(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                     const std::string& input) {
   std::vector<std::string> argv_text{QUILLO_PROGRAM};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -64,7 +65,7 @@ QuilloRun run_quillo(const std::vector<std::string>& args, const std::vector<std
   const int out = scratch_file(), err = scratch_file();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, out, 1);
   posix_spawn_file_actions_adddup2(&actions, err, 2);
   // Not the controlling terminal either: a new session has none.

@@ -1,4 +1,4 @@
-// Runs the quillo program as a script would: standard input from /dev/null,
+// Runs the quillo program as a script would: standard input from a file,
 // standard output and error into files, TERM taken out of the environment.
 #pragma once
 
@@ -14,9 +14,9 @@ struct QuilloRun {
 };
 
 // env: "NAME=value" entries added to the test's environment (less TERM);
-// "NAME" alone takes NAME out.
-QuilloRun run_quillo(const std::vector<std::string>& args,
-                     const std::vector<std::string>& env = {});
+// "NAME" alone takes NAME out. input: the file standard input reads.
+QuilloRun run_quillo(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                     const std::string& input = "/dev/null");
 
 // A copy of the shipped package in a fresh directory.
 std::string copy_package(const std::string& to);

@@ -67,8 +67,25 @@ TEST_F(SavedDocuments, ExportGivesUtf8TextOrAPdfOfThePrintedPages) {
   const QuilloRun pdf = quillo({"export", "3", "--format=pdf", "-o", dir_.path() + "/3.pdf"});
   EXPECT_EQ(pdf.exit_code, 0) << pdf.err;
   EXPECT_TRUE(pdf_shows(dir_.path() + "/3.pdf", text.out));
-  EXPECT_EQ(quillo({"export", "9"}).exit_code, 1);
   EXPECT_EQ(quillo({"export", "3", "--format", "rtf"}).exit_code, 2);
+}
+
+TEST_F(SavedDocuments, ANumberThatIsNotThereOrNoNumberIsSaidSoInWords) {
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    std::string said;
+  };
+  const Case cases[] = {
+      {{"export", "9"}, 1, "quillo: no document 9 in the register\n"},
+      {{"export", "abc"}, 1, "quillo: 'abc' is not a document number\n"},
+      {{"restore", "abc"}, 2, "quillo: restore: 'abc' is not a document number\n"},
+  };
+  for (const Case& c : cases) {
+    const QuilloRun run = quillo(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args[1];
+    EXPECT_TRUE(run.err.starts_with(c.said)) << run.err;
+  }
 }
 
 TEST_F(SavedDocuments, RestoreKeepsTheNumberOrTakesANewOneAndNeverOverwrites) {

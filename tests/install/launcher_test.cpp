@@ -102,6 +102,25 @@ TEST_F(Launcher, AFreshHomeGetsThePackageAndASavedDocumentOutlivesAReinstall) {
             fs::path(QUILLO_STAGE "/" QUILLO_PROGRAMS_DIR "/pre_qlo"));
 }
 
+// The commands that read the package work before the first `quillo`: they
+// lay the package directory out as the launcher does.
+TEST_F(Launcher, CommandsOnAFreshHomeFindThePackageAsTheMenuWould) {
+  const auto run = [&](const std::string& command) {
+    harness::Options o;
+    o.argv = {QUILLO_STAGE "/bin/quillo", command};
+    o.env = {"HOME=" + home_.path()};
+    o.unset_env = {"QUILLO_HOME", "XDG_DATA_HOME", "QUILLO"};
+    o.rows = 60;  // every kind on the screen
+    auto t = std::make_unique<Terminal>(o);
+    EXPECT_TRUE(t->wait_exit());
+    EXPECT_EQ(t->exit_code(), 0) << command << "\n" << t->screen_text();
+    return t;
+  };
+  EXPECT_TRUE(run("kinds")->contains(" 1  promnote.qst  Promissory Note"));
+  EXPECT_TRUE(run("list")->contains("   0  -        How to work with saved documents"));
+  EXPECT_FALSE(in_package("rev_leg.sys").empty());
+}
+
 TEST_F(Launcher, WithoutAnyPlaceForThePackageItSaysWhatToSet) {
   harness::Options o;
   o.argv = {QUILLO_STAGE "/bin/quillo"};

@@ -53,7 +53,7 @@ TEST(InstalledPrograms, TheLauncherRefusesWhatItDoesNotKnowWithCode2) {
     ASSERT_TRUE(t.wait_exit());
     EXPECT_EQ(t.exit_code(), 2);
     EXPECT_TRUE(t.contains("'" + std::string(arg) + "'")) << t.screen_text();
-    EXPECT_TRUE(t.contains("Try 'quillo --help'"));
+    EXPECT_TRUE(t.contains("Try 'quillo help'"));
     EXPECT_TRUE(t.terminal_restored());
   }
 }
