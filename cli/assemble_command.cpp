@@ -10,11 +10,11 @@
 
 #include "cli/commands.h"
 #include "cli/document_output.h"
-#include "engine/fault.h"
 #include "cli/kind_choice.h"
 #include "cli/package_dir.h"
 #include "engine/answer_file.h"
 #include "engine/assemble.h"
+#include "engine/fault.h"
 #include "engine/interview_lines.h"
 #include "engine/interview_replay.h"
 #include "formats/document_text.h"

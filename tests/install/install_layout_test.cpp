@@ -1,6 +1,7 @@
 // The installed files lie where the filesystem hierarchy puts them: only the
 // launcher on PATH, its programs in libexec, the shipped package whole in
-// share/quillo, the manual pages and the documentation beside them.
+// share/quillo, the manual pages and the documentation beside them, the
+// completion where bash-completion looks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +28,7 @@ TEST(InstallLayout, EveryFileWhereTheHierarchyPutsIt) {
   EXPECT_EQ(names_in(stage / "share/man/man1"),
             (std::set<std::string>{"docmenu.1.gz", "pre_qlo.1.gz", "quillo.1.gz", "rev_qlo.1.gz"}));
   EXPECT_EQ(names_in(stage / "share/man/man5"), std::set<std::string>{"quillo.5.gz"});
+  EXPECT_EQ(names_in(stage / QUILLO_COMPLETIONS_DIR), std::set<std::string>{"quillo"});
   EXPECT_EQ(names_in(stage / "share/doc/quillo"), (std::set<std::string>{"README.md", "changelog.Debian.gz", "copyright"}));
 }
 
