@@ -33,7 +33,7 @@ failed=0
 skipped_tests() {
   local dir=$1 out=$2 name
   sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$out" | while read -r name; do
-    printf '  skipped %s: %s\n' "$name" "$(awk -v name="$name" '
+    printf '          %s: %s\n' "$name" "$(awk -v name="$name" '
       $0 ~ "^[0-9]+/[0-9]+ Testing: " && $3 == name { inside = 1; next }
       inside && /^<end of output>/ { exit }
       inside && after { print; exit }
@@ -51,6 +51,7 @@ run_ctest() {
     2>&1 | tee "$out" || status=$?
   summary[$name]=$(grep -E 'tests passed|No tests were found' "$out" | tail -n 1 || true)
   skipped[$name]=$(skipped_tests "$dir" "$out")
+  if [[ -n ${skipped[$name]} ]]; then summary[$name]+="; $(grep -c . <<<"${skipped[$name]}") skipped:"; fi
   if [[ $status -ne 0 ]]; then
     summary[$name]="FAILED: ${summary[$name]:-ctest exited with $status}"
     failures[$name]=$(sed -n '/The following tests FAILED/,$p' "$out" | grep -E '^[[:space:]]+[0-9]+ - ' || true)
@@ -85,7 +86,7 @@ debian_package() {
   rm -rf "$dir/deb"
   (cd "$dir" && cpack -G DEB -B deb >/dev/null)
   deb=$(compgen -G "$dir/deb/quillo_*.deb")
-  if lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>/dev/null | tee "$dir/deb/lintian.log"; then
+  if lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" 2>/dev/null | tee "$dir/deb/lintian.log"; then
     summary[lintian]="no error or warning ($(grep -c '^[IPX]: ' "$dir/deb/lintian.log" || true) notes: $dir/deb/lintian.log)"
   else
     summary[lintian]="FAILED: $(grep -cE '^[EW]: ' "$dir/deb/lintian.log" || true) errors and warnings (log: $dir/deb/lintian.log)"
@@ -150,9 +151,7 @@ fuzz
 log "summary ($((SECONDS - start)) s)"
 for name in programs release lintian deb sanitize fuzz; do
   printf '%-9s %s\n' "$name" "${summary[$name]:-not run}"
-  if [[ -n ${skipped[$name]:-} ]]; then
-    printf '          %s skipped:\n%s\n' "$(grep -c . <<<"${skipped[$name]}")" "${skipped[$name]}"
-  fi
+  if [[ -n ${skipped[$name]:-} ]]; then printf '%s\n' "${skipped[$name]}"; fi
   if [[ -n ${failures[$name]:-} ]]; then printf '%s\n' "${failures[$name]}"; fi
 done
 exit "$failed"
