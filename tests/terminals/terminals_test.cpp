@@ -67,19 +67,25 @@ bool look_alike(harness::Cell a, harness::Cell b) {
   return a.ch == ' ' ? a.attr >> 4 == b.attr >> 4 : a.attr == b.attr;
 }
 
+// The index of the first cell that differs; the size when none does.
+std::size_t first_difference(const Screen& seen, const Screen& reference) {
+  if (seen.size() != reference.size()) return 0;
+  std::size_t i = 0;
+  while (i < seen.size() && look_alike(seen[i], reference[i])) ++i;
+  return i;
+}
+
 // The first cell that differs, with both screens' text; empty when equal.
 std::string difference(const Shot& seen, const Shot& reference) {
-  for (std::size_t i = 0; i < seen.screen.size() && i < reference.screen.size(); ++i) {
-    const harness::Cell a = seen.screen[i];
-    const harness::Cell b = reference.screen[i];
-    if (!look_alike(a, b)) {
-      char cells[64];
-      std::snprintf(cells, sizeof cells, "row %zu col %zu: %02X/%02X, reference %02X/%02X\n",
-                    i / 80, i % 80, a.ch, a.attr, b.ch, b.attr);
-      return cells + seen.text + "\nreference:\n" + reference.text;
-    }
-  }
-  return seen.screen.size() == reference.screen.size() ? "" : "another size";
+  if (seen.screen.size() != reference.screen.size()) return "another size";
+  const std::size_t i = first_difference(seen.screen, reference.screen);
+  if (i == seen.screen.size()) return "";
+  const harness::Cell a = seen.screen[i];
+  const harness::Cell b = reference.screen[i];
+  char cells[64];
+  std::snprintf(cells, sizeof cells, "row %zu col %zu: %02X/%02X, reference %02X/%02X\n", i / 80,
+                i % 80, a.ch, a.attr, b.ch, b.attr);
+  return cells + seen.text + "\nreference:\n" + reference.text;
 }
 
 class Terminals : public ::testing::TestWithParam<Route> {
@@ -140,8 +146,12 @@ class Terminals : public ::testing::TestWithParam<Route> {
     return o;
   }
 
+  // The screen after each step once output has stopped; with `expected`
+  // (a reference walk), once it has first come to look like that screen,
+  // so that a slow route is not caught half-way through a repaint.
   std::vector<Shot> walk(const std::string& program, const std::vector<Step>& steps, Route route,
-                         const std::vector<std::string>& env = {}) {
+                         const std::vector<std::string>& env = {},
+                         const std::vector<Shot>* expected = nullptr) {
     harness::Options o = options({program}, route);
     o.env.insert(o.env.end(), env.begin(), env.end());
     Terminal t(o);
@@ -150,6 +160,11 @@ class Terminals : public ::testing::TestWithParam<Route> {
       if (step.act) step.act(t);
       EXPECT_TRUE(step.until.empty() || t.wait_for_text(step.until)) << step.name << "\n"
                                                                      << t.screen_text();
+      if (expected != nullptr && shots.size() < expected->size()) {
+        const Shot& want = (*expected)[shots.size()];
+        t.wait_for(
+            [&] { return first_difference(screen_of(t), want.screen) == want.screen.size(); }, 5s);
+      }
       EXPECT_TRUE(t.wait_quiet(100ms));
       shots.push_back({step.name, screen_of(t), t.screen_text()});
     }
@@ -159,7 +174,7 @@ class Terminals : public ::testing::TestWithParam<Route> {
   // The walk along the route against the same walk straight into libvterm.
   void expect_reference_screens(const std::string& program, const std::vector<Step>& steps) {
     const std::vector<Shot> reference = walk(program, steps, Route::straight);
-    const std::vector<Shot> seen = walk(program, steps, GetParam());
+    const std::vector<Shot> seen = walk(program, steps, GetParam(), {}, &reference);
     ASSERT_EQ(seen.size(), reference.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
       EXPECT_EQ(difference(seen[i], reference[i]), "") << seen[i].name;
