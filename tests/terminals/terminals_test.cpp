@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/rev_qlo_package.h"
 #include "tests/harness/terminal.h"
 
 namespace {
@@ -240,12 +241,29 @@ const std::vector<Step> viewer_walk = {
     {"the end", [](Terminal& t) { press(t, Key::end); }, ""},
 };
 
+// The saved documents' list, one of them viewed by line and by page, and
+// the note pad over it with a note typed.
+const std::vector<Step> rev_qlo_walk = {
+    {"saved list", nullptr, rev_qlo_test::list_title},
+    {"bar down", [](Terminal& t) { press(t, Key::down); }, ""},
+    {"document", [](Terminal& t) { press(t, Key::enter); }, "Doc 2 line 01"},
+    {"a line down", [](Terminal& t) { press(t, Key::down); }, ""},
+    {"a page down", [](Terminal& t) { press(t, Key::pgdn); }, ""},
+    {"note pad", [](Terminal& t) { press(t, Key::f2); }, "NOTE PAD"},
+    {"note typed", [](Terminal& t) { t.send_text("Call the buyer"); }, "Call the buyer"},
+};
+
 TEST_P(Terminals, DocmenuDrawsAsStraightIntoLibvterm) {
   expect_reference_screens(QUILLO_DOCMENU, docmenu_walk);
 }
 
 TEST_P(Terminals, PreQloDrawsAsStraightIntoLibvterm) {
   expect_reference_screens(QUILLO_PRE_QLO, pre_qlo_walk);
+}
+
+TEST_P(Terminals, RevQloDrawsAsStraightIntoLibvterm) {
+  rev_qlo_test::write_documents(dir_, 3, 60);
+  expect_reference_screens(QUILLO_REV_QLO, rev_qlo_walk);
 }
 
 TEST_P(Terminals, TheViewerDrawsAsStraightIntoLibvterm) {
