@@ -1,7 +1,6 @@
 #include "cli/saved_documents.h"
 
 #include <cerrno>
-#include <charconv>
 #include <string_view>
 
 #include "cli/command_line.h"
@@ -15,15 +14,6 @@ std::optional<std::vector<RegisterEntry>> read_package_register() {
     job_error("no register of saved documents: cannot read " + path + ": " +
               read_refusal(errno, REGISTER_FILE));
   return entries;
-}
-
-std::optional<long> document_number(const RegisterEntry& entry) {
-  const std::string_view name = entry.file_name.data();
-  if (!name.ends_with(".doc")) return std::nullopt;
-  long n = -1;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size() - 4, n);
-  if (error != std::errc() || end != name.data() + name.size() - 4 || n < 0) return std::nullopt;
-  return n;
 }
 
 const RegisterEntry* find_document(const std::vector<RegisterEntry>& entries,

@@ -12,9 +12,6 @@
 // after a message (no register, or it cannot be read).
 std::optional<std::vector<RegisterEntry>> read_package_register();
 
-// "n" of a register entry's "n.doc"; nullopt for any other file name.
-std::optional<long> document_number(const RegisterEntry& entry);
-
 // The entry of document N (an operand as typed); nullptr after a message.
 const RegisterEntry* find_document(const std::vector<RegisterEntry>& entries,
                                    const std::string& number);

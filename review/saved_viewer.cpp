@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <string>
+
 #include "create/document_edit.h"
 #include "program_screen/colours.h"
 #include "program_screen/screen_frame.h"
@@ -30,13 +32,23 @@ bool load_document(const RegisterEntry& entry, LineTable& document) {
   return load_lines(*path, document, DOCUMENT_FILE) == 1 || document.count > 0;
 }
 
+// The bottom border: the number the quillo command exports the document
+// by, and the E key where its answers were kept.
+std::string footer_of(const RegisterEntry& entry, bool first_entry) {
+  if (first_entry) return {};
+  const std::optional<std::string> answers = saved_answers_path(entry);
+  struct stat st {};
+  const bool editable = answers && ::stat(answers->c_str(), &st) == 0;
+  const std::optional<long> number = document_number(entry);
+  std::string footer = number ? " Document " + std::to_string(*number) + "  " : "";
+  if (editable) footer += number ? EDIT_HINT.substr(1) : EDIT_HINT;
+  return footer;
+}
+
 void show_title(int win, const RegisterEntry& entry, bool first_entry) {
   const char* text = first_entry ? "Press (ESC) for Document Menu" : entry.description.data();
   const title_spec title = window_title(text);
-  const std::optional<std::string> answers = saved_answers_path(entry);
-  struct stat st {};
-  const bool editable = !first_entry && answers && ::stat(answers->c_str(), &st) == 0;
-  win_footer(win, editable ? EDIT_HINT.data() : "", colour::cyan_on_blue, 0);
+  win_footer(win, footer_of(entry, first_entry).c_str(), colour::cyan_on_blue, 0);
   win_title(win, &title, 2);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -149,6 +150,15 @@ std::optional<RegisterAddition> RegisterAddition::begin(const std::string& path,
   }
   const long number = wanted && *wanted > 0 && held.free(*wanted) ? *wanted : held.next();
   return RegisterAddition(std::move(lock), number, !at_line_start);
+}
+
+std::optional<long> document_number(const RegisterEntry& entry) {
+  const std::string_view name = entry.file_name.data();
+  if (!name.ends_with(".doc")) return std::nullopt;
+  long n = -1;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size() - 4, n);
+  if (error != std::errc() || end != name.data() + name.size() - 4 || n < 0) return std::nullopt;
+  return n;
 }
 
 std::string RegisterAddition::file_name() const { return std::to_string(number_) + ".doc"; }

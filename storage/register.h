@@ -20,6 +20,10 @@ struct RegisterEntry {
   std::array<char, 74> description{};  // at most 71 characters
 };
 
+// "n" of an entry's "n.doc", the number the quillo command knows the
+// document by; nullopt for any other file name.
+std::optional<long> document_number(const RegisterEntry& entry);
+
 struct Register {
   std::array<RegisterEntry, REGISTER_ENTRIES> entry{};
   std::int16_t count = 0;

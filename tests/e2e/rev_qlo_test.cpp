@@ -51,6 +51,41 @@ TEST_F(RevQlo, DocumentShowsExactlyItsLinesUnderItsDescription) {
   expect_line(3, "");
 }
 
+// The number `quillo export N` takes stands on the viewer's bottom border,
+// beside the edit key where the answers were kept; the instructions have none.
+TEST_F(RevQlo, TheViewerShowsTheDocumentsNumberOnItsBottomBorder) {
+  dir.write("rev_leg.sys", crlf("0.doc Guide\n12.doc Lease of the flat\n3.doc IOU from Sam\n"));
+  dir.write("0.doc", crlf("guide\n"));
+  dir.write("12.doc", crlf("lease\n"));
+  dir.write("12.ans", "kind = lease.qst\n");
+  dir.write("3.doc", crlf("note\n"));
+  start();
+  const int border = 21;  // the viewer's bottom border
+  struct Case {
+    int index;
+    std::string title, footer;
+  };
+  const Case cases[] = {
+      {0, "Press (ESC) for Document Menu", ""},
+      {1, "Lease of the flat", " Document 12  E: Edit the answers "},
+      {2, "IOU from Sam", " Document 3 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    open_entry(c.index, c.title);
+    if (c.footer.empty()) {
+      ASSERT_TRUE(term->wait_quiet());
+      EXPECT_EQ(term->row_text(border).find("Document"), std::string::npos) << term->screen_text();
+    } else {
+      ASSERT_TRUE(term->wait_for_text(c.footer)) << term->screen_text();
+      EXPECT_NE(term->row_text(border).find(c.footer), std::string::npos) << term->screen_text();
+    }
+    term->send_key(Key::escape);
+    expect_list();
+    term->send_key(Key::home);
+  }
+}
+
 TEST_F(RevQlo, FortyLinesScrollAndPageAsTheDocumentViewer) {
   dir.write("rev_leg.sys", crlf("1.doc Guide\n2.doc Long one\n"));
   dir.write("1.doc", crlf("guide\n"));
