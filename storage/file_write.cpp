@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "storage/file_read.h"
+
 namespace {
 
 constexpr std::string_view temp_suffix = ".XXXXXX";
@@ -51,6 +53,8 @@ std::string WriteOutcome::reason() const {
     case EISDIR: return "a folder has that name";
     case ENOENT: return "the folder is missing";
     case ELOOP: return "it is a symbolic link";
+    case READ_NOT_PLAIN:
+      return read_refusal(error, FileKind{});
     default: return std::strerror(error);
   }
 }

@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 
 #include "storage/file_write.h"
 #include "storage/register.h"
+#include "storage/register_lock.h"
 #include "storage/startup.h"
 
 namespace {
@@ -103,9 +103,12 @@ bool is_leftover_temporary(std::string_view entry) {
 
 void remove_leftover_temporaries() {
   const std::string reg = file_path(PackageFile::register_file, REGISTER_NAME);
-  const int fd = ::open(reg.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+  // Not waited for (a bound of 0): a session that holds it may have
+  // temporaries in progress. The lock's open also refuses a link or a FIFO
+  // planted as the register, which would hang every start.
+  RegisterLock lock(reg, O_RDONLY, std::chrono::milliseconds(0));
+  const int fd = lock.fd();
+  if (fd >= 0) {
     const std::string documents = file_prefix(PackageFile::saved_document);
     // The folders may coincide; each is cleared once.
     std::vector<std::string> folders;
@@ -115,7 +118,5 @@ void remove_leftover_temporaries() {
     }
     const std::vector<std::string> named = named_files(fd);
     for (const std::string& prefix : folders) clear_in(prefix, named);
-    ::flock(fd, LOCK_UN);
   }
-  ::close(fd);
 }

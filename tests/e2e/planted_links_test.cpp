@@ -34,7 +34,9 @@ class Planted : public RevQlo {
   harness::TempDir outside;
 };
 
-TEST_F(Planted, ARegisterThatIsALinkIsRefusedByName) {
+// A FIFO would hang the start itself (the clearing away of leftovers opens
+// the register first).
+TEST_F(Planted, ARegisterThatIsALinkOrAFifoIsRefusedByName) {
   plant_link("rev_leg.sys");
   term = std::make_unique<harness::Terminal>(options());
   ASSERT_TRUE(term->wait_exit());
@@ -42,6 +44,13 @@ TEST_F(Planted, ARegisterThatIsALinkIsRefusedByName) {
   EXPECT_TRUE(term->contains("rev_leg.sys: it is a symbolic lin")) << term->screen_text();
   EXPECT_TRUE(fs::is_symlink(dir.path() + "/rev_leg.sys"));
   EXPECT_EQ(outside.read("secret"), crlf("SECRET LINE\n"));
+
+  fs::remove(dir.path() + "/rev_leg.sys");
+  ASSERT_EQ(::mkfifo((dir.path() + "/rev_leg.sys").c_str(), 0600), 0);
+  term = std::make_unique<harness::Terminal>(options());
+  ASSERT_TRUE(term->wait_exit()) << "waiting on the FIFO";
+  EXPECT_EQ(term->exit_code(), 1);
+  EXPECT_TRUE(term->contains("rev_leg.sys: it is no plain file")) << term->screen_text();
 }
 
 TEST_F(Planted, ADocumentAndANotePadThatAreLinksAreNeitherShownNorPrintedNorReplaced) {
