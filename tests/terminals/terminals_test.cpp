@@ -115,7 +115,9 @@ class Terminals : public ::testing::TestWithParam<Route> {
   void start_tmux() {
     tmux_ = program_on_path("tmux");
     if (!tmux_) GTEST_SKIP() << "tmux is not installed";
-    socket_ = scratch_.path() + "/socket";
+    // The check's server on a socket of its own: a server still going away
+    // after kill-server fails the next client of its socket.
+    socket_ = scratch_.path() + "/check";
     scratch_.write("tmux.conf",
                    "set -g status off\n"
                    "set -g escape-time 0\n"
@@ -126,6 +128,7 @@ class Terminals : public ::testing::TestWithParam<Route> {
                    << t.screen_text();
     }
     end_tmux_server();
+    socket_ = scratch_.path() + "/socket";
   }
 
   harness::Options options(std::vector<std::string> program, Route route) const {
@@ -288,5 +291,38 @@ TEST_P(TerminalCheck, SeesRunsCollapseWhereRepIsBelievedButIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(Forced, TerminalCheck,
                          ::testing::Values(Route::tmux_xterm, Route::no_repeat), route_name);
+
+// tmux sends its own encodings of the keys (Home ESC[1~, F2 ESC OQ) whatever
+// TERM says inside it: each arrives as its key all the same.
+class TmuxKeys : public Terminals {};
+
+TEST_P(TmuxKeys, HomeEndAndF1ToF10ArriveWhateverTermSaysInside) {
+  struct KeyValue {
+    Key key;
+    int value;
+  };
+  const KeyValue keys[] = {
+      {Key::home, 313}, {Key::end, 314}, {Key::f1, 261}, {Key::f2, 262},
+      {Key::f3, 263},   {Key::f4, 264},  {Key::f5, 265}, {Key::f6, 266},
+      {Key::f7, 267},   {Key::f8, 268},  {Key::f9, 269}, {Key::f10, 270},
+  };
+  for (const char* inside : {"xterm-256color", "linux", "screen"}) {
+    SCOPED_TRACE(inside);
+    socket_ = scratch_.path() + "/" + inside;  // the last session's server may still be ending
+    Terminal t(
+        options({"env", std::string("TERM=") + inside, QUILLO_PROBE, "key_echo"}, Route::tmux));
+    ASSERT_TRUE(t.wait_for_text("poll=-1")) << t.screen_text();
+    int n = 0;
+    for (const KeyValue& k : keys) {
+      t.send_key(k.key);
+      const std::string read = "k" + std::to_string(++n) + "=" + std::to_string(k.value) + " ";
+      EXPECT_TRUE(t.wait_for_text_at(24, 0, read, 5s)) << read << "\n" << t.row_text(24);
+    }
+    t.send_text("q");
+    EXPECT_TRUE(t.wait_exit());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inside, TmuxKeys, ::testing::Values(Route::tmux), route_name);
 
 }  // namespace
