@@ -267,4 +267,44 @@ TEST_F(PackageWalk, AKindFarDownTheListIsMadeSavedAndReviewedWithItsExactLines) 
   make_save_and_review("payplan.qst");
 }
 
+// The shipped catalogue is longer than its window: End brings the last kind
+// into view with its interview a key away, and Home the first one back.
+TEST_F(PackageWalk, TheShippedCatalogueScrollsToItsLastKindAndBack) {
+  std::vector<std::string> titles;
+  std::istringstream in(dir_.read("pre_leg.sys"));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    titles.push_back(line.substr(line.find_first_not_of(' ', line.find(' '))));
+  }
+  ASSERT_GT(titles.size(), 20u) << "the catalogue fits its window: nothing to scroll";
+  const std::string& first = titles[1];
+  const std::string& last = titles.back();
+
+  Terminal t(program(QUILLO_PRE_QLO));
+  ASSERT_TRUE(t.wait_for_text(first)) << t.screen_text();
+  settle(t);
+  EXPECT_FALSE(t.contains(last));
+  t.send_key(Key::end);
+  ASSERT_TRUE(t.wait_for_text(last)) << t.screen_text();
+  EXPECT_FALSE(t.contains(first)) << t.screen_text();
+
+  t.send_key(Key::enter);
+  ASSERT_TRUE(t.wait_for_gone(std::string(list_title))) << t.screen_text();
+  settle(t);
+  EXPECT_TRUE(t.contains(last)) << "the interview is not headed by the last kind's title\n"
+                                << t.screen_text();
+  ASSERT_EQ(open_dialog(t), Dialog::answer) << t.screen_text();
+  t.send_key(Key::tab);  // onto Continue, then Cancel
+  t.send_key(Key::tab);
+  t.send_key(Key::enter);
+  ASSERT_TRUE(t.wait_for_text(std::string(list_title))) << t.screen_text();
+
+  t.send_key(Key::home);
+  ASSERT_TRUE(t.wait_for_text(first)) << t.screen_text();
+  EXPECT_FALSE(t.contains(last)) << t.screen_text();
+  t.send_key(Key::escape);
+  ASSERT_TRUE(t.wait_exit());
+  EXPECT_EQ(t.exit_code(), 0);
+}
+
 }  // namespace
