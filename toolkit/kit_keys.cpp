@@ -104,9 +104,6 @@ void ensure_keypad() {
 // character read of curses stops returning anything for good once it has
 // been sent a byte that is no UTF-8, and a meta key sends exactly such bytes.
 
-// One byte or curses key code; ERR when none is there (at once, or after
-// waiting when wait is set). A resize leaves stdscr touched, and a key read
-// would refresh it: only the kit's own writer draws.
 // Input read off the line before the key reader started (kit_type_ahead),
 // taken before the terminal's own: bytes, and codes put back.
 std::deque<int> typed_ahead;
@@ -141,6 +138,9 @@ void unread(int c) {
   }
 }
 
+// One byte or curses key code; ERR when none is there (at once, or after
+// waiting when wait is set). A resize leaves stdscr touched, and a key read
+// would refresh it: only the kit's own writer draws.
 int next_input(bool wait) {
   if (!typed_ahead.empty()) return next_typed_ahead();
   // A wait is cut into short ones: between them the key read looks for a
