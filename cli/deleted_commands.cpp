@@ -1,5 +1,6 @@
 // quillo deleted and quillo restore N.
 #include <cstdio>
+#include <string>
 
 #include "cli/commands.h"
 #include "cli/deleted_documents.h"
@@ -12,7 +13,7 @@ int run_deleted(int argc, char** argv) {
   if (auto refused = check_operands("deleted", *parsed.line, 0, 0)) return *refused;
   use_package_dir(*parsed.line);
   for (const DeletedDocument& d : deleted_documents()) {
-    std::printf("%4ld  %-7s  %s\n", d.number, d.answers ? "answers" : "-",
+    std::printf("%4s  %-7s  %s\n", d.stem.c_str(), d.answers ? "answers" : "-",
                 cp437_line_to_utf8(d.description).c_str());
   }
   return CLI_OK;
@@ -24,17 +25,17 @@ int run_restore(int argc, char** argv) {
   const CommandLine& line = *parsed.line;
   if (auto refused = check_operands("restore", line, 1, 1)) return *refused;
   const std::string& given = line.operands[0];
-  if (given.empty() || given.find_first_not_of("0123456789") != std::string::npos ||
-      given.size() > 9)
+  // Any run of digits `quillo deleted` can list, leading zeros and all.
+  if (given.empty() || given.find_first_not_of("0123456789") != std::string::npos)
     return usage_error("restore", "'" + given + "' is not a document number");
   use_package_dir(line);
-  const long n = std::stol(given);
-  const Restoration restored = restore_document(n);
+  const Restoration restored = restore_deleted(given);
   if (restored.number < 0) return job_error(restored.error);
-  if (restored.number == n) {
-    std::printf("restored %ld.doc\n", n);
+  if (restored.number == restored.had) {
+    std::printf("restored %ld.doc\n", restored.number);
   } else {
-    std::printf("restored as %ld.doc: number %ld is taken again\n", restored.number, n);
+    std::printf("restored as %ld.doc: number %s is taken again\n", restored.number,
+                restored.had < 0 ? given.c_str() : std::to_string(restored.had).c_str());
   }
   return CLI_OK;
 }

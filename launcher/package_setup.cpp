@@ -57,6 +57,7 @@ std::string lay_new(const fs::path& from, const fs::path& to) {
   if (!bytes) return failure("cannot read", from, errno);
   const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return errno == EEXIST ? std::string{} : failure("cannot write", to, errno);
+  share_with_group(fd, to.string());
   const bool written = write_all(fd, *bytes) && ::fsync(fd) == 0;
   const int reason = errno;
   if (::close(fd) != 0 || !written) {

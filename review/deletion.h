@@ -3,8 +3,7 @@
 // package directory is ever opened, and only a saved document's name (a
 // number and ".doc", never entry 0's, never the shipped 0.doc) is deleted.
 // A deleted document is kept in the folder deleted/ of the package
-// directory, where no register line can reach it: n.doc, n.ans when it has
-// answers, and its register line as it stood, byte for byte, in n.line.
+// directory, where no register line can reach it (see deleted_folder).
 #pragma once
 
 #include <optional>
@@ -33,17 +32,19 @@ std::string register_line_of(std::string_view register_text, const RegisterEntry
 struct Deletion {
   enum Result {
     kept,             // entry 0, the guide: nothing done
-    deleted,          // line and files gone (into deleted/)
-    line_only,        // the line gone, its file left (not a saved document's name)
+    deleted,          // line gone, files kept in deleted/ (or there were none)
+    line_only,        // the line gone, its file left (no saved document's name, or no plain file)
     already_deleted,  // another session took the line out first
-    failed,           // the register could not be rewritten; nothing changed
+    failed,           // refused: nothing changed
   } result = deleted;
-  std::string reason;  // for failed: why, for the user
+  std::string reason;  // for failed: which file and why, for the user
 };
 
-// Entry i (never entry 0) leaves the register file, then its document file
-// and its answers file move into deleted/ with the line where its name
-// allows (under the next free number there, should an earlier deletion hold
-// its own; removed, as before there was a folder, when it cannot take them). Unless it was deleted, the table is read
-// from the register file again, so that the list shows what the file holds.
+// Entry i (never entry 0) leaves the register, its document file and its
+// answers file moved into deleted/ with the line where its name allows, all
+// under the register lock. A document is never removed: when deleted/
+// cannot take its files (no folder, no permission, the disk full) nothing
+// changes and the deletion fails with the reason. Unless it was deleted,
+// the table is read from the register file again, so that the list shows
+// what the file holds.
 Deletion delete_saved_document(Register& reg, int i);

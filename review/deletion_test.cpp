@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,16 +117,32 @@ TEST_F(DeletionTest, AnEarlierDeletionOfTheSameNumberIsKept) {
   EXPECT_FALSE(fs::exists(dir_ / "deleted/4.ans"));
 }
 
-// A "deleted" that is no folder: the files go as they went before there was one.
-TEST_F(DeletionTest, WithoutAFolderForThemTheFilesAreRemoved) {
-  load("1.doc First\r\n2.doc Second\r\n");
-  write(dir_ / "2.doc", "second\r\n");
-  write(dir_ / "2.ans", "kind = a.qst\n");
-  write(dir_ / "deleted", "a plain file\n");
-  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::deleted);
-  EXPECT_FALSE(fs::exists(dir_ / "2.doc"));
-  EXPECT_FALSE(fs::exists(dir_ / "2.ans"));
-  EXPECT_EQ(file_bytes(dir_ / "deleted"), "a plain file\n");
+// A deletion never removes a document: when deleted/ cannot take its files
+// it is refused with the reason, and the register keeps its line.
+TEST_F(DeletionTest, WhenDeletedCannotTakeTheFilesNothingChanges) {
+  const std::function<void(const fs::path&)> blockers[] = {
+      [&](const fs::path& p) { write(p, "a plain file\n"); },
+      [&](const fs::path& p) { fs::create_directory_symlink(root_, p); },
+      // Made by another user without write for this one (as a umask of 022
+      // left it): permissions are enforced on the unprivileged user only.
+      [&](const fs::path& p) { fs::create_directory(p), fs::permissions(p, fs::perms(0555)); },
+  };
+  for (const auto& block : blockers) {
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    load("1.doc First\r\n2.doc Second\r\n");
+    write(dir_ / "2.doc", "second\r\n");
+    write(dir_ / "2.ans", "kind = a.qst\n");
+    block(dir_ / "deleted");
+    const bool refused = as_unprivileged_user(scratch_, [&] {
+      const Deletion deletion = delete_saved_document(*reg_, 1);
+      return deletion.result == Deletion::failed && deletion.reason.starts_with("deleted");
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc First\r\n2.doc Second\r\n");
+    EXPECT_EQ(file_bytes(dir_ / "2.doc"), "second\r\n");
+    EXPECT_EQ(file_bytes(dir_ / "2.ans"), "kind = a.qst\n");
+  }
 }
 
 TEST(RegisterLineOf, TheLineAsItStandsWithItsEnd) {
@@ -182,7 +199,7 @@ TEST_F(DeletionTest, LinesBeyondTheFirstHundredAreKept) {
 TEST_F(DeletionTest, ADirectoryUnderTheDocumentsNameIsLeftAlone) {
   load("1.doc First\r\n2.doc Second\r\n");
   fs::create_directory(dir_ / "2.doc");
-  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::deleted);
+  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
   EXPECT_TRUE(fs::is_directory(dir_ / "2.doc"));
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
 }

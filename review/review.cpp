@@ -57,7 +57,7 @@ void tell_deletion(const Deletion& deletion, const RegisterEntry& entry) {
       show_message("This document was already deleted", "in another session.");
       break;
     case Deletion::failed:
-      show_message("The document was not deleted:", "rev_leg.sys: " + deletion.reason + ".");
+      show_message("The document was not deleted:", deletion.reason + ".");
       break;
   }
 }

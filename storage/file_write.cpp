@@ -55,6 +55,8 @@ std::string WriteOutcome::reason() const {
     case ELOOP: return "it is a symbolic link";
     case READ_NOT_PLAIN:
       return read_refusal(error, FileKind{});
+    case EEXIST:
+      return "a file of that name is in the way";
     default: return std::strerror(error);
   }
 }
@@ -79,6 +81,33 @@ mode_t kept_permissions(const std::string& path) {
   return 0666 & ~mask;
 }
 
+mode_t group_shared_mode(const std::string& path, mode_t mode) {
+  struct stat dir {};
+  if (::stat(directory_of(path).c_str(), &dir) != 0 || (dir.st_mode & S_ISGID) == 0) return mode;
+  return mode | ((mode & S_IRWXU) >> 3);
+}
+
+void share_with_group(int fd, const std::string& path) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) return;
+  const mode_t shared = group_shared_mode(path, st.st_mode & 07777);
+  if (shared != (st.st_mode & 07777)) ::fchmod(fd, shared);
+}
+
+WriteOutcome move_without_replacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return failed();
+  // A file system without the flag: a hard link fails just as well where
+  // the name is taken.
+  if (::link(from.c_str(), to.c_str()) != 0) return failed();
+  if (::unlink(from.c_str()) != 0) {
+    const WriteOutcome outcome = failed();
+    ::unlink(to.c_str());
+    return outcome;
+  }
+  return {};
+}
+
 WriteOutcome write_temporary(const std::string& path, std::string_view bytes, mode_t mode,
                              std::string& temp) {
   temp = temp_pattern(path);
@@ -90,7 +119,7 @@ WriteOutcome write_temporary(const std::string& path, std::string_view bytes, mo
     return outcome;
   }
   WriteOutcome outcome;
-  if (::fchmod(fd, mode) != 0) outcome = failed();
+  if (::fchmod(fd, group_shared_mode(path, mode)) != 0) outcome = failed();
   if (outcome) {
     outcome = finish(fd, bytes);
   } else {

@@ -27,9 +27,19 @@ bool write_all(int fd, std::string_view bytes);
 // temporary file alone would be private to its owner).
 mode_t kept_permissions(const std::string& path);
 
+// The group rule of a shared package directory: in a folder that is
+// set-group-ID, a file or folder made there gives its group what it gives
+// its owner (the umask notwithstanding), so every member of the folder's
+// group, which the kernel gives the new file, can do what its maker can.
+// `mode` elsewhere. path names the new file or folder.
+mode_t group_shared_mode(const std::string& path, mode_t mode);
+// Gives the file open as fd at path the group rule, when it is the caller's
+// own (just made, or made before the folder was shared).
+void share_with_group(int fd, const std::string& path);
+
 // Writes bytes to a new hidden temporary file beside path (created with
 // O_EXCL and O_NOFOLLOW, so nothing planted there is followed), gives it
-// `mode`, flushes it to disk, renames it over path and flushes the directory
+// `mode` (with the group rule), flushes it to disk, renames it over path and flushes the directory
 // (as far as the file system can).
 // A symlink at path is replaced, never followed; a directory at path is left
 // and the replacement fails. On failure path keeps its old contents and the
@@ -48,6 +58,12 @@ WriteOutcome put_in_place(const std::string& temp, const std::string& path);
 // block device or a folder is refused (EINVAL, EISDIR); anything else is
 // replaced as replace_file replaces it, with the permissions it had.
 WriteOutcome write_output(const std::string& path, std::string_view bytes);
+
+// Renames from to `to` only where nothing has that name (renameat2's
+// RENAME_NOREPLACE; link and unlink where the file system lacks it), so a
+// file that exists is never replaced. EEXIST when `to` exists; `from` is
+// left where it was on failure.
+WriteOutcome move_without_replacing(const std::string& from, const std::string& to);
 
 // For a file whose directory cannot take a new one: overwrites path's own
 // contents through its descriptor (never through a symlink), cuts it to the

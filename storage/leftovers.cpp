@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/deleted_folder.h"
 #include "storage/file_write.h"
 #include "storage/register.h"
 #include "storage/register_lock.h"
@@ -28,14 +29,16 @@ bool all_digits(std::string_view text) {
 
 // The names the package replaces: the register, the note pad and the notes
 // put beside it, saved documents and their answers, and the register lines
-// kept with deleted documents.
+// kept with deleted documents and the markers of a move into deleted/ or out.
 bool replaced_name(std::string_view name) {
   if (name == REGISTER_NAME || name == "note.pad") return true;
   if (name.starts_with("note.pad.")) return all_digits(name.substr(9));
   const auto dot = name.rfind('.');
   if (dot == std::string_view::npos) return false;
   const std::string_view ext = name.substr(dot);
-  return (ext == ".doc" || ext == ".ans" || ext == ".line") && all_digits(name.substr(0, dot));
+  return (ext == ".doc" || ext == ".ans" || ext == ".line" || ext == ".deleting" ||
+          ext == ".restoring") &&
+         all_digits(name.substr(0, dot));
 }
 
 struct DirCloser {
@@ -85,12 +88,25 @@ void clear_in(const std::string& prefix, const std::vector<std::string>& named) 
     const std::string name(entry.substr(1, entry.size() - 1 - temp_tail));
     const std::string path = prefix + std::string(entry);
     if (!prefix.ends_with(std::string(DELETED_FOLDER) + "/") && finishes_a_save(prefix, name, named)) {
-      changed = ::rename(path.c_str(), (prefix + name).c_str()) == 0 || changed;
+      changed = static_cast<bool>(move_without_replacing(path, prefix + name)) || changed;
     } else {
       changed = ::unlink(path.c_str()) == 0 || changed;
     }
   }
   if (changed) sync_directory_of(prefix + ".");
+}
+
+// The register's lock if it is free at once (a session that holds it may
+// have temporaries in progress): one that can append, or, for a user who
+// may only read the register, one that still lets the clearing go as far
+// as the folder allows (no move is finished then). The lock's open refuses
+// a link or a FIFO planted as the register, which would hang every start.
+RegisterLock start_lock(const std::string& reg, bool& can_change) {
+  constexpr std::chrono::milliseconds at_once(0);
+  RegisterLock lock = lock_register(reg, false, at_once);
+  can_change = lock.fd() >= 0;
+  if (can_change || errno != EACCES) return lock;
+  return RegisterLock(reg, O_RDONLY, at_once);
 }
 
 }  // namespace
@@ -103,12 +119,10 @@ bool is_leftover_temporary(std::string_view entry) {
 
 void remove_leftover_temporaries() {
   const std::string reg = file_path(PackageFile::register_file, REGISTER_NAME);
-  // Not waited for (a bound of 0): a session that holds it may have
-  // temporaries in progress. The lock's open also refuses a link or a FIFO
-  // planted as the register, which would hang every start.
-  RegisterLock lock(reg, O_RDONLY, std::chrono::milliseconds(0));
-  const int fd = lock.fd();
-  if (fd >= 0) {
+  bool can_change = false;
+  RegisterLock lock = start_lock(reg, can_change);
+  if (lock.fd() >= 0) {
+    if (can_change) finish_interrupted_moves(lock, reg);
     const std::string documents = file_prefix(PackageFile::saved_document);
     // The folders may coincide; each is cleared once.
     std::vector<std::string> folders;
@@ -116,7 +130,7 @@ void remove_leftover_temporaries() {
                                documents + std::string(DELETED_FOLDER) + "/", file_prefix(PackageFile::note_pad)}) {
       if (std::find(folders.begin(), folders.end(), prefix) == folders.end()) folders.push_back(std::move(prefix));
     }
-    const std::vector<std::string> named = named_files(fd);
+    const std::vector<std::string> named = named_files(lock.fd());
     for (const std::string& prefix : folders) clear_in(prefix, named);
   }
 }

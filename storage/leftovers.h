@@ -13,5 +13,6 @@ bool is_leftover_temporary(std::string_view entry);
 // documents and the note pad, when the register exists and its lock is free
 // at once (a save or a write-back in progress keeps them). A saved
 // document's file (or answers) whose register line was written before the
-// crash is put in place instead: that save is finished.
+// crash is put in place instead: that save is finished. A deletion or a
+// restore that a crash cut off is finished or undone first.
 void remove_leftover_temporaries();

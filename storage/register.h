@@ -38,20 +38,41 @@ bool load_register(const std::string& path, Register& reg);
 // cannot be opened.
 std::optional<std::vector<RegisterEntry>> read_register_entries(const std::string& path);
 
+// The lock every change of the register takes and keeps to its end: the
+// register opened for appending (created when `create` and missing, with
+// the group rule of a shared folder), never through a link; waited for
+// without end or for at most `bound`.
+RegisterLock lock_register(const std::string& path, bool create,
+                           std::optional<std::chrono::milliseconds> bound = std::nullopt);
+
+// Every entry of the locked register; nullopt when it cannot be read whole.
+std::optional<std::vector<RegisterEntry>> locked_entries(const RegisterLock& lock);
+
+// Appends "name description" with CR LF to the locked register (after a line
+// end of its own when the last line has none) and flushes it to disk. A
+// failed write is rolled back: the register is cut to its old length. Fails
+// also when the description holds a line end or a NUL (it would split the line).
+WriteOutcome append_register_line(const RegisterLock& lock, std::string_view name,
+                                  std::string_view description);
+
 // A save in progress: the register is locked and its number chosen until the
 // document file is written and the line appended (or the save abandoned).
 class RegisterAddition {
  public:
-  // Opens (creating) and locks the register at path and chooses the number:
-  // one more than the largest number a line starts with (before its first
-  // '.'), so an edited or shortened register never hands out a number that
-  // a listed document still has; when that number cannot be represented or
-  // a line already names its file, the smallest number no line holds.
-  // A `wanted` number that no line holds is taken instead (a restored
-  // document getting its old number back). nullopt when the register
-  // cannot be opened.
+  // Locks the register at path (lock_register, creating it) and chooses the
+  // number: one more than the largest number a line starts with (before
+  // its first '.'), so an edited or shortened register never hands out a
+  // number that a listed document still has, and past it the first whose
+  // files n.doc and n.ans are not on disk beside the register, listed or
+  // not; when no such number can be represented or a line already names
+  // its file, the smallest number free so. A `wanted` number that is free
+  // so is taken instead (a restored document getting its old number back).
+  // nullopt when the register cannot be opened or read.
   static std::optional<RegisterAddition> begin(const std::string& path,
                                                 std::optional<long> wanted = std::nullopt);
+  // The same with the lock already held (a caller that had work to do first).
+  static std::optional<RegisterAddition> begin(RegisterLock lock, const std::string& path,
+                                               std::optional<long> wanted = std::nullopt);
   RegisterAddition(RegisterAddition&&) noexcept = default;
   RegisterAddition& operator=(RegisterAddition&&) = delete;
   ~RegisterAddition() = default;  // the lock's end unlocks and closes without a line
@@ -59,21 +80,17 @@ class RegisterAddition {
   long number() const { return number_; }
   // "n.doc": the document's file name on disk.
   std::string file_name() const;
-  // Appends "n.doc <description>" with CR LF and flushes it to disk; the
-  // lock is kept until the addition ends. A failed write is rolled back: the
-  // register is cut to its old length. Fails also when the description holds
-  // a line end or a NUL (it would split the line).
+  // append_register_line for "n.doc <description>"; the lock is kept until
+  // the addition ends.
   WriteOutcome append(std::string_view description);
   // Takes an appended line out again (the register cut to its old length),
   // for a save whose files could not be put in place after it.
   void undo();
 
  private:
-  RegisterAddition(RegisterLock lock, long number, bool ends_open)
-      : lock_(std::move(lock)), number_(number), ends_open_(ends_open) {}
+  RegisterAddition(RegisterLock lock, long number) : lock_(std::move(lock)), number_(number) {}
   RegisterLock lock_;
   long number_ = 0;
-  bool ends_open_ = false;  // the file's last line has no line end yet
   off_t length_before_ = -1;  // the register's length before the appended line
 };
 
@@ -83,13 +100,20 @@ class RegisterAddition {
 // replaces the file by a temporary one renamed over it; every other line is
 // written as "%s  %s". When no line reads as `removed` (another session
 // deleted it) or the rewrite failed, the file keeps its old contents, and the
-// caller must not delete the document.
+// caller must not delete the document. The lock passes to the new register.
 struct Rewrite {
   bool line_found = true;
   WriteOutcome outcome;
   explicit operator bool() const { return line_found && static_cast<bool>(outcome); }
 };
+Rewrite rewrite_register(RegisterLock& lock, const std::string& path, const RegisterEntry& removed);
+// The same under a lock of its own, for a caller with nothing else to do.
 Rewrite rewrite_register(const std::string& path, const RegisterEntry& removed);
+
+// A register line as the register reader takes it: its first 81
+// characters, blanks and the line end dropped.
+RegisterEntry register_entry_of(std::string_view line);
+bool same_entry(const RegisterEntry& a, const RegisterEntry& b);
 
 // A name the register may give for a document file: not empty, not "." or
 // "..", no '/' (nor a NUL). Anything else must never be opened or deleted.

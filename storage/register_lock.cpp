@@ -48,7 +48,8 @@ int open_plain(const std::string& path, int flags) {
 }  // namespace
 
 RegisterLock::RegisterLock(const std::string& path, int flags,
-                           std::optional<std::chrono::milliseconds> bound) {
+                           std::optional<std::chrono::milliseconds> bound)
+    : flags_(flags & ~(O_CREAT | O_EXCL | O_TRUNC)) {
   std::optional<Clock::time_point> deadline;
   if (bound) deadline = Clock::now() + *bound;
   for (;;) {
@@ -71,6 +72,25 @@ RegisterLock::RegisterLock(const std::string& path, int flags,
 }
 
 RegisterLock::~RegisterLock() { release(); }
+
+int RegisterLock::lock_replacement(const std::string& replacement) const {
+  const int fd = open_plain(replacement, flags_);
+  if (fd < 0) return -1;
+  if (lock(fd, Clock::now()) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
+void RegisterLock::hand_over(int replacement_fd) {
+  // The old file's waiters find it replaced once they have its lock, and
+  // then wait for the new one's.
+  release();
+  fd_ = replacement_fd;
+}
 
 bool RegisterLock::release() {
   if (fd_ < 0) return true;

@@ -41,12 +41,15 @@ class SavedFiles {
     files_.push_back(std::move(f));
     return std::nullopt;
   }
+  // Never over a file of that name: the number was chosen free on disk,
+  // and anything that has appeared there since is someone else's.
   std::optional<std::string> place() {
     for (File& f : files_) {
-      const WriteOutcome outcome = put_in_place(f.temp, f.path);
+      const WriteOutcome outcome = move_without_replacing(f.temp, f.path);
       if (!outcome) return f.name + ": " + outcome.reason() + ".";
       f.placed = true;
     }
+    if (!files_.empty()) sync_directory_of(files_.front().path);
     return std::nullopt;
   }
   void keep() { kept_ = true; }
@@ -89,12 +92,6 @@ SaveResult write_saved_document(const LineTable& document, std::string_view desc
   SavedFiles files;
   std::optional<std::string> failure = files.prepare(result.file_name, document_file_bytes(document));
   if (!failure && answers) failure = files.prepare(answers_name(result.file_name), *answers);
-  // An answers file left by an earlier document of this number (a hand
-  // deletion, a crash) must never pass for this one's.
-  if (!failure && !answers) {
-    const std::string stale = file_path(PackageFile::saved_document, answers_name(result.file_name));
-    if (::unlink(stale.c_str()) == 0) sync_directory_of(stale);
-  }
   if (failure) {
     result.failure = *failure;
     return result;

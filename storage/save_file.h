@@ -22,7 +22,8 @@ struct SaveResult {
   std::string failure;    // why the document was not saved, for the user
 };
 
-// Chooses the number under the register lock, writes n.doc (CR LF lines) at
+// Chooses the number under the register lock (one whose n.doc and n.ans are
+// not on disk), writes n.doc (CR LF lines) at
 // the saved-document prefix, and n.ans with `answers` as its bytes when
 // given, then appends "n.doc <description>" to the register. All or
 // nothing: when any step fails the register is as it was and neither file

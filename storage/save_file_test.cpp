@@ -7,6 +7,8 @@
 #include <csignal>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,14 +72,6 @@ TEST_F(SaveFileTest, WritesTheDocumentThenNumbersItAfterTheLastLine) {
             "2.doc Note for Bob, 2.5%\r\n3.doc Second one\r\n");
 }
 
-TEST_F(SaveFileTest, AStrayFileOfTheChosenNumberIsReplaced) {
-  write("rev_leg.sys", "0.doc Guide\r\n");
-  write("1.doc", "left over from a register shortened by hand, much longer\r\n");
-  make_document({"new"});
-  ASSERT_TRUE(write_saved_document(document_, "Fresh").saved);
-  EXPECT_EQ(read("1.doc"), "new\r\n");
-}
-
 TEST_F(SaveFileTest, ARegisterThatCannotBeOpenedSavesNothing) {
   fs::create_directory(dir_ / "rev_leg.sys");
   make_document({"text"});
@@ -97,17 +91,6 @@ TEST_F(SaveFileTest, ARegisterThatIsALinkIsNotAppendedTo) {
   EXPECT_EQ(result.failure, "rev_leg.sys: it is a symbolic link.");
   EXPECT_EQ(outside.read("victim"), "theirs\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "1.doc"));
-}
-
-TEST_F(SaveFileTest, ADocumentFileThatCannotBeCreatedAddsNoRegisterLine) {
-  write("rev_leg.sys", "0.doc Guide\r\n");
-  fs::create_directory(dir_ / "1.doc");
-  make_document({"text"});
-  const SaveResult result = write_saved_document(document_, "Lost");
-  EXPECT_FALSE(result.saved);
-  EXPECT_NE(result.failure.find("1.doc"), std::string::npos) << result.failure;
-  EXPECT_EQ(read("rev_leg.sys"), "0.doc Guide\r\n");
-  EXPECT_TRUE(fs::is_directory(dir_ / "1.doc")) << "a path this save did not create is kept";
 }
 
 // A file-size limit stands in for a full disk: writes past it fail after a
@@ -173,32 +156,45 @@ TEST_F(SaveFileTest, AnswersLieBesideTheDocument) {
 
 // A number handed out again finds the answers of the document that had it:
 // they are replaced by the new ones, or removed when the new has none.
-TEST_F(SaveFileTest, StaleAnswersOfAReusedNumberNeverStayWithTheNewDocument) {
-  write("rev_leg.sys", "0.doc Guide\r\n");
-  write("1.ans", "kind = old.qst\n@1 = old\n");
-  write("2.ans", "kind = old.qst\n@1 = older\n");
-  make_document({"text"});
-  ASSERT_TRUE(write_saved_document(document_, "New", "kind = new.qst\n").saved);
-  EXPECT_EQ(read("1.ans"), "kind = new.qst\n");
-  ASSERT_TRUE(write_saved_document(document_, "No answers").saved);
-  EXPECT_FALSE(fs::exists(dir_ / "2.ans"));
-}
-
-// Anyone who can write to a shared package directory could plant the next
-// number as a link to a file of the user's: the save replaces the link.
-TEST_F(SaveFileTest, ALinkPlantedAsTheNextDocumentIsReplacedNotFollowed) {
+// Whatever has the next number's name on disk, listed or not (a document a
+// crash or a hand left, stale answers, a folder, a link planted by anyone
+// who can write to a shared directory), is kept as it is: the save takes
+// the next number free on disk.
+TEST_F(SaveFileTest, NothingOfTheNextNumberOnDiskIsReplaced) {
   TestDir outside;
   const std::string victim = outside.write("victim", "precious\n");
-  write("rev_leg.sys", "0.doc Guide\r\n");
-  fs::create_symlink(victim, dir_ / "1.doc");
-  fs::create_symlink(outside.path("answers"), dir_ / "1.ans");
-  make_document({"text"});
-  ASSERT_TRUE(write_saved_document(document_, "Saved", "answers\n").saved);
-  EXPECT_EQ(outside.read("victim"), "precious\n");
-  EXPECT_FALSE(outside.exists("answers"));
-  EXPECT_FALSE(fs::is_symlink(dir_ / "1.doc"));
-  EXPECT_EQ(read("1.doc"), "text\r\n");
-  EXPECT_EQ(read("1.ans"), "answers\n");
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"1.doc", [](const fs::path& p) { std::ofstream(p) << "an unlisted document\r\n"; }},
+      {"1.ans", [](const fs::path& p) { std::ofstream(p) << "kind = old.qst\n"; }},
+      {"1.doc", [](const fs::path& p) { fs::create_directory(p); }},
+      {"1.doc", [&](const fs::path& p) { fs::create_symlink(victim, p); }},
+      {"1.ans", [&](const fs::path& p) { fs::create_symlink(outside.path("answers"), p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    write("rev_leg.sys", "0.doc Guide\r\n");
+    c.plant(dir_ / c.name);
+    const auto planted = [&] {
+      const fs::file_type type = fs::symlink_status(dir_ / c.name).type();
+      return std::pair(type, type == fs::file_type::regular ? read(c.name) : "");
+    };
+    const auto before = planted();
+    make_document({"text"});
+    const SaveResult saved = write_saved_document(document_, "Saved", "answers\n");
+    ASSERT_TRUE(saved.saved) << saved.failure;
+    EXPECT_EQ(read("2.doc"), "text\r\n");
+    EXPECT_EQ(read("2.ans"), "answers\n");
+    EXPECT_EQ(read("rev_leg.sys"), "0.doc Guide\r\n2.doc Saved\r\n");
+    EXPECT_EQ(planted(), before);
+    EXPECT_EQ(outside.read("victim"), "precious\n");
+    EXPECT_FALSE(outside.exists("answers"));
+  }
 }
 
 }  // namespace

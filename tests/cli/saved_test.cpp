@@ -126,16 +126,38 @@ TEST_F(SavedDocuments, RestoreTakesTheNumberOfItsLine) {
   EXPECT_TRUE(dir_.read("rev_leg.sys").ends_with("8.doc Eight, the second\r\n"));
 }
 
-TEST_F(SavedDocuments, AFileInTheWayStopsTheRestoreAndNothingMoves) {
+// What deleted lists, restore takes: a number of any length, leading
+// zeros and all.
+TEST_F(SavedDocuments, EveryDocumentDeletedListsCanBeRestored) {
+  dir_.write("deleted/1000000000.doc", "big\r\n");
+  dir_.write("deleted/1000000000.line", "1000000000.doc  Big\r\n");
+  dir_.write("deleted/007.doc", "bond\r\n");
+  dir_.write("deleted/007.line", "007.doc  Bond\r\n");
+  EXPECT_EQ(quillo({"deleted"}).out, " 007  -        Bond\n1000000000  -        Big\n");
+  for (const auto& [number, restored, file, bytes] :
+       {std::tuple{"007", "restored 7.doc\n", "7.doc", "bond\r\n"},
+        std::tuple{"1000000000", "restored 1000000000.doc\n", "1000000000.doc", "big\r\n"}}) {
+    const QuilloRun run = quillo({"restore", number});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, restored);
+    EXPECT_EQ(dir_.read(file), bytes);
+  }
+  EXPECT_EQ(quillo({"deleted"}).out, "");
+}
+
+// A file of the number on disk, listed or not, is never replaced: the
+// restore takes the number the register hands out next.
+TEST_F(SavedDocuments, AFileInTheWayIsKeptAndTheRestoreTakesTheNextNumber) {
   dir_.write("deleted/7.doc", "seven\r\n");
   dir_.write("deleted/7.line", "7.doc  Seven\r\n");
   dir_.write("7.doc", "a stray file\r\n");
   const QuilloRun run = quillo({"restore", "7"});
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_NE(run.err.find("7.doc"), std::string::npos) << run.err;
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "restored as 4.doc: number 7 is taken again\n");
   EXPECT_EQ(dir_.read("7.doc"), "a stray file\r\n");
-  EXPECT_EQ(dir_.read("deleted/7.doc"), "seven\r\n");
-  EXPECT_EQ(dir_.read("rev_leg.sys").find("7.doc"), std::string::npos);
+  EXPECT_EQ(dir_.read("4.doc"), "seven\r\n");
+  EXPECT_TRUE(
+      dir_.read("rev_leg.sys").ends_with("3.doc Bill of sale, J. Ellis\r\n4.doc Seven\r\n"));
 }
 
 }  // namespace

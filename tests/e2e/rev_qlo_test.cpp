@@ -303,6 +303,22 @@ TEST_F(RevQlo, FailedRewriteSaysWhyAndKeepsTheDocument) {
   EXPECT_EQ(term->exit_code(), 0);
 }
 
+// A deletion never removes a document it cannot keep in deleted/.
+TEST_F(RevQlo, ADeletionThatDeletedCannotTakeIsRefusedWithTheReason) {
+  write_documents(dir, 2);
+  dir.write("deleted", "a plain file\n");
+  start();
+  open_entry(1, "Document 2");
+  term->send_alt('d');
+  ASSERT_TRUE(term->wait_for_text("The document was not deleted:")) << term->screen_text();
+  EXPECT_TRUE(term->contains("deleted: it is a file, not a folder.")) << term->screen_text();
+  term->send_key(Key::enter);
+  expect_list();
+  expect_item(1, "Document 2");
+  EXPECT_TRUE(dir.read("2.doc").starts_with("Doc 2 line ")) << "the document kept";
+  EXPECT_EQ(dir.read("rev_leg.sys"), crlf("1.doc Document 1\n2.doc Document 2\n"));
+}
+
 // Two rev_qlo deleting the same entry: the second is told, not ended.
 TEST_F(RevQlo, AnEntryAnotherSessionDeletedIsToldAndTheListReadAgain) {
   write_documents(dir, 3);

@@ -4,6 +4,7 @@
 //   start   what every start does: leftovers of a crash removed
 //   save    a three-line document saved with its answers
 //   delete  register entry 2 deleted
+//   restore deleted document 5 restored
 //   pad     the note pad written back with new notes
 // Exit code 0 when the operation reports success.
 #include <fcntl.h>
@@ -11,13 +12,14 @@
 #include <cstdio>
 #include <string_view>
 
+#include "document_screens/note_pad_file.h"
+#include "review/deletion.h"
+#include "storage/deleted_folder.h"
 #include "storage/leftovers.h"
 #include "storage/register.h"
 #include "storage/register_lock.h"
-#include "storage/startup.h"
-#include "document_screens/note_pad_file.h"
 #include "storage/save_file.h"
-#include "review/deletion.h"
+#include "storage/startup.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
   if (op == "save") return save() ? 0 : 1;
   if (op == "delete") return delete_entry() ? 0 : 1;
   if (op == "pad") return write_pad() ? 0 : 1;
+  if (op == "restore") return restore_deleted("5").number == 5 ? 0 : 1;
   std::fprintf(stderr, "fault_driver: unknown operation %s\n", argv[1]);
   return 2;
 }

@@ -1,76 +1,29 @@
 #!/usr/bin/env bash
-# Breaks a save, a deletion and a note pad write-back at each of their
-# system calls in turn, once by failing the call (EIO) and once by killing
-# the process there (strace's fault injection). After each, and after the
-# next start, the package directory must hold what it held before or what it
-# holds after the operation, never anything in between, and no temporary
-# file may be left.
+# Breaks a save, a deletion, a restore and a note pad write-back at each of
+# their system calls in turn, once by failing the call (EIO) and once by
+# killing the process there (strace's fault injection). After each, and
+# after the next start: every document's bytes are there exactly once, in
+# place with its register line or in deleted/ with its kept line (a save's
+# new one at most once), with no register line without its file and no
+# file without its line; a write-back leaves the package as it was or as
+# it should be. No temporary file or marker of a move may be left.
 # usage: fault_injection.sh DRIVER
 set -euo pipefail
 
 driver=$1
 
-# strace needs ptrace, which a container's seccomp profile may refuse: then
-# the test is reported as skipped (ctest's SKIP_RETURN_CODE) with strace's
-# own reason. A missing strace is a fault of the machine, not a refusal.
-command -v strace >/dev/null || { echo "strace is not installed (Debian package strace)"; exit 1; }
-if ! refusal=$(strace -qq -o /dev/null true 2>&1); then
-  echo "skipped: strace cannot trace here: ${refusal%%$'\n'*}"
-  exit 77
-fi
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillo-faults-XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-export QUILLO="$scratch/pkg/./"
-calls="openat,read,write,close,fstat,newfstatat,lseek,fcntl,dup,flock,fsync,fchmod,ftruncate,rename,renameat,renameat2,unlink,unlinkat,getdents64,mkdir"
+# shellcheck source=tests/faults/package_checks.sh
+source "$(dirname "$0")/package_checks.sh"
+start_fault_test faults
+calls="openat,read,write,pread64,close,fstat,newfstatat,lseek,fcntl,dup,flock,fsync,fchmod,chmod,ftruncate,link,rename,renameat,renameat2,unlink,unlinkat,getdents64,mkdir"
 
-fresh() {
-  local n
-  rm -rf "$scratch/pkg"
-  mkdir "$scratch/pkg"
-  printf '0.doc Guide\r\n1.doc One\r\n2.doc Two\r\n' >"$scratch/pkg/rev_leg.sys"
-  for n in 0 1 2; do printf 'document %s\r\n' "$n" >"$scratch/pkg/$n.doc"; done
-  printf 'old notes\r\n' >"$scratch/pkg/note.pad"
-}
-
-# Every visible file, in deleted/ too, with a digest of its bytes; hidden
-# files listed apart.
-state() {
-  (cd "$scratch/pkg" && find . -type f ! -name '.*' | sort | while read -r f; do
-    printf '%s %s\n' "${f#./}" "$(md5sum <"$f" | cut -c1-32)"
-  done)
-}
-hidden() { (cd "$scratch/pkg" && find . -name '.?*' | sort); }
-digest() { grep "^$1 " <<<"$2" | cut -d' ' -f2 || true; }
-
-# The operation left the package as it was or as it should be. A deletion's
-# register is the old or the new one; with the old one its document is in
-# place, with the new one it is gone, kept in deleted/, or still in place (a
-# deletion broken off after the register), and nothing else has changed.
-# A note pad that could not be read at first is taken as changed on disk:
-# the new notes go beside it.
+# A write-back left the package as it was or as it should be. A note pad
+# that could not be read at first is taken as changed on disk: the new
+# notes go beside it.
 consistent() {
-  local op=$1 now=$2
+  local now=$1
   [[ $now == "$before" || $now == "$after" ]] && return 0
-  case $op in
-    delete)
-      local reg doc kept
-      reg=$(digest rev_leg.sys "$now")
-      doc=$(digest 2.doc "$before")
-      if [[ $reg == "$(digest rev_leg.sys "$before")" ]]; then
-        [[ $(digest 2.doc "$now") == "$doc" ]]
-      else
-        # With the new register the document went, was kept in deleted/, or,
-        # the deletion broken off, is still in place.
-        [[ $reg == "$(digest rev_leg.sys "$after")" ]] &&
-          [[ -z $(grep -v -e '^rev_leg.sys ' -e '^[01]\.doc ' -e '^note.pad ' -e '^2\.doc ' \
-                  -e '^deleted/2\.doc ' -e '^deleted/2\.line ' <<<"$now") ]]
-      fi
-      ;;
-    pad)
-      [[ $now == "$(printf '%s\nnote.pad.1 %s' "$before" "$(digest note.pad "$after")" | sort)" ]]
-      ;;
-    *) return 1 ;;
-  esac
+  [[ $now == "$(printf '%s\nnote.pad.1 %s' "$before" "$(digest note.pad "$after")" | sort)" ]]
 }
 
 # How often the operation makes each call, beyond what start-up alone makes.
@@ -79,9 +32,32 @@ count_calls() {
   awk -F'(' '{ sub(/^[0-9]+ +/, "", $1); print $1 }' "$scratch/log" | sort | uniq -c
 }
 
-failures=0
+# One broken run in a package directory of its own; prints what is wrong.
+broken_run() {
+  local op=$1 name=$2 n=$3 fault=$4 now left wrong=""
+  local pkg=$scratch/run-$op-$name-$n-${fault%%=*}
+  export QUILLO="$pkg/./"
+  fresh
+  (strace -f -qq -o /dev/null -e trace="$name" -e inject="$name:$fault:when=$n" \
+    "$driver" "$op" </dev/null || true) >/dev/null 2>&1
+  "$driver" start </dev/null
+  now=$(state)
+  left=$(hidden)
+  if [[ -n $left ]]; then
+    wrong="left behind: $left"
+  elif [[ $op != pad ]]; then
+    wrong=$(misplaced)
+  elif ! consistent "$now"; then
+    wrong="in between"
+  fi
+  [[ -z $wrong ]] || printf 'FAIL %s, %s #%s %s: %s\n%s\n' "$op" "$name" "$n" "$fault" "$wrong" "$now"
+  rm -rf "$pkg"
+}
+
+# The runs are independent: a few at a time.
+parallel=${QUILLO_FAULT_JOBS:-4}
 runs=0
-for op in save delete pad; do
+for op in save delete restore pad; do
   fresh
   before=$(state)
   "$driver" "$op"
@@ -92,25 +68,16 @@ for op in save delete pad; do
   while read -r total name; do
     for ((n = ${base[$name]:-0} + 1; n <= total + 1; n++)); do
       for fault in error=EIO signal=KILL; do
-        fresh
-        (strace -f -qq -o /dev/null -e trace="$name" -e inject="$name:$fault:when=$n" \
-          "$driver" "$op" </dev/null || true) >/dev/null 2>&1
-        "$driver" start </dev/null
         runs=$((runs + 1))
-        now=$(state)
-        left=$(hidden)
-        if [[ -n $left ]]; then
-          echo "FAIL $op, $name #$n $fault: left behind: $left"
-          failures=$((failures + 1))
-        elif ! consistent "$op" "$now"; then
-          echo "FAIL $op, $name #$n $fault: in between:"
-          echo "$now"
-          failures=$((failures + 1))
-        fi
+        broken_run "$op" "$name" "$n" "$fault" >"$scratch/out-$runs" &
+        while (($(jobs -rp | wc -l) >= parallel)); do wait -n; done
       done
     done
   done < <(count_calls "$op")
+  wait
   unset base
 done
+cat "$scratch"/out-*
+failures=$(cat "$scratch"/out-* | grep -c '^FAIL' || true)
 echo "$runs broken runs, $failures failures"
 [[ $failures -eq 0 ]]

@@ -1,0 +1,354 @@
+// Moving documents into deleted/ and back, and finishing a move a crash cut off.
+#include "storage/deleted_folder.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "storage/file_read.h"
+#include "storage/file_write.h"
+#include "storage/line_file.h"
+#include "storage/startup.h"
+
+namespace {
+
+constexpr std::string_view deleting = ".deleting";
+constexpr std::string_view restoring = ".restoring";
+
+bool exists(const std::string& path) { return on_disk(path) != OnDisk::absent; }
+
+bool all_digits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string folder_path() {
+  return file_prefix(PackageFile::saved_document) + std::string(DELETED_FOLDER);
+}
+
+std::string package_path(std::string_view name) {
+  return file_path(PackageFile::saved_document, name);
+}
+
+// "12" for "12.doc"; empty for any other name.
+std::string_view stem_of(std::string_view name) {
+  if (!name.ends_with(".doc") || !all_digits(name.substr(0, name.size() - 4))) return {};
+  return name.substr(0, name.size() - 4);
+}
+
+// The next stem counting up in decimal, as long as it takes ("0099" -> "0100",
+// "999" -> "1000"): no number is too large for the folder.
+std::string next_stem(std::string stem) {
+  for (auto it = stem.rbegin(); it != stem.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return stem;
+    }
+    *it = '0';
+  }
+  return "1" + stem;
+}
+
+bool stem_taken(std::string_view stem) {
+  for (const std::string_view ext : {std::string_view(".doc"), std::string_view(".ans"),
+                                     std::string_view(".line"), deleting, restoring}) {
+    if (exists(deleted_file_path(stem, ext))) return true;
+  }
+  return false;
+}
+
+std::string reason_for(std::string_view what, const WriteOutcome& outcome) {
+  return std::string(what) + ": " + outcome.reason();
+}
+
+// The marker of a move: written beside, flushed, renamed in.
+WriteOutcome write_marker(const std::string& path, std::string_view line) {
+  std::string temp;
+  if (const WriteOutcome written = write_temporary(path, line, kept_permissions(path), temp);
+      !written)
+    return written;
+  const WriteOutcome placed = move_without_replacing(temp, path);
+  if (!placed) ::unlink(temp.c_str());
+  return placed;
+}
+
+void drop(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) sync_directory_of(path);
+}
+
+// The moves of one deletion or restore, undone in reverse unless kept.
+class Moves {
+ public:
+  Moves() = default;
+  Moves(const Moves&) = delete;
+  Moves& operator=(const Moves&) = delete;
+  ~Moves() { undo(); }
+  // In reverse, so that a crash meanwhile leaves the document where its
+  // marker finds it moved or not, with its answers to follow.
+  void undo() {
+    if (kept_ || done_.empty()) return;
+    for (auto it = done_.rbegin(); it != done_.rend(); ++it)
+      move_without_replacing(it->second, it->first);
+    flush();
+    done_.clear();
+  }
+  WriteOutcome move(const std::string& from, const std::string& to) {
+    const WriteOutcome outcome = move_without_replacing(from, to);
+    if (outcome) done_.emplace_back(from, to);
+    return outcome;
+  }
+  // The moves on disk before the register changes.
+  void flush() const {
+    if (done_.empty()) return;
+    sync_directory_of(done_.front().first);
+    sync_directory_of(done_.front().second);
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> done_;
+  bool kept_ = false;
+};
+
+bool register_holds(const RegisterLock& lock, const RegisterEntry& entry) {
+  const auto entries = locked_entries(lock);
+  return entries && std::any_of(entries->begin(), entries->end(),
+                                [&](const RegisterEntry& e) { return same_entry(e, entry); });
+}
+
+// Whether a line names the file; nullopt when the register cannot be read.
+std::optional<bool> register_names(const RegisterLock& lock, std::string_view name) {
+  const auto entries = locked_entries(lock);
+  if (!entries) return std::nullopt;
+  return std::any_of(entries->begin(), entries->end(),
+                     [&](const RegisterEntry& e) { return name == e.file_name.data(); });
+}
+
+std::string answers_name(std::string_view stem) { return std::string(stem) + ".ans"; }
+
+// A deletion cut off: its document still in place means nothing was moved
+// (the answers go after the document); once moved, the answers follow, the
+// line leaves the register and the marker becomes the kept line. A document
+// in place again is a later save's, and so is a line then.
+void finish_deletion(RegisterLock& lock, const std::string& register_path, const std::string& stem,
+                     const RegisterEntry& entry) {
+  const std::string marker = deleted_file_path(stem, deleting);
+  const OnDisk kept = on_disk(deleted_file_path(stem, ".doc"));
+  const OnDisk in_place = on_disk(package_path(entry.file_name.data()));
+  const std::string answers = package_path(answers_name(stem_of(entry.file_name.data())));
+  const OnDisk answers_in_place = on_disk(answers);
+  if (kept == OnDisk::unknown || in_place == OnDisk::unknown || answers_in_place == OnDisk::unknown)
+    return;
+  if (kept != OnDisk::regular) return drop(marker);
+  if (in_place == OnDisk::absent && register_holds(lock, entry)) {
+    if (answers_in_place == OnDisk::regular &&
+        !move_without_replacing(answers, deleted_file_path(stem, ".ans")))
+      return;
+    if (!rewrite_register(lock, register_path, entry)) return;
+  }
+  if (move_without_replacing(marker, deleted_file_path(stem, ".line"))) sync_directory_of(marker);
+}
+
+// A restore cut off: its document still in deleted/ means nothing was
+// moved; once moved (no save takes the number of a file on disk), the
+// answers follow, the line goes into the register and the kept line goes.
+void finish_restore(RegisterLock& lock, const std::string& stem, const RegisterEntry& entry) {
+  const std::string marker = deleted_file_path(stem, restoring);
+  const std::string name = entry.file_name.data();
+  const std::string answers = deleted_file_path(stem, ".ans");
+  const std::string answers_in_place = package_path(answers_name(stem_of(name)));
+  const OnDisk kept = on_disk(deleted_file_path(stem, ".doc"));
+  const OnDisk in_place = on_disk(package_path(name));
+  const OnDisk kept_answers = on_disk(answers);
+  if (kept == OnDisk::unknown || in_place == OnDisk::unknown || kept_answers == OnDisk::unknown)
+    return;
+  if (kept == OnDisk::regular || in_place != OnDisk::regular) return drop(marker);
+  if (kept_answers == OnDisk::regular && !move_without_replacing(answers, answers_in_place)) return;
+  if (register_names(lock, name) == std::nullopt) return;
+  if (!*register_names(lock, name) && !append_register_line(lock, name, entry.description.data()))
+    return;
+  ::unlink(deleted_file_path(stem, ".line").c_str());
+  drop(marker);
+}
+
+struct DirCloser {
+  void operator()(DIR* d) const { ::closedir(d); }
+};
+
+// The markers in deleted/: stem and whether it is a deletion's.
+std::vector<std::pair<std::string, bool>> markers() {
+  std::vector<std::pair<std::string, bool>> found;
+  std::unique_ptr<DIR, DirCloser> d(::opendir(folder_path().c_str()));
+  if (!d) return found;
+  while (const dirent* e = ::readdir(d.get())) {
+    const std::string_view name = e->d_name;
+    for (const std::string_view ext : {deleting, restoring}) {
+      if (name.ends_with(ext) && all_digits(name.substr(0, name.size() - ext.size())))
+        found.emplace_back(name.substr(0, name.size() - ext.size()), ext == deleting);
+    }
+  }
+  return found;
+}
+
+std::optional<RegisterEntry> marker_entry(const std::string& path) {
+  const auto bytes = read_whole_file(path, REGISTER_FILE);
+  if (!bytes) return std::nullopt;
+  RegisterEntry entry = register_entry_of(*bytes);
+  if (stem_of(entry.file_name.data()).empty()) return std::nullopt;  // never one of ours
+  return entry;
+}
+
+// The first line of deleted/<stem>.line, as the register reader reads it.
+std::optional<RegisterEntry> kept_line(std::string_view stem) {
+  DosTextReader in(deleted_file_path(stem, ".line"), REGISTER_FILE);
+  std::array<char, LIST_READ_BUFFER> piece{};
+  if (!in.is_open() || in.read_line(piece.data(), LIST_READ_BUFFER) <= 0) return std::nullopt;
+  RegisterEntry e;
+  split_list_line(piece.data(), e.file_name, e.description);
+  return e;
+}
+
+
+// Why the deleted document's files cannot be put back as they are: the
+// folder or a file of it is a link, or no plain file; empty when they can.
+std::string planted_refusal(std::string_view stem) {
+  const auto refused = [](const std::string& path, int error) {
+    return path + ": " + read_refusal(error, REGISTER_FILE);
+  };
+  if (const int e = folder_at(folder_path()); e != 0 && e != ENOENT)
+    return refused(folder_path(), e);
+  for (const std::string_view ext : {".doc", ".ans", ".line"}) {
+    const std::string path = deleted_file_path(stem, ext);
+    if (const int e = plain_file_at(path); e != 0 && e != ENOENT) return refused(path, e);
+  }
+  return {};
+}
+
+}  // namespace
+
+OnDisk on_disk(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? OnDisk::regular : OnDisk::other;
+  return errno == ENOENT ? OnDisk::absent : OnDisk::unknown;
+}
+
+std::string deleted_file_path(std::string_view stem, std::string_view ext) {
+  return folder_path() + "/" + std::string(stem) + std::string(ext);
+}
+
+std::optional<std::string> ready_deleted_folder() {
+  const std::string folder = folder_path();
+  if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+    return reason_for(DELETED_FOLDER, {errno});
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0) return reason_for(DELETED_FOLDER, {errno});
+  if (S_ISLNK(st.st_mode)) return reason_for(DELETED_FOLDER, {ELOOP});
+  if (!S_ISDIR(st.st_mode)) return std::string(DELETED_FOLDER) + ": it is a file, not a folder";
+  // Made before the package directory was shared, or by a umask that keeps
+  // the group out: its owner opens it to the group.
+  const mode_t shared = group_shared_mode(folder, st.st_mode & 07777);
+  if (st.st_uid == ::geteuid() && shared != (st.st_mode & 07777)) ::chmod(folder.c_str(), shared);
+  return std::nullopt;
+}
+
+std::optional<std::string> keep_deleted(RegisterLock& lock, const std::string& register_path,
+                                        const RegisterEntry& entry, std::string_view line,
+                                        const std::string& document) {
+  if (auto refused = ready_deleted_folder()) return refused;
+  const std::string stem = [&] {
+    std::string s(stem_of(entry.file_name.data()));
+    while (stem_taken(s)) s = next_stem(s);
+    return s;
+  }();
+  const std::string marker = deleted_file_path(stem, deleting);
+  const std::string folder = std::string(DELETED_FOLDER) + "/";
+  if (const WriteOutcome written = write_marker(marker, line); !written)
+    return reason_for(folder, written);
+  const std::string answers = package_path(answers_name(stem_of(entry.file_name.data())));
+  const OnDisk has_answers = on_disk(answers);
+  Moves moves;
+  WriteOutcome moved = has_answers == OnDisk::unknown ? WriteOutcome{errno} : WriteOutcome{};
+  if (moved) moved = moves.move(document, deleted_file_path(stem, ".doc"));
+  if (moved && has_answers == OnDisk::regular)
+    moved = moves.move(answers, deleted_file_path(stem, ".ans"));
+  if (!moved) {
+    moves.undo();
+    drop(marker);
+    return reason_for(folder, moved);
+  }
+  moves.flush();
+  if (const Rewrite rewrite = rewrite_register(lock, register_path, entry); !rewrite) {
+    moves.undo();
+    drop(marker);
+    return reason_for(REGISTER_NAME, rewrite.outcome ? WriteOutcome{EIO} : rewrite.outcome);
+  }
+  moves.keep();
+  // Should this fail, the next holder of the lock finishes it.
+  if (move_without_replacing(marker, deleted_file_path(stem, ".line"))) sync_directory_of(marker);
+  return std::nullopt;
+}
+
+Restoration restore_deleted(std::string_view stem) {
+  const std::string register_path = file_path(PackageFile::register_file, REGISTER_NAME);
+  RegisterLock lock = lock_register(register_path, true);
+  if (lock.fd() < 0) return {.error = reason_for(REGISTER_NAME, {errno})};
+  finish_interrupted_moves(lock, register_path);
+  if (std::string refused = planted_refusal(stem); !refused.empty()) return {.error = refused};
+  const bool kept =
+      all_digits(stem) && on_disk(deleted_file_path(stem, ".line")) == OnDisk::regular;
+  const std::optional<RegisterEntry> line = kept ? kept_line(stem) : std::nullopt;
+  if (!line || on_disk(deleted_file_path(stem, ".doc")) != OnDisk::regular)
+    return {.error = "no deleted document " + std::string(stem)};
+  // The number it had is in its line; the folder's stem may differ when an
+  // earlier deletion of that number was there first.
+  auto addition = RegisterAddition::begin(std::move(lock), register_path, document_number(*line));
+  if (!addition) return {.error = reason_for(REGISTER_NAME, {errno != 0 ? errno : EIO})};
+  const std::string name = addition->file_name();
+  const std::string marker = deleted_file_path(stem, restoring);
+  if (const WriteOutcome written =
+          write_marker(marker, name + " " + line->description.data() + "\r\n");
+      !written)
+    return {.error = reason_for(std::string(DELETED_FOLDER) + "/", written)};
+  const OnDisk has_answers = on_disk(deleted_file_path(stem, ".ans"));
+  Moves moves;
+  WriteOutcome moved = has_answers == OnDisk::unknown ? WriteOutcome{errno} : WriteOutcome{};
+  if (moved) moved = moves.move(deleted_file_path(stem, ".doc"), package_path(name));
+  std::string failed_name = name;
+  if (moved && has_answers == OnDisk::regular) {
+    failed_name = answers_name(stem_of(name));
+    moved = moves.move(deleted_file_path(stem, ".ans"), package_path(failed_name));
+  }
+  if (!moved) {
+    moves.undo();
+    drop(marker);
+    return {.error = reason_for(package_path(failed_name), moved)};
+  }
+  moves.flush();
+  if (const WriteOutcome appended = addition->append(line->description.data()); !appended) {
+    moves.undo();
+    drop(marker);
+    return {.error = "the register could not be written: " + appended.reason()};
+  }
+  moves.keep();
+  ::unlink(deleted_file_path(stem, ".line").c_str());
+  drop(marker);
+  return {.number = addition->number(), .had = document_number(*line).value_or(-1), .error = {}};
+}
+
+void finish_interrupted_moves(RegisterLock& lock, const std::string& register_path) {
+  for (const auto& [stem, deletion] : markers()) {
+    const std::string marker = deleted_file_path(stem, deletion ? deleting : restoring);
+    const std::optional<RegisterEntry> entry = marker_entry(marker);
+    if (!entry) continue;
+    if (deletion) {
+      finish_deletion(lock, register_path, stem, *entry);
+    } else {
+      finish_restore(lock, stem, *entry);
+    }
+  }
+}

@@ -1,0 +1,57 @@
+// The folder of deleted documents, deleted/ in the package directory. A
+// deleted document is kept there under a stem of digits: S.doc, S.ans when
+// it had answers, and its register line as it stood in S.line. Deleting
+// and restoring move its files between the package and the folder under the
+// register lock, from before the first move to after the register is
+// written, and each first writes a marker (S.deleting, S.restoring) holding
+// the line it is about: a crash at any point leaves a state that the next
+// holder of the lock recognises and finishes or undoes, and never a file a
+// later save may take.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "storage/register.h"
+
+// What a name is on disk; unknown when it cannot be looked at (then no
+// move is made on a guess).
+enum class OnDisk { absent, regular, other, unknown };
+OnDisk on_disk(const std::string& path);
+
+// deleted/<stem><ext> in the package directory.
+std::string deleted_file_path(std::string_view stem, std::string_view ext);
+
+// Makes deleted/ when missing (with the group rule of a shared package
+// directory, which a folder of the user's own is given too); the reason,
+// for the user, when it is no folder or cannot be made.
+std::optional<std::string> ready_deleted_folder();
+
+// Moves the document file at `document` (a regular file) and its answers
+// into deleted/ with `line` (the register line as it stands, with its
+// end), under its own number or the next stem free there, then takes
+// `entry` out of the register that `lock` holds. Either all of it is done,
+// or nothing is (the files are moved back); then the reason, for the user.
+std::optional<std::string> keep_deleted(RegisterLock& lock, const std::string& register_path,
+                                        const RegisterEntry& entry, std::string_view line,
+                                        const std::string& document);
+
+struct Restoration {
+  long number = -1;   // the number it has again; -1 when it was not restored
+  long had = -1;      // the number of its kept line (-1 for none a long holds)
+  std::string error;  // why not, for the user
+};
+
+// Puts the deleted document of `stem` back: its files moved into the
+// package and its register line appended, all under the register's lock.
+// It takes the number of its line back unless that number is held again
+// (by a line or a file); then the next the register hands out, its files
+// renamed to match. Nothing is ever overwritten: a file in the way stops
+// the restore, and whatever was moved goes back.
+Restoration restore_deleted(std::string_view stem);
+
+// What a deletion or a restore cut off by a crash left: finished when its
+// document had been moved, undone when not. The caller holds the register
+// lock (a rewrite hands it over to the new register).
+void finish_interrupted_moves(RegisterLock& lock, const std::string& register_path);

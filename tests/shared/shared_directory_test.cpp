@@ -1,0 +1,169 @@
+// Two users of one group on one set-group-ID package directory, each with
+// the umask most systems give (022), which alone would keep the group from
+// writing: each sets the directory up, saves, edits, deletes and restores
+// the other's documents and writes back the shared note pad, and nothing
+// is lost.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "document_screens/note_pad_file.h"
+#include "launcher/package_setup.h"
+#include "review/deletion.h"
+#include "storage/deleted_folder.h"
+#include "storage/file_read.h"
+#include "storage/register.h"
+#include "storage/save_file.h"
+#include "storage/startup.h"
+#include "storage/test_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Ids no account needs to have: the kernel checks numbers only.
+constexpr gid_t office = 64000;
+constexpr uid_t ann = 64001;
+constexpr uid_t bob = 64002;
+
+// Runs work in a child as `user` (whose own group has the same number, and
+// who is a member of the office); true when it returned true.
+bool as_user(uid_t user, const std::function<bool()>& work) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgroups(1, &office) != 0 || ::setresgid(user, user, user) != 0 ||
+        ::setresuid(user, user, user) != 0)
+      ::_exit(2);
+    ::umask(022);
+    ::_exit(work() ? 0 : 1);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class SharedDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as two users of one group needs root";
+    fs::permissions(scratch_.root(), fs::perms(0755));
+    fs::create_directories(installed_.programs);
+    fs::create_directories(installed_.shipped);
+    for (const char* program : {"docmenu", "pre_qlo", "rev_qlo"})
+      scratch_.write(std::string("bin/") + program, "");
+    scratch_.write("share/rev_leg.sys", "0.doc Guide\r\n");
+    scratch_.write("share/0.doc", "guide\r\n");
+    scratch_.write("share/pre_leg.sys", "shipped catalogue\r\n");
+    fs::create_directory(package_);
+    ASSERT_EQ(::chown(package_.c_str(), 0, office), 0);
+    fs::permissions(package_, fs::perms(02775));
+    install_dir = package_.string() + "/";
+    floppy_mode = false;
+  }
+
+  static bool save(const std::string& text, const std::string& description,
+                   const std::string& answers) {
+    static LineTable document;
+    text.copy(document.text.data(), text.size());
+    document.text[text.size()] = '\0';
+    document.line[0] = document.text.data();
+    document.count = 1;
+    return write_saved_document(document, description, answers).saved;
+  }
+
+  // E on a saved document: its answers, read by the other user, saved anew.
+  static bool edit(const std::string& answers_name, const std::string& description) {
+    const auto answers = read_whole_file(install_dir + answers_name, ANSWER_FILE);
+    return answers && save("edited", description, *answers);
+  }
+
+  static bool delete_described(const std::string& description) {
+    static Register reg;
+    if (!load_register(install_dir + "rev_leg.sys", reg)) return false;
+    for (int i = 1; i < reg.count; ++i) {
+      if (description == reg.entry[i].description.data())
+        return delete_saved_document(reg, i).result == Deletion::deleted;
+    }
+    return false;
+  }
+
+  static bool write_pad(const std::string& notes) {
+    const std::string path = install_dir + "note.pad";
+    const NotePadOrigin origin{.disk = read_note_pad(path), .pad = origin.disk.value_or("")};
+    const RegisterLock lock(install_dir + "rev_leg.sys", O_RDONLY);
+    return static_cast<bool>(write_back_note_pad(path, notes, origin).outcome);
+  }
+
+  bool set_up() const { return set_up_package_dir(installed_, package_).error.empty(); }
+
+  // The register's file for a description, exactly once; "" when not so.
+  static std::string file_of(const std::string& description) {
+    std::string found;
+    const auto entries = read_register_entries(install_dir + "rev_leg.sys");
+    for (const RegisterEntry& e : entries.value_or(std::vector<RegisterEntry>{})) {
+      if (description != e.description.data()) continue;
+      if (!found.empty()) return "";
+      found = e.file_name.data();
+    }
+    return found;
+  }
+
+  TestDir scratch_;
+  const fs::path package_ = scratch_.root() / "office";
+  const InstalledFiles installed_{.programs = scratch_.root() / "bin",
+                                  .shipped = scratch_.root() / "share"};
+};
+
+TEST_F(SharedDirectory, TwoUsersOfTheGroupDoEverythingWithEachOthersDocuments) {
+  ASSERT_TRUE(as_user(ann, [&] { return set_up(); }));
+  ASSERT_TRUE(as_user(bob, [&] { return set_up(); }))
+      << "the second user refreshes what the first laid";
+  ASSERT_TRUE(
+      as_user(ann, [] { return save("ann's note", "Ann's note", "kind = promnote.qst\n"); }));
+  ASSERT_TRUE(
+      as_user(bob, [] { return save("bob's lease", "Bob's lease", "kind = lease.qst\n"); }));
+  ASSERT_TRUE(as_user(
+      bob, [] { return edit(file_of("Ann's note").replace(1, 4, ".ans"), "Ann's, by Bob"); }));
+  ASSERT_TRUE(as_user(
+      ann, [] { return edit(file_of("Bob's lease").replace(1, 4, ".ans"), "Bob's, by Ann"); }));
+  ASSERT_TRUE(as_user(bob, [] { return delete_described("Ann's note"); }));
+  ASSERT_TRUE(as_user(ann, [] { return delete_described("Bob's lease"); }))
+      << "into the folder the other made";
+  ASSERT_TRUE(as_user(ann, [] { return restore_deleted("2").number == 2; }));
+  ASSERT_TRUE(as_user(bob, [] { return restore_deleted("1").number == 1; }));
+  ASSERT_TRUE(as_user(ann, [] { return write_pad("ann's notes\r\n"); }));
+  ASSERT_TRUE(as_user(bob, [] { return write_pad("bob's notes\r\n"); }));
+  ASSERT_TRUE(as_user(ann, [] { return delete_described("Bob's, by Ann"); }));
+
+  for (const auto& [description, name, text, answers] :
+       {std::tuple{"Ann's note", "1.doc", "ann's note\r\n", "kind = promnote.qst\n"},
+        std::tuple{"Bob's lease", "2.doc", "bob's lease\r\n", "kind = lease.qst\n"},
+        std::tuple{"Ann's, by Bob", "3.doc", "edited\r\n", "kind = promnote.qst\n"}}) {
+    EXPECT_EQ(file_of(description), name);
+    EXPECT_EQ(file_bytes(package_ / name), text);
+    EXPECT_EQ(file_bytes(package_ / fs::path(name).replace_extension(".ans")), answers);
+  }
+  EXPECT_EQ(file_bytes(package_ / "deleted/4.doc"), "edited\r\n");
+  EXPECT_EQ(file_bytes(package_ / "note.pad"), "bob's notes\r\n");
+  // Everything made there is the office's and open to it.
+  for (const auto& e : fs::recursive_directory_iterator(package_)) {
+    struct stat st {};
+    ASSERT_EQ(::lstat(e.path().c_str(), &st), 0);
+    if (S_ISLNK(st.st_mode)) continue;
+    EXPECT_EQ(st.st_gid, office) << e.path();
+    EXPECT_EQ(st.st_mode & 060, 060u) << e.path();
+    if (S_ISDIR(st.st_mode)) {
+      EXPECT_NE(st.st_mode & S_ISGID, 0u) << e.path();
+    }
+  }
+}
+
+}  // namespace
