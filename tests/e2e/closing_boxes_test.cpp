@@ -44,7 +44,7 @@ class ClosingBoxes : public rev_qlo_test::RevQlo {
   }
 };
 
-TEST_F(ClosingBoxes, ThePrinterQuestionTheNotePadAndItsHelp) {
+TEST_F(ClosingBoxes, ThePrinterQuestionsTheNotePadAndItsHelp) {
   rev_qlo_test::write_documents(dir, 2);
   for (const char* name : terms) {
     SCOPED_TRACE(name);
@@ -64,6 +64,8 @@ TEST_F(ClosingBoxes, ThePrinterQuestionTheNotePadAndItsHelp) {
     ASSERT_TRUE(term->wait_for_text("a note"));
     open_and_close([&] { term->send_key(Key::f1); },
                    "HELP FOR THE NOTE PAD UTILITY:", [&] { term->send_text(" "); });
+    open_and_close([&] { term->send_key(Key::f3); }, rev_qlo_test::printer_question,
+                   [&] { term->send_key(Key::escape); });
     term->send_key(Key::f2);
     term->send_text("m");
     ASSERT_TRUE(term->wait_exit());
