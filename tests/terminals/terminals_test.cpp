@@ -121,7 +121,9 @@ class Terminals : public ::testing::TestWithParam<Route> {
     scratch_.write("tmux.conf",
                    "set -g status off\n"
                    "set -g escape-time 0\n"
-                   "set -g default-terminal tmux-256color\n");
+                   "set -g default-terminal tmux-256color\n"
+                   // The server ends with the harness's client, however the walk went.
+                   "set -g exit-unattached on\n");
     Terminal t(options({"/bin/sh", "-c", "echo tmux runs; exec cat"}, Route::tmux));
     if (!t.wait_for_text("tmux runs", 5s)) {
       GTEST_SKIP() << "tmux cannot run here (exit " << t.exit_code().value_or(-1) << "):\n"
