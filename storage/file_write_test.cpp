@@ -118,4 +118,38 @@ TEST(KeptPermissions, TheOldFilesOrAPlainCreations) {
   ::umask(mask);
 }
 
+// Whatever has the name, a link to nothing included, stays; the file moved
+// stays where it was.
+TEST(MoveWithoutReplacing, NothingAtTheNameIsReplaced) {
+  TestDir dir;
+  const std::string from = dir.write("from", "moved");
+  const std::string file = dir.write("file", "theirs");
+  fs::create_symlink(dir.path("nowhere"), dir.path("link"));
+  for (const char* name : {"file", "link"}) {
+    EXPECT_EQ(move_without_replacing(from, dir.path(name)).error, EEXIST) << name;
+  }
+  EXPECT_EQ(dir.read("file"), "theirs");
+  EXPECT_TRUE(fs::is_symlink(dir.path("link")));
+  ASSERT_TRUE(move_without_replacing(from, dir.path("free")));
+  EXPECT_EQ(dir.read("free"), "moved");
+  EXPECT_FALSE(dir.exists("from"));
+}
+
+// A file made in a set-group-ID folder gives its group what its owner has,
+// the umask notwithstanding; elsewhere the mode is as asked.
+TEST(GroupSharedMode, OnlyInASetGroupIdFolder) {
+  TestDir dir;
+  fs::create_directory(dir.path("shared"));
+  ASSERT_EQ(::chmod(dir.path("shared").c_str(), 02770), 0);
+  EXPECT_EQ(group_shared_mode(dir.path("shared/f"), 0644), 0664u);
+  EXPECT_EQ(group_shared_mode(dir.path("shared/d"), 0700), 0770u);
+  EXPECT_EQ(group_shared_mode(dir.path("f"), 0644), 0644u);
+  std::string temp;
+  const mode_t mask = ::umask(077);
+  ASSERT_TRUE(
+      write_temporary(dir.path("shared/f"), "x", kept_permissions(dir.path("shared/f")), temp));
+  ::umask(mask);
+  EXPECT_EQ(mode_of(temp), 0660u);
+}
+
 }  // namespace
