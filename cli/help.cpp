@@ -6,14 +6,17 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 
 namespace {
 
+constexpr OptionHelp kHelpOption{"-h, --help", "show this help and exit"};
+// Every command takes these.
 constexpr OptionHelp kCommonOptions[] = {
     {"    --package DIR", "the package (else $QUILLO, else your own)"},
-    {"-h, --help", "show this help and exit"},
+    kHelpOption,
 };
 
 void print_bug_address() { std::printf("\nReport bugs to: <%s>\n", QUILLO_BUG_ADDRESS); }
@@ -36,11 +39,11 @@ void print_usage() {
       "Usage: quillo [COMMAND [OPTION]... [ARGUMENT]...]\n"
       "Prepare legal documents. With no command, start the document menu.\n\n"
       "Commands:\n");
-  std::size_t width = 0;
-  for (const Subcommand& s : subcommands()) width = std::max(width, s.name.size());
-  for (const Subcommand& s : subcommands()) print_column({{{s.name, s.summary}}}, width);
+  std::vector<OptionHelp> commands;
+  for (const Subcommand& s : subcommands()) commands.push_back({s.name, s.summary});
+  print_column(commands, widest(commands));
   constexpr OptionHelp kOptions[] = {
-      {"-h, --help", "show this help and exit"},
+      kHelpOption,
       {"    --version", "show the version and exit"},
   };
   std::printf("\nOptions:\n");

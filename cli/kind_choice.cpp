@@ -1,12 +1,11 @@
 #include "cli/kind_choice.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "charset/ascii_case.h"
 #include "cli/command_line.h"
 #include "engine/catalogue.h"
 #include "formats/document_text.h"
@@ -14,22 +13,15 @@
 
 namespace {
 
-std::string lower(std::string_view text) {
-  std::string l(text);
-  std::transform(l.begin(), l.end(), l.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return l;
-}
-
 ChosenKind chosen(const CatalogueEntry& e) { return {e.file_name.data(), e.title.data()}; }
 
 // The entries whose title starts with `start`, in any case.
 std::vector<int> titles_starting(const Catalogue& catalogue, const std::string& start) {
   std::vector<int> found;
-  const std::string wanted = lower(start);
+  const std::string wanted = ascii_lower(start);
   for (int i = 1; i < catalogue.count; ++i) {
     const std::string title =
-        lower(cp437_line_to_utf8(catalogue.entry[static_cast<std::size_t>(i)].title.data()));
+        ascii_lower(cp437_line_to_utf8(catalogue.entry[static_cast<std::size_t>(i)].title.data()));
     if (title.starts_with(wanted)) found.push_back(i);
   }
   return found;

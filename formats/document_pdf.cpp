@@ -8,11 +8,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "charset/ascii_case.h"
 #include "formats/document_text.h"
 
 namespace {
@@ -119,9 +119,7 @@ void draw_footer(Typesetter& type, const Paper& paper, const std::string& title,
 }  // namespace
 
 std::optional<Paper> paper_named(std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = ascii_lower(name);
   for (const Paper& p : {PAPER_LETTER, PAPER_A4})
     if (p.name == lower) return p;
   return std::nullopt;
