@@ -41,10 +41,10 @@ TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
   };
   const Case cases[] = {
       {"@1 = Linda Chen", "@1 Linda Chen", ":7: \"=\" missing after @1"},
-      {"!10 = 18,000.00", "!10 = 12.5", ":66: !10 \"12.5\": not a dollar amount"},
-      {"!10 = 18,000.00", "!10 = 12,00.00", ":66: !10 \"12,00.00\": not a dollar amount"},
+      {"!10 = 18,000.00", "!10 = 12.5", ":67: !10 \"12.5\": not a dollar amount"},
+      {"!10 = 18,000.00", "!10 = 12,00.00", ":67: !10 \"12,00.00\": not a dollar amount"},
       {"!10 = 18,000.00", "!10 = 99999999999999999999999.00",
-       ":66: !10 \"99999999999999999999999.00\": not a dollar amount"},
+       ":67: !10 \"99999999999999999999999.00\": not a dollar amount"},
       {"@1 = Linda Chen", "@1 = Linda Chen\n@1 = Linda Chan",
        ":8: @1 is given again, and no question asks it again"},
       {"@1 = Linda Chen", "@1 = Linda Chen\n@999 = stray",
