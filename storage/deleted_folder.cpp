@@ -115,18 +115,13 @@ class Moves {
   bool kept_ = false;
 };
 
-bool register_holds(const RegisterLock& lock, const RegisterEntry& entry) {
-  const auto entries = locked_entries(lock);
-  return entries && std::any_of(entries->begin(), entries->end(),
-                                [&](const RegisterEntry& e) { return same_entry(e, entry); });
-}
-
-// Whether a line names the file; nullopt when the register cannot be read.
-std::optional<bool> register_names(const RegisterLock& lock, std::string_view name) {
+// Whether a line of the locked register is one `is`; nullopt when the
+// register cannot be read (then nothing is finished on a guess).
+template <typename Is>
+std::optional<bool> register_has(const RegisterLock& lock, Is is) {
   const auto entries = locked_entries(lock);
   if (!entries) return std::nullopt;
-  return std::any_of(entries->begin(), entries->end(),
-                     [&](const RegisterEntry& e) { return name == e.file_name.data(); });
+  return std::any_of(entries->begin(), entries->end(), is);
 }
 
 std::string answers_name(std::string_view stem) { return std::string(stem) + ".ans"; }
@@ -145,7 +140,9 @@ void finish_deletion(RegisterLock& lock, const std::string& register_path, const
   if (kept == OnDisk::unknown || in_place == OnDisk::unknown || answers_in_place == OnDisk::unknown)
     return;
   if (kept != OnDisk::regular) return drop(marker);
-  if (in_place == OnDisk::absent && register_holds(lock, entry)) {
+  const auto listed = register_has(lock, [&](const RegisterEntry& e) { return same_entry(e, entry); });
+  if (!listed) return;
+  if (in_place == OnDisk::absent && *listed) {
     if (answers_in_place == OnDisk::regular &&
         !move_without_replacing(answers, deleted_file_path(stem, ".ans")))
       return;
@@ -169,9 +166,8 @@ void finish_restore(RegisterLock& lock, const std::string& stem, const RegisterE
     return;
   if (kept == OnDisk::regular || in_place != OnDisk::regular) return drop(marker);
   if (kept_answers == OnDisk::regular && !move_without_replacing(answers, answers_in_place)) return;
-  if (register_names(lock, name) == std::nullopt) return;
-  if (!*register_names(lock, name) && !append_register_line(lock, name, entry.description.data()))
-    return;
+  const auto named = register_has(lock, [&](const RegisterEntry& e) { return name == e.file_name.data(); });
+  if (!named || (!*named && !append_register_line(lock, name, entry.description.data()))) return;
   ::unlink(deleted_file_path(stem, ".line").c_str());
   drop(marker);
 }

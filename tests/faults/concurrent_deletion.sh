@@ -22,7 +22,9 @@ for ((tries = 0; tries < 1000000; tries++)); do
 done
 "$driver" start
 "$driver" save || echo "the save failed"
-wait "$deletion" || echo "the deletion failed"
+# Its exit code says little (LeakSanitizer cannot end a traced process
+# cleanly); what it left is checked.
+wait "$deletion" || true
 "$driver" start
 wrong=$(misplaced)
 [[ $(places "$saved") == 1 ]] || wrong+=" the saved document is missing"
