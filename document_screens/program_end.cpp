@@ -39,8 +39,8 @@ void write_back_or_say_why() {
 }
 
 // A hangup may come with the end of the whole session, which leaves no time
-// to wait for another program's save to finish.
-constexpr std::chrono::milliseconds ENDING_LOCK_WAIT{2000};
+// to wait for a save that holds the lock for longer than a moment.
+constexpr std::chrono::milliseconds ENDING_LOCK_WAIT{1000};
 
 void end_from_outside(int signal) {
   note_pad_write_back(ENDING_LOCK_WAIT);

@@ -22,18 +22,6 @@ std::string limit_words(std::size_t limit) {
   return std::to_string(limit) + " bytes";
 }
 
-}  // namespace
-
-int plain_file_error(int fd, std::size_t limit) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return errno;
-  if (S_ISDIR(st.st_mode)) return EISDIR;
-  if (!S_ISREG(st.st_mode)) return READ_NOT_PLAIN;
-  return static_cast<std::uintmax_t>(st.st_size) > limit ? READ_TOO_LARGE : 0;
-}
-
-namespace {
-
 int type_at(const std::string& path, mode_t wanted) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return errno;
@@ -44,6 +32,14 @@ int type_at(const std::string& path, mode_t wanted) {
 }
 
 }  // namespace
+
+int plain_file_error(int fd, std::size_t limit) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return errno;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return READ_NOT_PLAIN;
+  return static_cast<std::uintmax_t>(st.st_size) > limit ? READ_TOO_LARGE : 0;
+}
 
 int plain_file_at(const std::string& path) { return type_at(path, S_IFREG); }
 int folder_at(const std::string& path) { return type_at(path, S_IFDIR); }

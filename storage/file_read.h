@@ -2,9 +2,9 @@
 // the user's should be, never from a device or a pipe (a read that blocks
 // or never ends), and never more than a file of its kind can hold, so that
 // a stray file gives a message instead of a frozen screen or a memory
-// exhaustion. Whole reads use stdio: the file streams would bring the
-// standard library's locale machinery, a good part of a program's memory,
-// into the program for one read.
+// exhaustion. Whole reads are plain read(2) calls: the file streams would
+// bring the standard library's locale machinery, a good part of a program's
+// memory, into the program for one read.
 #pragma once
 
 #include <cerrno>
@@ -48,8 +48,9 @@ inline constexpr int READ_TOO_LARGE = EFBIG;
 // refusal (EISDIR for a folder).
 int plain_file_error(int fd, std::size_t limit);
 
-// What is at path itself, a link not followed: 0 for a plain file (a
-// folder), else the errno of its refusal (READ_LINK for any link).
+// What is at path itself, a link not followed: 0 for a plain file (for
+// folder_at, a folder), else the errno of its refusal (READ_LINK for any
+// link, whatever it points to).
 int plain_file_at(const std::string& path);
 int folder_at(const std::string& path);
 
@@ -63,8 +64,8 @@ int open_for_reading(const std::string& path, const FileKind& kind);
 // is read is refused too.
 std::optional<std::string> read_whole_file(const std::string& path, const FileKind& kind);
 
-// Why path cannot be read as `kind`, in words for a message ("it is a
-// symbolic link, never followed", at most 50 characters); empty when it can be opened.
+// Why path cannot be read as `kind`, in words for a message box of 50
+// columns ("it is a symbolic link, never followed"); empty when it opens.
 std::string read_refusal(const std::string& path, const FileKind& kind);
 // The same for an errno a read left.
 std::string read_refusal(int error, const FileKind& kind);
