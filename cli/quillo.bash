@@ -25,10 +25,16 @@ _quillo() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
   local program=${COMP_WORDS[0]} command='' i words=''
   local -a package=()
+  # bash splits --option=value at the '=' (COMP_WORDBREAKS) into three words.
+  [[ $prev == = ]] && prev=${COMP_WORDS[COMP_CWORD - 2]}
   for ((i = 1; i < COMP_CWORD; i++)); do
+    if [[ ${COMP_WORDS[i + 1]} == = ]]; then
+      [[ ${COMP_WORDS[i]} == --package ]] && package=(--package "${COMP_WORDS[i + 2]}")
+      ((i += 2))
+      continue
+    fi
     case ${COMP_WORDS[i]} in
       --package) package=(--package "${COMP_WORDS[i + 1]}") && ((i++)) ;;
-      --package=*) package=("${COMP_WORDS[i]}") ;;
       -*) ;;
       *) [[ -z $command ]] && command=${COMP_WORDS[i]} ;;
     esac

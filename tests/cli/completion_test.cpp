@@ -55,6 +55,8 @@ TEST_F(Completion, CommandsOptionsValuesKindsAndNumbers) {
       {{"assemble", "--format", ""}, "doc\ntext\npdf\n"},
       {{"export", "--format", ""}, "text\npdf\n"},
       {{"export", "--paper", "a"}, "a4\n"},
+      {{"export", "--paper", "=", "a"}, "a4\n"},
+      {{"--package", "=", ".", "export", ""}, "0\n3\n"},
       {{"answers", "prom"}, "promnote\n"},
       {{"--package", ".", "answers", "prom"}, "promnote\n"},
       {{"assemble", "-a", "x.ans", "bill"}, "billsale\n"},
