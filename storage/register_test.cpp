@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "storage/file_read.h"
+#include "storage/register_lock.h"
 #include "storage/test_dir.h"
 
 namespace {
@@ -140,6 +142,33 @@ TEST_F(RegisterFile, DescriptionThatWouldSplitTheLineIsRefused) {
   ASSERT_TRUE(addition);
   EXPECT_FALSE(addition->append("two\r\nlines"));
   EXPECT_EQ(contents(), "1.doc First\r\n");
+}
+
+// A save, a deletion and a write-back all take the lock first: what is
+// planted in the register's place must neither be followed nor make them
+// wait, and a bounded wait ends when another process holds the lock.
+TEST_F(RegisterFile, TheLockRefusesALinkOrAFifoAndABoundedWaitEnds) {
+  dir.write("elsewhere", "1.doc Theirs\r\n");
+  ASSERT_EQ(::symlink(dir.path("elsewhere").c_str(), path().c_str()), 0);
+  EXPECT_FALSE(RegisterAddition::begin(path()));
+  EXPECT_EQ(errno, ELOOP);
+  EXPECT_FALSE(rewrite_register(path(), entry("1.doc", "Theirs")));
+  EXPECT_EQ(dir.read("elsewhere"), "1.doc Theirs\r\n");
+
+  ::unlink(path().c_str());
+  ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+  EXPECT_FALSE(RegisterAddition::begin(path()));
+  EXPECT_EQ(errno, READ_NOT_PLAIN);
+
+  ::unlink(path().c_str());
+  write("1.doc One\r\n");
+  const int held = ::open(path().c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const RegisterLock waited(path(), O_RDONLY, std::chrono::milliseconds(30));
+  EXPECT_EQ(waited.fd(), -1);
+  EXPECT_EQ(errno, EWOULDBLOCK);
+  ::close(held);
+  EXPECT_GE(RegisterLock(path(), O_RDONLY, std::chrono::milliseconds(30)).fd(), 0);
 }
 
 TEST_F(RegisterFile, UnopenableRegisterGivesNoAddition) {
