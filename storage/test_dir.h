@@ -4,6 +4,7 @@
 #pragma once
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +102,26 @@ inline bool as_unprivileged_user(const TestDir& dir, const std::function<bool()>
       }
     }
     ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs work in a child as `user` (whose own group has the same number) with
+// `group` as its one supplementary group and the usual umask 022, for tests
+// of a directory shared by a group (they run as root); true when work
+// returned true. The ids need no account: the kernel checks numbers only.
+inline bool as_member_of(gid_t group, uid_t user, const std::function<bool()>& work) {
+  const pid_t pid = ::fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    if (::setgroups(1, &group) != 0 || ::setresgid(user, user, user) != 0 ||
+        ::setresuid(user, user, user) != 0)
+      ::_exit(2);
+    ::umask(022);
+    ::_exit(work() ? 0 : 1);
   }
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {

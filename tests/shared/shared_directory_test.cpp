@@ -28,26 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Ids no account needs to have: the kernel checks numbers only.
 constexpr gid_t office = 64000;
 constexpr uid_t ann = 64001;
 constexpr uid_t bob = 64002;
 
-// Runs work in a child as `user` (whose own group has the same number, and
-// who is a member of the office); true when it returned true.
 bool as_user(uid_t user, const std::function<bool()>& work) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::setgroups(1, &office) != 0 || ::setresgid(user, user, user) != 0 ||
-        ::setresuid(user, user, user) != 0)
-      ::_exit(2);
-    ::umask(022);
-    ::_exit(work() ? 0 : 1);
-  }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return as_member_of(office, user, work);
 }
 
 class SharedDirectory : public ::testing::Test {
