@@ -2,6 +2,7 @@
 // faults of the answers, and nothing written when there are any.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/cli/pdf_pages.h"
@@ -35,16 +36,21 @@ TEST(QuilloAssemble, DocTextAndPdfOfOneAnswerFile) {
 TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
   harness::TempDir dir;
   const std::string story = read_file(kStory);
+  // The price's line moves whenever the story gains a question above it.
+  const std::string price_at =
+      ":" +
+      std::to_string(1 + std::count(story.begin(), story.begin() + story.find("!10 = "), '\n')) +
+      ": ";
   struct Case {
     std::string from, to;  // a line of the story changed
     std::string report;    // expected after "FILE:"
   };
   const Case cases[] = {
       {"@1 = Linda Chen", "@1 Linda Chen", ":7: \"=\" missing after @1"},
-      {"!10 = 18,000.00", "!10 = 12.5", ":67: !10 \"12.5\": not a dollar amount"},
-      {"!10 = 18,000.00", "!10 = 12,00.00", ":67: !10 \"12,00.00\": not a dollar amount"},
+      {"!10 = 18,000.00", "!10 = 12.5", price_at + "!10 \"12.5\": not a dollar amount"},
+      {"!10 = 18,000.00", "!10 = 12,00.00", price_at + "!10 \"12,00.00\": not a dollar amount"},
       {"!10 = 18,000.00", "!10 = 99999999999999999999999.00",
-       ":67: !10 \"99999999999999999999999.00\": not a dollar amount"},
+       price_at + "!10 \"99999999999999999999999.00\": not a dollar amount"},
       {"@1 = Linda Chen", "@1 = Linda Chen\n@1 = Linda Chan",
        ":8: @1 is given again, and no question asks it again"},
       {"@1 = Linda Chen", "@1 = Linda Chen\n@999 = stray",
