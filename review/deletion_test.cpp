@@ -2,7 +2,12 @@
 // file, and the register lines whose file names must never be used as paths.
 #include "review/deletion.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -143,6 +148,35 @@ TEST_F(DeletionTest, WhenDeletedCannotTakeTheFilesNothingChanges) {
     EXPECT_EQ(file_bytes(dir_ / "2.doc"), "second\r\n");
     EXPECT_EQ(file_bytes(dir_ / "2.ans"), "kind = a.qst\n");
   }
+}
+
+// A file system with one inode left, as a full office disk has: the
+// deletion's folder takes it, and then its files cannot be kept there.
+TEST_F(DeletionTest, OutOfInodesTheDeletionIsRefused) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("quillo", dir_.c_str(), "tmpfs", 0, "nr_inodes=32,size=1m") != 0)
+      ::_exit(77);
+    load("1.doc First\r\n2.doc Second\r\n");
+    write(dir_ / "2.doc", "second\r\n");
+    int fillers = 0;
+    while (::open((dir_ / ("f" + std::to_string(fillers))).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC,
+                  0644) >= 0)
+      ++fillers;
+    ::unlink((dir_ / ("f" + std::to_string(fillers - 1))).c_str());
+    const Deletion deletion = delete_saved_document(*reg_, 1);
+    const bool kept = file_bytes(dir_ / "2.doc") == "second\r\n" &&
+                      file_bytes(dir_ / "rev_leg.sys") == "1.doc First\r\n2.doc Second\r\n";
+    std::fprintf(stderr, "result %d, reason %s\n", deletion.result, deletion.reason.c_str());
+    ::_exit(deletion.result == Deletion::failed && kept ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+    GTEST_SKIP() << "mounting a tmpfs needs CAP_SYS_ADMIN";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(RegisterLineOf, TheLineAsItStandsWithItsEnd) {

@@ -1,7 +1,8 @@
 // Hidden temporary files that a crash left in the package directory: only
 // the program's own patterns (".rev_leg.sys.XXXXXX", ".note.pad.XXXXXX",
-// ".12.doc.XXXXXX", ..., and ".12.line.XXXXXX" in deleted/), removed at start while no other session holds the
-// register's lock.
+// ".12.doc.XXXXXX", ..., and ".12.line.XXXXXX", ".12.deleting.XXXXXX" in
+// deleted/), removed at start while no other session holds the register's
+// lock.
 #pragma once
 
 #include <string_view>

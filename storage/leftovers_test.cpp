@@ -22,7 +22,8 @@ TEST(LeftoverTemporary, OnlyThePackagesOwnPatterns) {
   struct Case { std::string_view entry; bool leftover; };
   for (const Case c : {Case{".rev_leg.sys.aB3dE9", true}, Case{".note.pad.Zz0000", true},
                        Case{".12.doc.abcdef", true}, Case{".12.ans.abcdef", true},
-                       Case{".note.pad.1.abcdef", true}, Case{".pre_leg.sys.abcdef", false},
+                       Case{".note.pad.1.abcdef", true}, Case{".5.deleting.abcdef", true},
+                       Case{".5.restoring.abcdef", true}, Case{".pre_leg.sys.abcdef", false},
                        Case{".x.doc.abcdef", false}, Case{".12.doc.abcde", false},
                        Case{"12.doc.abcdef", false}, Case{".bashrc", false},
                        Case{".note.pad.abc.abcdef", false}, Case{".12.doc.abc-ef", false}}) {
