@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -49,7 +50,14 @@ TermCaps read_caps(int baud) {
 
 }  // namespace
 
-TermCaps caps_of_terminal() { return read_caps(baudrate()); }
+// GNU screen erases in its default colours unless its user turned
+// back-colour erase on (defbce), whatever entry it is made to claim: inside
+// it (STY set) an erase is not trusted with a background.
+TermCaps caps_of_terminal() {
+  TermCaps c = read_caps(baudrate());
+  if (std::getenv("STY") != nullptr) c.back_colour_erase = false;
+  return c;
+}
 
 // No line to measure: an entry by name is taken at no speed, so only
 // mandatory delays would pad, and those with nothing.

@@ -10,10 +10,11 @@ std::string_view name_of(std::string_view entry) { return entry.substr(0, entry.
 
 // Inherited settings that would make a test depend on the shell it was run
 // from: the locale, the terminal and its size, colour and Escape timing, and
-// the package's own directory, and whether the terminal's rep is trusted.
+// the package's own directory, whether the terminal's rep is trusted, and
+// GNU screen's session (whose erase is not trusted with colour).
 bool left_out(std::string_view name) {
-  static constexpr std::array<std::string_view, 8> names = {
-      "LANG", "TERM", "COLUMNS", "LINES", "NO_COLOR", "ESCDELAY", "QUILLO", "QUILLO_REP"};
+  static constexpr std::array<std::string_view, 9> names = {
+      "LANG", "TERM", "COLUMNS", "LINES", "NO_COLOR", "ESCDELAY", "QUILLO", "QUILLO_REP", "STY"};
   return name.starts_with("LC_") || std::find(names.begin(), names.end(), name) != names.end();
 }
 

@@ -23,7 +23,7 @@ inline constexpr Millis default_timeout = 20s;
 
 // The program's environment is the test's own without the variables that
 // would change how it draws or where it looks (LANG, LC_*, TERM, COLUMNS,
-// LINES, NO_COLOR, ESCDELAY, QUILLO, QUILLO_REP), then LANG=C.UTF-8 and TERM=term
+// LINES, NO_COLOR, ESCDELAY, QUILLO, QUILLO_REP, STY), then LANG=C.UTF-8 and TERM=term
 // (none when term is empty), then env, then unset_env removed.
 struct Options {
   std::vector<std::string> argv;      // argv[0] is the program's path

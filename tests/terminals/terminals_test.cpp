@@ -1,9 +1,10 @@
 // The programs' screens through the terminals people use, not only the
 // harness's libvterm, which repeats every glyph and so cannot see a writer
 // that trusts a repeat the terminal ignores: tmux with its own TERM, tmux
-// with xterm-256color forced inside it (tmux repeats ASCII only), and an
-// emulator that ignores rep altogether (libvterm with it taken out of what
-// the program writes). Every screen of a short walk must equal, cell for
+// with xterm-256color forced inside it (tmux repeats ASCII only), GNU
+// screen with xterm-256color forced (it repeats nothing, and erases in its
+// default colours), and an emulator that ignores rep altogether (libvterm
+// with it taken out of what the program writes). Every screen of a short walk must equal, cell for
 // cell, the screen of the same walk drawn straight into libvterm.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,7 +27,7 @@ using harness::Terminal;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-enum class Route { straight, tmux, tmux_xterm, no_repeat };
+enum class Route { straight, tmux, tmux_xterm, screen_xterm, no_repeat };
 
 struct Step {
   const char* name;
@@ -97,6 +98,22 @@ class Terminals : public ::testing::TestWithParam<Route> {
         fs::copy_file(entry.path(), fs::path(dir_.path()) / entry.path().filename());
     }
     if (GetParam() == Route::tmux || GetParam() == Route::tmux_xterm) start_tmux();
+    if (GetParam() == Route::screen_xterm) start_screen();
+  }
+
+  // GNU screen as it comes, its sessions' sockets in a folder of the
+  // test's own. Skipped where it cannot run.
+  void start_screen() {
+    screen_ = program_on_path("screen");
+    if (!screen_) GTEST_SKIP() << "GNU screen is not installed";
+    fs::create_directory(scratch_.path() + "/screens");
+    fs::permissions(scratch_.path() + "/screens", fs::perms::owner_all);
+    scratch_.write("screenrc", "startup_message off\n");
+    Terminal t(options({"/bin/sh", "-c", "echo screen runs; exec cat"}, Route::screen_xterm));
+    if (!t.wait_for_text("screen runs", 5s)) {
+      GTEST_SKIP() << "GNU screen cannot run here (exit " << t.exit_code().value_or(-1) << "):\n"
+                   << t.screen_text();
+    }
   }
 
   void TearDown() override { end_tmux_server(); }
@@ -146,6 +163,12 @@ class Terminals : public ::testing::TestWithParam<Route> {
         o.argv.insert(o.argv.end(), {"env", "TERM=xterm-256color"});
       }
       o.argv.insert(o.argv.end(), program.begin(), program.end());
+    } else if (route == Route::screen_xterm) {
+      o.env.insert(o.env.end(), {"SCREENDIR=" + scratch_.path() + "/screens",
+                                 "SCREENRC=" + scratch_.path() + "/screenrc"});
+      o.unset_env.push_back("STY");
+      o.argv = {*screen_, "-q", "env", "TERM=xterm-256color"};
+      o.argv.insert(o.argv.end(), program.begin(), program.end());
     } else {
       o.argv = std::move(program);
     }
@@ -190,6 +213,7 @@ class Terminals : public ::testing::TestWithParam<Route> {
   harness::TempDir dir_;
   harness::TempDir scratch_;
   std::optional<std::string> tmux_;
+  std::optional<std::string> screen_;
   std::string socket_;
 };
 
@@ -199,6 +223,8 @@ std::string route_name(const testing::TestParamInfo<Route>& info) {
       return "tmux";
     case Route::tmux_xterm:
       return "tmux_xterm_256color";
+    case Route::screen_xterm:
+      return "screen_xterm_256color";
     case Route::no_repeat:
       return "no_repeat";
     case Route::straight:
@@ -276,7 +302,8 @@ TEST_P(Terminals, TheViewerDrawsAsStraightIntoLibvterm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, Terminals,
-                         ::testing::Values(Route::tmux, Route::tmux_xterm, Route::no_repeat),
+                         ::testing::Values(Route::tmux, Route::tmux_xterm, Route::screen_xterm,
+                                           Route::no_repeat),
                          route_name);
 
 // The check itself: a program told to believe terminfo's rep where the
@@ -292,7 +319,9 @@ TEST_P(TerminalCheck, SeesRunsCollapseWhereRepIsBelievedButIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forced, TerminalCheck,
-                         ::testing::Values(Route::tmux_xterm, Route::no_repeat), route_name);
+                         ::testing::Values(Route::tmux_xterm, Route::screen_xterm,
+                                           Route::no_repeat),
+                         route_name);
 
 // tmux sends its own encodings of the keys (Home ESC[1~, F2 ESC OQ) whatever
 // TERM says inside it: each arrives as its key all the same.
