@@ -3,9 +3,9 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/deleted_documents.h"
 #include "cli/package_dir.h"
 #include "formats/document_text.h"
+#include "storage/deleted_documents.h"
 
 int run_deleted(int argc, char** argv) {
   const ParseResult parsed = parse_command_line("deleted", argc, argv, {});

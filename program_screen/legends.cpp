@@ -111,6 +111,11 @@ constexpr auto REGISTER_LIST_ACTIONS =
 constexpr auto REGISTER_LIST_KEYS =
     pc("│    ↑   ↓     │   Home End    │     Enter     │ Escape  │");
 
+constexpr auto DELETED_LIST_ACTIONS =
+    pc("│Scroll up/down│List top/bottom│Restore document│Document list│");
+constexpr auto DELETED_LIST_KEYS =
+    pc("│    ↑   ↓     │   Home End    │     Enter      │   Escape    │");
+
 constexpr auto INFO_VIEW = viewer_rows(INFO_MOVE_CELLS, INFO_VIEW_KEYS);
 constexpr auto DOCUMENT_VIEW = viewer_rows(VIEW_MOVE_CELLS, DOCUMENT_VIEW_KEYS);
 constexpr auto SAVED_VIEW = viewer_rows(VIEW_MOVE_CELLS, SAVED_VIEW_KEYS);
@@ -131,6 +136,7 @@ constinit const Legend LEGEND_YES_NO{YES_NO_ACTIONS.view(), YES_NO_KEYS.view()};
 constinit const Legend LEGEND_DOCUMENT_VIEW{DOCUMENT_VIEW[0].view(), DOCUMENT_VIEW[1].view()};
 constinit const Legend LEGEND_REGISTER_LIST{REGISTER_LIST_ACTIONS.view(),
                                             REGISTER_LIST_KEYS.view()};
+constinit const Legend LEGEND_DELETED_LIST{DELETED_LIST_ACTIONS.view(), DELETED_LIST_KEYS.view()};
 constinit const Legend LEGEND_SAVED_VIEW{SAVED_VIEW[0].view(), SAVED_VIEW[1].view()};
 constinit const Legend LEGEND_SAVED_VIEW_FIRST{SAVED_VIEW_FIRST[0].view(),
                                                SAVED_VIEW_FIRST[1].view()};

@@ -23,6 +23,7 @@ const LegendCase LEGENDS[] = {
     {"yes/no", LEGEND_YES_NO, 10},
     {"document view", LEGEND_DOCUMENT_VIEW, 3},
     {"register list", LEGEND_REGISTER_LIST, 11},
+    {"deleted list", LEGEND_DELETED_LIST, 9},
     {"saved view", LEGEND_SAVED_VIEW, 2},
     {"saved view, first entry", LEGEND_SAVED_VIEW_FIRST, 6},
     {"blank", LEGEND_BLANK, 40},

@@ -35,7 +35,7 @@ std::optional<std::string> locked_text(const RegisterLock& lock) {
 void reload(Register& reg) { load_register(register_path(), reg); }
 
 Deletion failed(std::string reason) {
-  return {.result = Deletion::failed, .reason = std::move(reason)};
+  return {.result = Deletion::failed, .reason = std::move(reason), .kept_as = {}};
 }
 
 // Under the held lock: the line alone, or the line and the files into deleted/.
@@ -46,21 +46,23 @@ Deletion delete_locked(RegisterLock& lock, const RegisterEntry& removed, bool ke
     return failed(std::string(REGISTER_NAME) + ": " + WriteOutcome{EIO}.reason());
   if (std::none_of(entries->begin(), entries->end(),
                    [&](const RegisterEntry& e) { return same_entry(e, removed); }))
-    return {.result = Deletion::already_deleted, .reason = {}};
+    return {.result = Deletion::already_deleted, .reason = {}, .kept_as = {}};
   const auto path = document_path(removed);
   const OnDisk file = keeps_files ? on_disk(*path) : OnDisk::other;
   if (file == OnDisk::unknown)
     return failed(std::string(removed.file_name.data()) + ": " + WriteOutcome{errno}.reason());
   if (file == OnDisk::regular) {
-    if (auto refused =
-            keep_deleted(lock, register_path(), removed, register_line_of(*text, removed), *path))
-      return failed(std::move(*refused));
-    return {.result = Deletion::deleted, .reason = {}};
+    Kept kept =
+        keep_deleted(lock, register_path(), removed, register_line_of(*text, removed), *path);
+    if (kept.stem.empty()) return failed(std::move(kept.error));
+    return {.result = Deletion::deleted, .reason = {}, .kept_as = std::move(kept.stem)};
   }
   if (const Rewrite rewrite = rewrite_register(lock, register_path(), removed); !rewrite)
     return failed(std::string(REGISTER_NAME) + ": " + rewrite.outcome.reason());
   // No file, nothing to keep; a folder or a link of that name stays.
-  return {.result = file == OnDisk::absent ? Deletion::deleted : Deletion::line_only, .reason = {}};
+  return {.result = file == OnDisk::absent ? Deletion::deleted : Deletion::line_only,
+          .reason = {},
+          .kept_as = {}};
 }
 
 }  // namespace
@@ -99,7 +101,7 @@ RegisterEntry take_out_entry(Register& reg, int i) {
 }
 
 Deletion delete_saved_document(Register& reg, int i) {
-  if (i <= 0 || i >= reg.count) return {.result = Deletion::kept, .reason = {}};
+  if (i <= 0 || i >= reg.count) return {.result = Deletion::kept, .reason = {}, .kept_as = {}};
   const std::string first_name = reg.entry[0].file_name.data();
   const RegisterEntry removed = take_out_entry(reg, i);
   const std::string_view name(removed.file_name.data());

@@ -38,6 +38,7 @@ struct Deletion {
     failed,           // refused: nothing changed
   } result = deleted;
   std::string reason;  // for failed: which file and why, for the user
+  std::string kept_as;  // for deleted: the stem its files are kept under in deleted/, if any
 };
 
 // Entry i (never entry 0) leaves the register, its document file and its

@@ -96,7 +96,9 @@ TEST_F(DeletionTest, DeletingTheLastOfThreeRewritesWithTwoBlanksAndKeepsItsFiles
   load("1.doc First\r\n2.doc Second\r\n3.doc    Third one  \r\n");
   for (const char* name : {"1.doc", "2.doc", "3.doc"}) write(dir_ / name, "text\r\n");
   write(dir_ / "3.ans", "kind = a.qst\n");
-  ASSERT_EQ(delete_saved_document(*reg_, 2).result, Deletion::deleted);
+  const Deletion deletion = delete_saved_document(*reg_, 2);
+  ASSERT_EQ(deletion.result, Deletion::deleted);
+  EXPECT_EQ(deletion.kept_as, "3");  // what the message tells quillo restore
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n2.doc  Second\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "3.doc"));
   EXPECT_FALSE(fs::exists(dir_ / "3.ans"));
@@ -115,7 +117,9 @@ TEST_F(DeletionTest, AnEarlierDeletionOfTheSameNumberIsKept) {
   write(dir_ / "deleted/2.doc", "earlier\r\n");
   write(dir_ / "deleted/2.line", "2.doc Earlier\r\n");
   write(dir_ / "deleted/3.ans", "in the way\n");
-  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::deleted);
+  const Deletion deletion = delete_saved_document(*reg_, 1);
+  ASSERT_EQ(deletion.result, Deletion::deleted);
+  EXPECT_EQ(deletion.kept_as, "4");
   EXPECT_EQ(file_bytes(dir_ / "deleted/2.doc"), "earlier\r\n");
   EXPECT_EQ(file_bytes(dir_ / "deleted/4.doc"), "second\r\n");
   EXPECT_EQ(file_bytes(dir_ / "deleted/4.line"), "2.doc Second\r\n");

@@ -7,15 +7,17 @@
 #include <string>
 
 #include "create/document_edit.h"
-#include "storage/file_report.h"
-#include "storage/register.h"
-#include "program_screen/screen_frame.h"
-#include "storage/startup.h"
 #include "document_screens/message_box.h"
 #include "document_screens/program_end.h"
+#include "program_screen/colours.h"
+#include "program_screen/screen_frame.h"
+#include "review/deleted_list.h"
 #include "review/deletion.h"
 #include "review/register_items.h"
 #include "review/saved_viewer.h"
+#include "storage/file_report.h"
+#include "storage/register.h"
+#include "storage/startup.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/title.h"
 #include "toolkit/window.h"
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int LIST_ROWS = 14;
+// On the list's bottom border while deleted/ holds a document.
+constexpr const char* DELETED_HINT = " D: Deleted documents ";
 
 // The program's tables live for the whole run.
 Register reg;
@@ -47,7 +51,13 @@ bool open_list(int win) {
 void tell_deletion(const Deletion& deletion, const RegisterEntry& entry) {
   switch (deletion.result) {
     case Deletion::kept:
+      break;
     case Deletion::deleted:
+      if (!deletion.kept_as.empty()) {
+        show_message("Kept among the deleted documents as " + deletion.kept_as + ".",
+                     "To bring it back, press D in the list,",
+                     "or run: quillo restore " + deletion.kept_as);
+      }
       break;
     case Deletion::line_only:
       show_message("The line was taken out of the register;",
@@ -62,12 +72,18 @@ void tell_deletion(const Deletion& deletion, const RegisterEntry& entry) {
   }
 }
 
+// The register as the file holds it now, in the list.
+bool reload_list() {
+  if (!load_register(file_path(PackageFile::register_file, REGISTER_NAME), reg)) return false;
+  list_register_items(reg, items);
+  list.visible = static_cast<std::int16_t>(std::min<int>(reg.count, LIST_ROWS));
+  return true;
+}
+
 // After an edit the register may hold a new line: read it again and find
 // the edited entry; -1 when it is gone.
 int reload_register(const RegisterEntry& edited) {
-  if (!load_register(file_path(PackageFile::register_file, REGISTER_NAME), reg)) return -1;
-  list_register_items(reg, items);
-  list.visible = static_cast<std::int16_t>(std::min<int>(reg.count, LIST_ROWS));
+  if (!reload_list()) return -1;
   for (int i = 0; i < reg.count; ++i) {
     if (std::string_view(reg.entry[i].file_name.data()) == edited.file_name.data()) return i;
   }
@@ -96,8 +112,17 @@ Ending view_entry(int choice, int document_win) {
 int run_list(int list_win, int document_win) {
   for (;;) {
     show_legend(LEGEND_REGISTER_LIST);
+    // D works, and says so, only while there is a deleted document to show.
+    const bool deleted = any_deleted_documents();
+    list.other_key = deleted ? 'D' : 0;
+    win_footer(list_win, deleted ? DELETED_HINT : "", colour::cyan_on_blue, 0);
     int choice = -1;
-    if (menu_run(&choice) == -1 || choice < 0) return EXIT_TO_MENU;
+    const int run = menu_run(&choice);
+    if (choice == MENU_OTHER_KEY) {
+      if (run_deleted_list()) reload_list();
+      continue;
+    }
+    if (run == -1 || choice < 0) return EXIT_TO_MENU;
     win_hide(list_win);
     const Ending end = view_entry(choice, document_win);
     if (leaves_program(end)) return exit_code_of(end);

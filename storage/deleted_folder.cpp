@@ -199,17 +199,6 @@ std::optional<RegisterEntry> marker_entry(const std::string& path) {
   return entry;
 }
 
-// The first line of deleted/<stem>.line, as the register reader reads it.
-std::optional<RegisterEntry> kept_line(std::string_view stem) {
-  DosTextReader in(deleted_file_path(stem, ".line"), REGISTER_FILE);
-  std::array<char, LIST_READ_BUFFER> piece{};
-  if (!in.is_open() || in.read_line(piece.data(), LIST_READ_BUFFER) <= 0) return std::nullopt;
-  RegisterEntry e;
-  split_list_line(piece.data(), e.file_name, e.description);
-  return e;
-}
-
-
 // Why the deleted document's files cannot be put back as they are: the
 // folder or a file of it is a link, or no plain file; empty when they can.
 std::string planted_refusal(std::string_view stem) {
@@ -226,6 +215,15 @@ std::string planted_refusal(std::string_view stem) {
 }
 
 }  // namespace
+
+std::optional<RegisterEntry> kept_line(std::string_view stem) {
+  DosTextReader in(deleted_file_path(stem, ".line"), REGISTER_FILE);
+  std::array<char, LIST_READ_BUFFER> piece{};
+  if (!in.is_open() || in.read_line(piece.data(), LIST_READ_BUFFER) <= 0) return std::nullopt;
+  RegisterEntry e;
+  split_list_line(piece.data(), e.file_name, e.description);
+  return e;
+}
 
 OnDisk on_disk(const std::string& path) {
   struct stat st {};
@@ -252,10 +250,9 @@ std::optional<std::string> ready_deleted_folder() {
   return std::nullopt;
 }
 
-std::optional<std::string> keep_deleted(RegisterLock& lock, const std::string& register_path,
-                                        const RegisterEntry& entry, std::string_view line,
-                                        const std::string& document) {
-  if (auto refused = ready_deleted_folder()) return refused;
+Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const RegisterEntry& entry,
+                  std::string_view line, const std::string& document) {
+  if (auto refused = ready_deleted_folder()) return {.stem = {}, .error = *refused};
   const std::string stem = [&] {
     std::string s(stem_of(entry.file_name.data()));
     while (stem_taken(s)) s = next_stem(s);
@@ -264,7 +261,7 @@ std::optional<std::string> keep_deleted(RegisterLock& lock, const std::string& r
   const std::string marker = deleted_file_path(stem, deleting);
   const std::string folder = std::string(DELETED_FOLDER) + "/";
   if (const WriteOutcome written = write_marker(marker, line); !written)
-    return reason_for(folder, written);
+    return {.stem = {}, .error = reason_for(folder, written)};
   const std::string answers = package_path(answers_name(stem_of(entry.file_name.data())));
   const OnDisk has_answers = on_disk(answers);
   Moves moves;
@@ -275,18 +272,20 @@ std::optional<std::string> keep_deleted(RegisterLock& lock, const std::string& r
   if (!moved) {
     moves.undo();
     drop(marker);
-    return reason_for(folder, moved);
+    return {.stem = {}, .error = reason_for(folder, moved)};
   }
   moves.flush();
   if (const Rewrite rewrite = rewrite_register(lock, register_path, entry); !rewrite) {
     moves.undo();
     drop(marker);
-    return reason_for(REGISTER_NAME, rewrite.outcome ? WriteOutcome{EIO} : rewrite.outcome);
+    return {
+        .stem = {},
+        .error = reason_for(REGISTER_NAME, rewrite.outcome ? WriteOutcome{EIO} : rewrite.outcome)};
   }
   moves.keep();
   // Should this fail, the next holder of the lock finishes it.
   if (move_without_replacing(marker, deleted_file_path(stem, ".line"))) sync_directory_of(marker);
-  return std::nullopt;
+  return {.stem = stem, .error = {}};
 }
 
 Restoration restore_deleted(std::string_view stem) {

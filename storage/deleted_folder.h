@@ -23,6 +23,9 @@ OnDisk on_disk(const std::string& path);
 // deleted/<stem><ext> in the package directory.
 std::string deleted_file_path(std::string_view stem, std::string_view ext);
 
+// The first line of deleted/<stem>.line, as the register reader reads it.
+std::optional<RegisterEntry> kept_line(std::string_view stem);
+
 // Makes deleted/ when missing (with the group rule of a shared package
 // directory, which a folder of the user's own is given too); the reason,
 // for the user, when it is no folder or cannot be made.
@@ -32,10 +35,13 @@ std::optional<std::string> ready_deleted_folder();
 // into deleted/ with `line` (the register line as it stands, with its
 // end), under its own number or the next stem free there, then takes
 // `entry` out of the register that `lock` holds. Either all of it is done,
-// or nothing is (the files are moved back); then the reason, for the user.
-std::optional<std::string> keep_deleted(RegisterLock& lock, const std::string& register_path,
-                                        const RegisterEntry& entry, std::string_view line,
-                                        const std::string& document);
+// or nothing is (the files are moved back).
+struct Kept {
+  std::string stem;   // the stem it is kept under (what quillo restore takes); empty when refused
+  std::string error;  // why not, for the user
+};
+Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const RegisterEntry& entry,
+                  std::string_view line, const std::string& document);
 
 struct Restoration {
   long number = -1;   // the number it has again; -1 when it was not restored

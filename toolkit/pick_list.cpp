@@ -109,7 +109,7 @@ Step apply_key(menu_spec& m, ListCursor& v, int k) {
   return Step::go_on;
 }
 
-// Runs the key loop; the chosen index, or -1 for the exit key.
+// Runs the key loop; the chosen index, -1 for the exit key, MENU_OTHER_KEY for the other.
 int run_loop(menu_spec& m, int count) {
   ListCursor v{.first = 0, .bar = 0, .count = count, .rows = m.visible};
   int previous_row = 0;
@@ -118,6 +118,7 @@ int run_loop(menu_spec& m, int count) {
     previous_row = v.bar;
     int k = win_getkey(m.win, 1, nullptr, 0);
     if (k == exit_key_of(m)) return -1;
+    if (m.other_key != 0 && fold_letter(k) == fold_letter(m.other_key)) return MENU_OTHER_KEY;
     Step step = apply_key(m, v, k);
     if (step == Step::chosen) {
       // A letter that chose its item shows the bar there too.
@@ -176,5 +177,14 @@ int menu_run(int* choice) {
     tk_error = TK_ERR_EXIT_KEY;
     return -1;
   }
+  return 0;
+}
+
+int menu_close() {
+  if (lists.current() == nullptr) {
+    tk_error = TK_ERR_NO_CURRENT;
+    return -1;
+  }
+  lists.pop();
   return 0;
 }

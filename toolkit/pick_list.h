@@ -16,6 +16,7 @@ struct menu_spec {
   win_spec spec;                   // the list window's description
   menu_item* items = nullptr;      // set by menu_open
   std::int16_t exit_key = -1;      // -1 means Escape
+  std::int16_t other_key = 0;      // 0 for none: a second key (a letter in either case) that leaves
   std::uint16_t bar_attr = 0;
   std::uint16_t item_attr = 0;
   std::uint16_t desc_attr = 0;
@@ -39,6 +40,11 @@ struct menu_spec {
 };
 
 inline constexpr int MENU_STACK = 16;
+// The choice menu_run reports (returning 0) when the list was left by its other_key.
+inline constexpr int MENU_OTHER_KEY = -2;
 
 int menu_open(menu_spec* m, menu_item* items);
 int menu_run(int* choice);
+// The current list stops being current (its window stays); the one opened
+// before it is current again.
+int menu_close();

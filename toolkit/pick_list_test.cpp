@@ -143,6 +143,31 @@ TEST_F(PickListTest, TheExitKeyGivesMinusOneAndError16) {
   EXPECT_EQ(menu_run(&choice), -1);
 }
 
+TEST_F(PickListTest, TheOtherKeyLeavesWithItsOwnChoiceAndNoError) {
+  m.other_key = 'D';
+  m.letters = 0;
+  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  int choice = 5;
+  for (const int k : {'D', 'd'}) {
+    kit_queue_keys({key::down, 'x', k});
+    EXPECT_EQ(menu_run(&choice), 0);
+    EXPECT_EQ(choice, MENU_OTHER_KEY);
+  }
+}
+
+TEST_F(PickListTest, AClosedListHandsTheKeysBackToTheOneBelow) {
+  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  menu_spec over = m;
+  over.win = -1;  // a window of its own
+  std::array<menu_item, 2> one{{{"Zulu", nullptr, nullptr}, {}}};
+  ASSERT_EQ(menu_open(&over, one.data()), 0);
+  ASSERT_EQ(menu_close(), 0);
+  kit_queue_keys({key::down, key::enter});
+  int choice = -1;
+  EXPECT_EQ(menu_run(&choice), 0);
+  EXPECT_EQ(choice, 1);
+}
+
 int called_with = -1;
 void remember(int* choice) { called_with = *choice; }
 

@@ -91,6 +91,8 @@ TEST(SavedAnswers, AssembleOverTheSavedAnswersGivesTheSavedDocument) {
   r.send_key(Key::enter);
   ASSERT_TRUE(r.wait_for_text("Borrower: Ann Lee")) << r.screen_text();
   r.send_alt('d');
+  ASSERT_TRUE(r.wait_for_text("quillo restore 1")) << r.screen_text();
+  r.send_key(Key::enter);
   ASSERT_TRUE(r.wait_for_gone("Borrower: Ann Lee")) << r.screen_text();
   ASSERT_TRUE(r.wait_for_gone("Loan to Ann Lee")) << r.screen_text();
   r.send_key(Key::escape);

@@ -374,6 +374,9 @@ TEST_F(Answers, AltDKeepsTheDocumentInDeletedAndTheReusedNumberGetsItsOwnAnswers
   start_rev_qlo();
   open_saved(1);
   term().send_alt('d');
+  ASSERT_TRUE(term().wait_for_text("Kept among the deleted documents as 1."))
+      << term().screen_text();
+  term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_text(rev_list_title)) << term().screen_text();
   quit_from_list();
   EXPECT_EQ(dir_.read("rev_leg.sys"), "0.doc  How to work with saved documents\r\n");

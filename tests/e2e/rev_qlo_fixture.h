@@ -39,6 +39,15 @@ class RevQlo : public ::testing::Test {
     ASSERT_TRUE(wait_legend(index == 0)) << term->screen_text();
     ASSERT_TRUE(term->wait_for_text(title)) << term->screen_text();
   }
+  // Alt-D in the viewer: the message that names the deleted document's
+  // number is read and put away.
+  void delete_shown(std::string_view kept_as) {
+    term->send_alt('d');
+    ASSERT_TRUE(term->wait_for_text("Kept among the deleted documents as " + std::string(kept_as)))
+        << term->screen_text();
+    EXPECT_TRUE(term->contains("quillo restore " + std::string(kept_as)));
+    term->send_key(Key::enter);
+  }
   // Back on the list after the viewer.
   void expect_list() { ASSERT_TRUE(term->wait_for_text(list_title)) << term->screen_text(); }
   // Waits for a viewer legend on the legend bar.

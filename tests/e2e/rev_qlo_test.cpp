@@ -111,7 +111,7 @@ TEST_F(RevQlo, DeletingOneOfFiveLeavesFourAndABlankRow) {
   write_documents(dir, 5);
   start();
   open_entry(2, "Document 3");
-  term->send_alt('d');
+  delete_shown("3");
   expect_list();
   expect_item(2, "Document 4");
   expect_item(3, "Document 5");
@@ -124,6 +124,34 @@ TEST_F(RevQlo, DeletingOneOfFiveLeavesFourAndABlankRow) {
   term->send_key(Key::down);
   term->send_key(Key::enter);
   EXPECT_TRUE(term->wait_for_text("Doc 4 line 01"));
+}
+
+// D on the list offers the deleted documents, and says so on the list's
+// border, only while there are some; Enter restores one to the list's end.
+TEST_F(RevQlo, DeletedDocumentsAreOfferedByDAndEnterRestoresOne) {
+  constexpr std::string_view hint = " D: Deleted documents ";
+  write_documents(dir, 3);
+  start();
+  EXPECT_FALSE(term->contains(hint));
+  open_entry(1, "Document 2");
+  delete_shown("2");
+  expect_list();
+  ASSERT_TRUE(term->wait_for_text(hint)) << term->screen_text();
+  term->send_text("d");
+  ASSERT_TRUE(term->wait_for_text("<< Deleted Documents >>")) << term->screen_text();
+  expect_item(0, "    2  Document 2");
+  EXPECT_TRUE(term->contains("Restore document"));
+  term->send_key(Key::enter);
+  ASSERT_TRUE(term->wait_for_text("Document 2 is back in the list.")) << term->screen_text();
+  term->send_key(Key::enter);
+  expect_list();
+  expect_item(2, "Document 2");
+  ASSERT_TRUE(term->wait_for_gone(hint)) << term->screen_text();
+  EXPECT_EQ(dir.read("rev_leg.sys"),
+            crlf("1.doc  Document 1\n3.doc  Document 3\n2.doc Document 2\n"));
+  EXPECT_FALSE(dir.exists("deleted/2.doc"));
+  open_entry(2, "Document 2");
+  EXPECT_TRUE(term->wait_for_text("Doc 2 line 01"));
 }
 
 TEST_F(RevQlo, AltDOnTheFirstEntryChangesNothing) {
@@ -144,7 +172,7 @@ TEST_F(RevQlo, AltDOnTheLastOfThreeRewritesTwoLinesAndRemovesItsFile) {
   write_documents(dir, 3);
   start();
   open_entry(2, "Document 3");
-  term->send_alt('d');
+  delete_shown("3");
   expect_list();
   ASSERT_TRUE(term->wait_for_gone("Document 3"));
   EXPECT_EQ(dir.read("rev_leg.sys"), crlf("1.doc  Document 1\n2.doc  Document 2\n"));
@@ -275,7 +303,7 @@ TEST_F(RevQlo, DocumentSavedMeanwhileSurvivesADeletion) {
       << "4.doc Saved meanwhile\r\n";
   dir.write("4.doc", crlf("new\n"));
   open_entry(1, "Document 2");
-  term->send_alt('d');
+  delete_shown("2");
   expect_list();
   ASSERT_TRUE(term->wait_for_gone("Document 2"));
   EXPECT_EQ(dir.read("rev_leg.sys"),

@@ -51,7 +51,7 @@ TEST_F(RevQlo, AnotherMemberOfTheGroupDeletesAndTheFirstRestores) {
   term = std::make_unique<harness::Terminal>(as_bob);
   ASSERT_TRUE(term->wait_for_text(list_title)) << term->screen_text();
   open_entry(1, "Ann's note");
-  term->send_alt('d');
+  delete_shown("1");
   expect_list();
   ASSERT_TRUE(term->wait_for_gone("Ann's note")) << term->screen_text();
   term->send_key(Key::escape);

@@ -1,29 +1,21 @@
-#include "cli/deleted_documents.h"
+#include "storage/deleted_documents.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 #include "storage/file_read.h"
-#include "storage/line_file.h"
 #include "storage/startup.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool all_digits(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+std::string description_of(const std::optional<RegisterEntry>& line) {
+  return line ? line->description.data() : std::string();
 }
 
-// The description in deleted/<stem>.line, read as the register reader reads a line.
-std::string kept_description(const std::string& stem) {
-  DosTextReader in(deleted_file_path(stem, ".line"), REGISTER_FILE);
-  std::array<char, LIST_READ_BUFFER> piece{};
-  if (!in.is_open() || in.read_line(piece.data(), LIST_READ_BUFFER) <= 0) return {};
-  RegisterEntry e;
-  split_list_line(piece.data(), e.file_name, e.description);
-  return e.description.data();
+bool all_digits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // By number: shorter digits first once leading zeros are set aside, then as text.
@@ -51,7 +43,7 @@ std::vector<DeletedDocument> deleted_documents() {
         plain_file_at(deleted_file_path(stem, ".doc")) != 0)
       continue;
     found.push_back({.stem = stem,
-                     .description = kept_description(stem),
+                     .description = description_of(kept_line(stem)),
                      .answers = plain_file_at(deleted_file_path(stem, ".ans")) == 0});
   }
   std::sort(found.begin(), found.end(), by_number);
