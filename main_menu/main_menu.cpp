@@ -37,13 +37,7 @@ std::string child_argument;
 menu_spec main_menu;
 
 void open_main_menu() {
-  win_spec spec{.rows = 16,
-                .cols = 75,
-                .top = 5,
-                .left = 2,
-                .attr = colour::yellow_on_blue,
-                .frame_attr = colour::yellow_on_blue,
-                .frame = 0x22};
+  win_spec spec = main_window_spec();
   const int win = win_create(-1, nullptr, &spec, 0);
   const title_spec title = window_title("<< Main Menu >>");
   win_title(win, &title, 2);

@@ -97,18 +97,7 @@ void show_legend(const Legend& legend) {
   win_refresh(legend_bar);
 }
 
-win_spec list_window_spec(ListProgram program) {
-  const bool pre = program == ListProgram::pre_qlo;
-  return win_spec{.rows = 16,
-                  .cols = static_cast<std::int16_t>(pre ? 72 : 75),
-                  .top = 5,
-                  .left = static_cast<std::int16_t>(pre ? 4 : 2),
-                  .attr = colour::yellow_on_blue,
-                  .frame_attr = colour::yellow_on_blue,
-                  .frame = 0x22};
-}
-
-win_spec document_window_spec() {
+win_spec main_window_spec() {
   return win_spec{.rows = 16,
                   .cols = 75,
                   .top = 5,
@@ -117,6 +106,17 @@ win_spec document_window_spec() {
                   .frame_attr = colour::yellow_on_blue,
                   .frame = 0x22};
 }
+
+win_spec list_window_spec(ListProgram program) {
+  win_spec spec = main_window_spec();
+  if (program == ListProgram::pre_qlo) {
+    spec.cols = 72;
+    spec.left = 4;
+  }
+  return spec;
+}
+
+win_spec document_window_spec() { return main_window_spec(); }
 
 menu_spec list_menu_spec(int list_window, std::int16_t visible, std::int16_t width) {
   return menu_spec{.spec = *win_get_spec(list_window),
