@@ -14,6 +14,7 @@
 #include "cli/package_dir.h"
 #include "engine/answer_file.h"
 #include "engine/assemble.h"
+#include "engine/explain.h"
 #include "engine/fault.h"
 #include "engine/interview_lines.h"
 #include "engine/interview_replay.h"
@@ -25,6 +26,20 @@ namespace {
 
 // How faults name an answer file read from standard input.
 constexpr std::string_view kStandardInput = "standard input";
+
+// --explain: each part with the question and answer that brought it and
+// the lines it gave, as UTF-8 text with LF line ends.
+int deliver_explanation(const CommandLine& line, const LineTable& questionnaire,
+                        const InterviewTables& tables) {
+  auto document = std::make_unique<LineTable>();
+  LineSources sources;
+  assemble_document(tables, *document, sources);
+  std::string text;
+  for (const std::string& l : explain_document(questionnaire, tables, *document, sources)) {
+    text += cp437_line_to_utf8(l) + "\n";
+  }
+  return deliver_bytes(line, text);
+}
 
 // What Enter gives on a question's dialog with nothing typed: the empty
 // answer, Yes, or a part choice's first option.
@@ -116,6 +131,7 @@ int run_assemble(int argc, char** argv) {
   const OptionSpec options[] = {
       {.name = "answers", .short_name = 'a', .takes_value = true},
       {.name = "allow-missing"},
+      {.name = "explain"},
       {.name = "format", .takes_value = true},
       {.name = "output", .short_name = 'o', .takes_value = true},
       {.name = "paper", .takes_value = true},
@@ -125,6 +141,8 @@ int run_assemble(int argc, char** argv) {
   const CommandLine& line = *parsed.line;
   if (auto refused = check_operands("assemble", line, 0, 1)) return *refused;
   if (!line.has("answers")) return usage_error("assemble", "--answers FILE is needed");
+  if (line.has("explain") && (line.has("format") || line.has("paper")))
+    return usage_error("assemble", "--explain writes plain text: no --format or --paper");
   int refused = CLI_USAGE;
   const auto output = chosen_output("assemble", line, "doc|text|pdf", DocumentFormat::doc, refused);
   if (!output) return refused;
@@ -157,6 +175,7 @@ int run_assemble(int argc, char** argv) {
       return job_error(part + ": " + read_refusal(errno, AUTHORED_FILE));
     }
   }
+  if (line.has("explain")) return deliver_explanation(line, *questionnaire, *tables);
   auto document = std::make_unique<LineTable>();
   assemble_document(*tables, *document);
   return deliver_document(line, *document, *output, kind->title);

@@ -60,6 +60,10 @@ int deliver_document(const CommandLine& line, const LineTable& document, const O
       if (bytes.empty()) return job_error("the PDF could not be made");
       break;
   }
+  return deliver_bytes(line, bytes);
+}
+
+int deliver_bytes(const CommandLine& line, const std::string& bytes) {
   const std::string out = line.value("output", "-");
   if (out == "-") {
     if (!write_all(STDOUT_FILENO, bytes)) return job_error("cannot write to standard output");

@@ -30,3 +30,6 @@ std::optional<OutputChoice> chosen_output(std::string_view command, const Comman
 // code; a failure is reported and leaves OUT as it was.
 int deliver_document(const CommandLine& line, const LineTable& document, const OutputChoice& output,
                      std::string_view title);
+
+// Bytes delivered as a document is, to -o OUT or standard output.
+int deliver_bytes(const CommandLine& line, const std::string& bytes);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,7 @@ class TextWriter {
     if (n < s.size()) full_ = true;
   }
   bool full() const { return full_; }
+  std::size_t at() const { return pos_; }
   std::size_t end() {
     text_[pos_] = '\0';
     return pos_;
@@ -86,9 +88,11 @@ void copy_line(const InterviewTables& tables, std::string_view line, TextWriter&
   out.put(' ');
 }
 
+bool is_comment(const char* line) { return line[0] == '/' && line[1] == '*'; }
+
 void merge_line(const InterviewTables& tables, char* line, TextWriter& out) {
   if (char* newline = std::strchr(line, '\n')) *newline = '\0';
-  if (line[0] == '/' && line[1] == '*') return;
+  if (is_comment(line)) return;
   if (line[std::strspn(line, " ")] == '\0') {
     out.put('\0');
     return;
@@ -97,28 +101,58 @@ void merge_line(const InterviewTables& tables, char* line, TextWriter& out) {
   copy_line(tables, line, out);
 }
 
-void merge_part(const InterviewTables& tables, std::int32_t part, TextWriter& out) {
-  DosTextReader in(template_part_path(part), AUTHORED_FILE);
+// Part `index` of the part list. A line longer than a read comes in
+// pieces, each merged as a line of its own and marked with the line's number.
+void merge_part(const InterviewTables& tables, int index, TextWriter& out,
+                std::vector<MergeMark>* marks) {
+  DosTextReader in(template_part_path(tables.part[index]), AUTHORED_FILE);
   std::array<char, LINE_READ_LIMIT + 1> line{};
+  std::int32_t number = 1;
   while (!out.full() && in.read_line(line.data(), static_cast<int>(line.size())) > 0) {
+    const bool whole = std::strchr(line.data(), '\n') != nullptr;
+    if (marks != nullptr && !is_comment(line.data())) {
+      marks->push_back({out.at(), {static_cast<std::int16_t>(index), number}});
+    }
     merge_line(tables, line.data(), out);
+    if (whole) ++number;
   }
+}
+
+// The source of the line starting at `start`: the last template line marked
+// at or before it.
+LineSource source_at(const std::vector<MergeMark>& marks, std::size_t start) {
+  const auto after = std::upper_bound(marks.begin(), marks.end(), start,
+                                      [](std::size_t at, const MergeMark& m) { return at < m.at; });
+  return after == marks.begin() ? LineSource{} : std::prev(after)->source;
 }
 
 }  // namespace
 
-std::string template_part_path(std::int32_t part) {
-  return file_path(PackageFile::template_part,
-                   std::to_string(static_cast<std::int16_t>(part)) + ".arm");
+std::string template_part_name(std::int32_t part) {
+  return std::to_string(static_cast<std::int16_t>(part)) + ".arm";
 }
 
-std::size_t merge_document(const InterviewTables& tables, LineTable& document) {
+std::string template_part_path(std::int32_t part) {
+  return file_path(PackageFile::template_part, template_part_name(part));
+}
+
+std::size_t merge_document(const InterviewTables& tables, LineTable& document,
+                           std::vector<MergeMark>* marks) {
   TextWriter out(document.text.data());
-  for (int i = 0; i < tables.part_count && !out.full(); ++i) merge_part(tables, tables.part[i], out);
+  for (int i = 0; i < tables.part_count && !out.full(); ++i) merge_part(tables, i, out, marks);
   return out.end();
 }
 
 void assemble_document(const InterviewTables& tables, LineTable& document) {
   document.count = 0;
   wrap_document(document, merge_document(tables, document));
+}
+
+void assemble_document(const InterviewTables& tables, LineTable& document, LineSources& sources) {
+  std::vector<MergeMark> marks;
+  std::vector<std::size_t> starts;
+  document.count = 0;
+  wrap_document(document, merge_document(tables, document, &marks), &starts);
+  sources.clear();
+  for (const std::size_t start : starts) sources.push_back(source_at(marks, start));
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/interview.h"
 #include "storage/line_file.h"
@@ -19,14 +20,36 @@ inline constexpr std::string_view AMOUNT_ERROR = "ERROR >>> invalid dollar amoun
 // longer document keeps what fits.
 void assemble_document(const InterviewTables& tables, LineTable& document);
 
-// The file of a part of the part list ("%d.arm" at the template prefix).
+// Where a line of an assembled document came from: the part (its index on
+// the part list) and the line of the part's template file, counted from 1,
+// that gave the line's first character.
+struct LineSource {
+  std::int16_t part = -1;
+  std::int32_t template_line = 0;
+};
+using LineSources = std::vector<LineSource>;  // one for each document line
+
+// The same document, and the source of each of its lines.
+void assemble_document(const InterviewTables& tables, LineTable& document, LineSources& sources);
+
+// The file name of a part of the part list ("%d.arm"), and its path at the
+// template prefix.
+std::string template_part_name(std::int32_t part);
 std::string template_part_path(std::int32_t part);
 
 // The merge pass alone: the paragraphs, each NUL-terminated, then one more
-// NUL; returns the end position (the offset of that last NUL).
-std::size_t merge_document(const InterviewTables& tables, LineTable& document);
+// NUL; returns the end position (the offset of that last NUL). With marks,
+// each template line's offset in the text is noted there, in text order.
+struct MergeMark {
+  std::size_t at = 0;
+  LineSource source;
+};
+std::size_t merge_document(const InterviewTables& tables, LineTable& document,
+                           std::vector<MergeMark>* marks = nullptr);
 
 // The wrap pass alone: the merged paragraphs in document.text[0, end) become
 // the line table. A run of more than 66 characters without a blank is cut
-// after its 66th character.
-void wrap_document(LineTable& document, std::size_t end);
+// after its 66th character. With starts, each line's offset in the merged
+// text is noted there.
+void wrap_document(LineTable& document, std::size_t end,
+                   std::vector<std::size_t>* starts = nullptr);

@@ -44,15 +44,20 @@ class Walk {
   std::string_view line(int i) const { return q_.line[i]; }
 
   void step(std::string_view l) {
+    line_at_ = static_cast<std::int16_t>(at_ - 1);
     switch (classify_line(l)) {
       case LineKind::condition: condition(l); break;
       case LineKind::text_question: text_question(l, false); break;
       case LineKind::amount_question: text_question(l, true); break;
       case LineKind::choice_question: choice_question(l); break;
       case LineKind::yes_no_question: yes_no_question(l); break;
-      case LineKind::part_switch: add_part(read_number(l.substr(1))); break;
+      case LineKind::part_switch:
+        add_part(read_number(l.substr(1)), {.cause = PartCause::every_document});
+        break;
       case LineKind::part_choice_question: part_choice_question(l); break;
       case LineKind::end_condition:
+        block_ = -1;
+        break;
       case LineKind::none: break;
     }
   }
@@ -61,8 +66,13 @@ class Walk {
     // The character after "#if" is passed over unread.
     const std::int32_t n = read_number(l.size() > 4 ? l.substr(4) : std::string_view{});
     const auto parts = std::span(t_.part).first(static_cast<std::size_t>(t_.part_count));
-    if (std::find(parts.begin(), parts.end(), n) != parts.end()) return;
-    // Blocks do not nest: the first "#endif" ends the skip.
+    if (const auto held = std::find(parts.begin(), parts.end(), n); held != parts.end()) {
+      block_ = static_cast<std::int16_t>(held - parts.begin());
+      return;
+    }
+    // Blocks do not nest: the first "#endif" ends the skip, and any block
+    // opened before.
+    block_ = -1;
     while (at_ < q_.count && !line(at_).starts_with("#endif")) ++at_;
     if (at_ < q_.count) ++at_;
   }
@@ -191,7 +201,10 @@ class Walk {
     int shown = 0;
     for (int j = 0; j < announced && at_ < q_.count; ++j) {
       ChoiceOption* option = j < CHOICE_OPTIONS ? &options_[shown++] : nullptr;
-      if (option != nullptr) *option = ChoiceOption{option_text(line(at_))};
+      if (option != nullptr) {
+        *option = ChoiceOption{option_text(line(at_))};
+        option_line_[shown - 1] = static_cast<std::int16_t>(at_);
+      }
       ++at_;
       for (; at_ < q_.count && line(at_).starts_with(' '); ++at_) {
         if (option == nullptr || option->continuation_count == CONTINUATION_LINES) continue;
@@ -256,8 +269,14 @@ class Walk {
 
   bool part_list_full() const { return t_.part_count >= PART_ENTRIES; }
 
-  void add_part(std::int32_t part) {
-    if (!part_list_full()) t_.part[t_.part_count++] = part;
+  // origin.cause and option_line as the caller knows them; the line and
+  // the block from the walk.
+  void add_part(std::int32_t part, PartOrigin origin) {
+    if (part_list_full()) return;
+    origin.line = line_at_;
+    origin.condition = block_;
+    t_.part_origin[t_.part_count] = origin;
+    t_.part[t_.part_count++] = part;
   }
 
   void yes_no_question(std::string_view l) {
@@ -273,7 +292,7 @@ class Walk {
     }
     if (!take_silently(usable) && !ended(d_.ask_yes_no(asking(), q.prompt, yes), q)) return;
     record(q, yes ? "yes" : "no");
-    if (yes) add_part(read_number(l.substr(1)));
+    if (yes) add_part(read_number(l.substr(1)), {.cause = PartCause::yes});
   }
 
   // The option a part choice's response names by its text or its number 1..n.
@@ -307,7 +326,10 @@ class Walk {
     record(q, part_choice_value(chosen));
     // An empty piece adds no part; a piece of its marker alone adds part 0.
     const std::string_view piece = word.piece(chosen);
-    if (!piece.empty()) add_part(read_number(piece, '#'));
+    if (!piece.empty()) {
+      add_part(read_number(piece, '#'),
+               {.option_line = option_line_[chosen], .cause = PartCause::option});
+    }
   }
 
   const LineTable& q_;
@@ -325,6 +347,9 @@ class Walk {
   // of the shared standard library.
   std::vector<std::pair<std::string, int>> seen_;
   std::array<ChoiceOption, CHOICE_OPTIONS> options_{};
+  std::array<std::int16_t, CHOICE_OPTIONS> option_line_{};  // each shown option's line
+  std::int16_t line_at_ = -1;                               // the line being walked
+  std::int16_t block_ = -1;  // the open "#if" block, as PartOrigin::condition
 };
 
 }  // namespace

@@ -24,6 +24,25 @@ struct AnswerEntry {
   char* text = nullptr;  // into the answer store
 };
 
+// How a line of the questionnaire put a part on the part list.
+enum class PartCause : std::uint8_t {
+  every_document,  // a part line, "#n", outside or inside an "#if" block
+  yes,             // a yes/no question answered yes
+  option,          // the option chosen at a part choice
+};
+
+// Why part[i] is on the part list; lines are indexes into the questionnaire's
+// line table. Kept beside the part list so that the list itself stays as the
+// merge reads it.
+struct PartOrigin {
+  std::int16_t line = -1;         // the line that added the part
+  std::int16_t option_line = -1;  // for an option: the chosen option's line
+  // The "#if" block the line stands in: the index on the part list of the
+  // part that opened it; -1 outside any block.
+  std::int16_t condition = -1;
+  PartCause cause = PartCause::every_document;
+};
+
 struct InterviewTables {
   std::array<AnswerEntry, ANSWER_ENTRIES> answer{};
   std::int16_t answer_count = 0;
@@ -31,6 +50,7 @@ struct InterviewTables {
   std::array<std::int32_t, PART_ENTRIES> part{};
   std::int16_t part_count = 0;
   int interview_active = 0;
+  std::array<PartOrigin, PART_ENTRIES> part_origin{};  // part_origin[i] for part[i]
 };
 
 // One option of a choice: its text and the continuation lines under it, each

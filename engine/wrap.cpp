@@ -72,18 +72,23 @@ WrappedLine cut_line(const char* text, std::size_t start, std::size_t end) {
 
 }  // namespace
 
-void wrap_document(LineTable& document, std::size_t end) {
+void wrap_document(LineTable& document, std::size_t end, std::vector<std::size_t>* starts) {
   // The lines are written over the text area, so they are cut from a copy.
   const auto merged = std::make_unique_for_overwrite<Text>();
   end = std::min(end, merged->size());
   std::copy_n(document.text.begin(), end, merged->begin());
   const char* text = merged->data();
   LineWriter out(document);
+  const auto put = [&](std::size_t start, std::size_t length) {
+    if (!out.put(text + start, length)) return false;
+    if (starts != nullptr) starts->push_back(start);
+    return true;
+  };
   for (std::size_t start = 0;;) {
     const WrappedLine line = cut_line(text, start, end);
-    if (!out.put(text + start, line.line_end - start) || line.last) return;
+    if (!put(start, line.line_end - start) || line.last) return;
     if (line.next == end) {
-      out.put(text, 0);
+      put(end, 0);
       return;
     }
     start = line.next;

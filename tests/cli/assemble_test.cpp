@@ -107,6 +107,59 @@ TEST(QuilloAssemble, AnswersFromStandardInputAndTheDocumentToStandardOutput) {
 
 // A PDF on a terminal would be a screenful of binary: refused before any
 // work, unless -o - insists.
+// The number (from 1) of the first line of text that starts with `start`.
+int line_starting(const std::string& text, const std::string& start) {
+  const std::size_t at = text.starts_with(start) ? 0 : text.find("\n" + start);
+  return at == std::string::npos
+             ? 0
+             : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at + 1, '\n'));
+}
+
+// The lease story has a yes/no answered yes with an "#if" block on its part
+// and a part choice; the question lines are found in the questionnaire, which
+// moves them as it grows.
+TEST(QuilloAssemble, ExplainGivesEachPartsQuestionAnswerAndLines) {
+  const std::string story = QUILLO_STORIES_DIR "/lease.ans";
+  const QuilloRun run = assemble({"--answers", story, "--explain"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::string qst = read_file(QUILLO_PACKAGE_DIR "/lease.qst");
+  const auto at = [&](const std::string& start) {
+    return "(questionnaire line " + std::to_string(line_starting(qst, start)) + ")";
+  };
+  const std::string reasons[] = {
+      "Part 1: 400.arm\n  In every document of this kind " + at("#400") + ".\n",
+      ": 401.arm\n  Question " + at("#401 ") + ": Was the home built before 1978?\n  Answer: Yes\n",
+      ": 410.arm\n  Question " + at("#410/#411 ") +
+          ": Is the lease for a fixed term or month to month?\n  Answer: A fixed term\n",
+      ": 480.arm\n  In every document with part 401.arm " + at("#480") +
+          ", which is there by:\n  Question " + at("#401 ") +
+          ": Was the home built before 1978?\n  Answer: Yes\n",
+  };
+  std::size_t from = 0;
+  for (const std::string& reason : reasons) {
+    const std::size_t found = run.out.find(reason, from);
+    ASSERT_NE(found, std::string::npos) << reason << "\n" << run.out;
+    from = found + reason.size();
+  }
+
+  // Every line of the document once, in order, each under its part.
+  std::string lines;
+  for (std::size_t pos = 0, n = 1;
+       (pos = run.out.find("\n  line " + std::to_string(n) + " (from line ", pos)) !=
+       std::string::npos;
+       ++n) {
+    const std::size_t text = run.out.find("): ", pos) + 3;
+    const std::size_t end = run.out.find('\n', text);
+    lines += run.out.substr(text, end - text) + "\n";
+    pos = end;
+  }
+  EXPECT_EQ(lines, without_cr(read_file(QUILLO_STORIES_DIR "/lease.doc")));
+
+  const QuilloRun pdf = assemble({"--answers", story, "--explain", "--format", "pdf"});
+  EXPECT_EQ(pdf.exit_code, 2);
+  EXPECT_NE(pdf.err.find("--explain writes plain text"), std::string::npos) << pdf.err;
+}
+
 TEST(QuilloAssemble, APdfIsNotWrittenToATerminal) {
   harness::Options o;
   o.argv = {QUILLO_PROGRAM, "assemble", "--package", QUILLO_PACKAGE_DIR,
