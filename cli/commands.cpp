@@ -15,7 +15,7 @@ namespace {
 constexpr OptionHelp kAssembleOptions[] = {
     {"-a, --answers FILE", "the answer file ('-': standard input)"},
     {"    --allow-missing", "questions without an answer take the empty answer"},
-    {"    --explain", "instead of the document: each part, why it is there, its lines"},
+    {"    --explain", "each part, the answer that brought it and its lines"},
     {"    --format FORMAT", "doc (the default: n.doc's bytes), text (UTF-8) or pdf"},
     {"-o, --output OUT", "write to OUT (replaced whole); '-': standard output"},
     {"    --paper PAPER", "the PDF's paper: letter (the default) or a4"},
