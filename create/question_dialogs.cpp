@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "document_screens/message_box.h"
+#include "document_screens/yes_no_box.h"
 #include "engine/amount.h"
 #include "program_screen/colours.h"
 #include "program_screen/screen_frame.h"
-#include "document_screens/message_box.h"
 #include "toolkit/form.h"
 #include "toolkit/key_table.h"
 #include "toolkit/kit.h"
@@ -19,9 +22,10 @@
 namespace {
 
 // Keys that end a question as it stands, beside Enter and Cancel.
-inline constexpr std::array<KeyBinding<Reply>, 2> QUESTION_KEYS{{
+inline constexpr std::array<KeyBinding<Reply>, 3> QUESTION_KEYS{{
     {key::pgup, Reply::back},
     {key::f10, Reply::keep_rest},
+    {key::escape, Reply::cancel},
 }};
 
 bool question_key(int k) { return action_for(QUESTION_KEYS, k).has_value(); }
@@ -98,16 +102,26 @@ class QuestionForm {
     opened_ = form_open(&form_) != -1;
     return opened_;
   }
-  // One run of the form: accepted, cancelled (Ctrl-2 or Cancel), or ended by
-  // PgUp or F10. PgUp at the first question only rings the bell.
+  // One run of the form: accepted, cancelled (Ctrl-2, Escape or Cancel), or
+  // ended by PgUp or F10. PgUp at the first question only rings the bell.
+  // Escape and Cancel ask before answers already given are thrown away;
+  // Ctrl-2 leaves at once, as it always has.
   Reply run(const Asking& asking) {
     for (;;) {
       const int result = form_run();
       if (result == -1) return Reply::cancel;
-      if (result == 0) return cancel_value_ == 1 ? Reply::cancel : Reply::accept;
-      const Reply reply = action_for(QUESTION_KEYS, result).value_or(Reply::accept);
-      if (reply != Reply::back || !asking.first) return reply;
-      kit_beep();
+      const Reply reply = result == 0
+                              ? std::exchange(cancel_value_, 0) == 1 ? Reply::cancel : Reply::accept
+                              : action_for(QUESTION_KEYS, result).value_or(Reply::accept);
+      if (reply == Reply::back && asking.first) {
+        kit_beep();
+        continue;
+      }
+      if (reply == Reply::cancel && asking.answered > 0 &&
+          !ask_yes_no_box("Discard the answers given so far?", false)) {
+        continue;
+      }
+      return reply;
     }
   }
 
@@ -147,10 +161,16 @@ Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, c
   if (!form.open(14, LEGEND_TEXT_ANSWER)) return Reply::cancel;
   kit_curs_set(1);
   Reply reply = form.run(asking);
-  // An amount that fails the check is emptied and asked again, silently;
-  // Back leaves it without one.
-  while ((reply == Reply::accept || reply == Reply::keep_rest) && amount && !amount_acceptable(buf)) {
-    buf[0] = '\0';
+  // A refused amount stays for mending, with what an amount looks like under
+  // it; Back leaves it as it stands.
+  while ((reply == Reply::accept || reply == Reply::keep_rest) && amount) {
+    const std::optional<std::string> figure = typed_amount(buf);
+    if (figure) {
+      figure->copy(buf, figure->size());
+      buf[figure->size()] = '\0';
+      break;
+    }
+    win_print_at(form.win(), 12, 16, "Type an amount such as 1,250.00", colour::white_on_blue, 1);
     reply = form.run(asking);
   }
   kit_curs_set(0);

@@ -1,6 +1,8 @@
 // Dollar amounts: the check of a typed amount and the amount in words.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 inline constexpr int AMOUNT_WORDS_BUFFER = 256;  // the longest result has 134 characters
@@ -11,6 +13,11 @@ inline constexpr double AMOUNT_MAX = 999999999999.99;
 // "12,50" or "1,2,3"), then nothing or a period and two digits; an amount
 // the words can say (at most AMOUNT_MAX). The empty text is acceptable.
 bool amount_acceptable(std::string_view text);
+
+// An amount as people type it, as it is kept: blanks around the figure and a
+// leading "$" dropped (" $ 1,250.00" is "1,250.00"); nullopt when what
+// remains is not acceptable.
+std::optional<std::string> typed_amount(std::string_view text);
 
 // The number of a typed amount: everything but digits and '.' dropped, then
 // the longest leading decimal number (nothing gives 0). Read the same in any

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -46,6 +47,28 @@ TEST(AmountAcceptable, DollarsInGroupsOfThreeTwoDigitCentsAndNoMoreThanTheWordsC
       {"99999999999999999999999.00", false},
   };
   for (const Case& c : cases) EXPECT_EQ(amount_acceptable(c.text), c.ok) << '"' << c.text << '"';
+}
+
+// What people type around a figure is dropped, and only that: the rest
+// meets the same rules as a bare amount.
+TEST(TypedAmount, BlanksAroundAndALeadingDollarSignAreDropped) {
+  struct Case {
+    std::string_view typed;
+    std::optional<std::string> kept;
+  };
+  const Case cases[] = {
+      {"1,250.00", "1,250.00"},
+      {"$1,250.00", "1,250.00"},
+      {"  $ 1,250.00  ", "1,250.00"},
+      {" 40 ", "40"},
+      {"", ""},
+      {"$12,50", std::nullopt},
+      {"1 250", std::nullopt},
+      {"$$5", std::nullopt},
+      {"5$", std::nullopt},
+      {"USD 5", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(typed_amount(c.typed), c.kept) << '"' << c.typed << '"';
 }
 
 TEST(AmountValue, KeepsDigitsAndPeriodsThenReadsTheLeadingNumber) {

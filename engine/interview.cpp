@@ -117,7 +117,9 @@ class Walk {
     return false;
   }
 
-  Asking asking() const { return {.first = a_.asked.empty()}; }
+  Asking asking() const {
+    return {.first = a_.asked.empty(), .answered = static_cast<int>(a_.asked.size())};
+  }
 
   // Applies a dialog's ending; true when the answer was accepted.
   bool ended(Reply reply, const Question& q) {
@@ -186,9 +188,14 @@ class Walk {
     if (!open_slot(l)) return;
     const Question q = question(l);
     bool usable = q.kept != nullptr && place(q, q.kept->value);
-    if (usable && amount && !amount_acceptable(slot())) {
-      refuse(q, "not a dollar amount");
-      usable = false;
+    if (usable && amount) {
+      const std::optional<std::string> figure = typed_amount(slot());
+      usable = figure.has_value();
+      if (usable) {
+        place(q, *figure);
+      } else {
+        refuse(q, "not a dollar amount");
+      }
     }
     if (!take_silently(usable) && !ended(ask_text(asking(), q.prompt, amount), q)) return;
     record(q, slot());
@@ -257,7 +264,9 @@ class Walk {
       // the options again.
       const bool typed_in_place = usable && option_named(q.kept->value, last) < 0;
       if (!take_silently(typed_in_place)) {
-        const Reply reply = ask_text(Asking{}, q.prompt, false);
+        Asking typing = asking();
+        typing.first = false;  // Back goes to the options
+        const Reply reply = ask_text(typing, q.prompt, false);
         if (reply == Reply::back) continue;
         if (!ended(reply, q)) return;
       }

@@ -64,7 +64,7 @@ struct ChoiceOption {
 // How a question dialog ended.
 enum class Reply {
   accept,     // Enter or Continue: the answer as it stands
-  cancel,     // Ctrl-2 or Cancel: the interview ends, nothing assembled
+  cancel,     // Ctrl-2, Escape or Cancel: the interview ends, nothing assembled
   back,       // PgUp: the question shown before this one, its answer in place
   keep_rest,  // F10: this answer, then every following answer in place up to
               // the first question that has none, which is shown
@@ -73,6 +73,7 @@ enum class Reply {
 // Where a question stands in the walk.
 struct Asking {
   bool first = false;  // no question was shown before it: Back only rings the bell
+  int answered = 0;    // questions answered before it on this path
 };
 
 // The three question dialogs; each opens with the answer in place (the
@@ -82,8 +83,8 @@ class InterviewDialogs {
  public:
   virtual ~InterviewDialogs() = default;
   // buf holds the answer in place (empty when there is none) and has room for
-  // maxlen + 1 bytes. With amount set the dialog repeats until the text
-  // passes amount_acceptable.
+  // maxlen + 1 bytes. With amount set the dialog repeats until typed_amount
+  // takes the text, and leaves the amount as typed_amount keeps it.
   virtual Reply ask_text(const Asking& asking, std::string_view prompt, char* buf, int maxlen,
                          bool amount) = 0;
   // chosen holds the option in place (0 when none) and comes back as the

@@ -187,7 +187,7 @@ TEST_F(Walks, ResponsesFromAFileFitTheirQuestions) {
                             {"#20/#21/#22", "Monthly"},
                             {"#30/#31", "2"},
                             {"#7", "NO"},
-                            {"!3", "1,250.00"}});
+                            {"!3", " $1,250.00"}});  // kept as without the sign
   answers.keep_from_start = true;
   run(q, {});
   EXPECT_TRUE(dialogs.asked.empty());

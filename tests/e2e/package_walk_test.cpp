@@ -81,8 +81,8 @@ class PackageWalk : public testing::Test {
   static void settle(Terminal& t) { t.wait_quiet(400ms); }
 
   // Answers every question until the viewer shows the document: typed
-  // answers are plain text, and an answer the dialog refuses (an amount)
-  // is given again as 1,250.00; the first choices take their last option,
+  // answers are plain text, and an answer the dialog refuses (an amount,
+  // kept in the field under a line saying so) is mended into 1,250.00; the first choices take their last option,
   // until one has opened a typed answer; yes/no questions take Yes.
   Walk walk_interview(Terminal& t) {
     Walk walk;
@@ -103,7 +103,8 @@ class PackageWalk : public testing::Test {
         t.send_key(Key::enter);
         settle(t);
         if (open_dialog(t) == Dialog::answer && prompt_of(t, Dialog::answer) == prompt &&
-            t.text_at(answer_edit_row, answer_col, 40) == std::string(40, ' ')) {
+            t.contains("Type an amount such as 1,250.00")) {
+          for (std::size_t i = 0; i < text.size(); ++i) t.send_key(Key::backspace);
           t.send_text("1,250.00");
           EXPECT_TRUE(t.wait_for_text_at(answer_edit_row, answer_col, "1,250.00"));
           t.send_key(Key::enter);

@@ -116,18 +116,18 @@ TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
   EXPECT_EQ(term().cell(8, 1 + 36 - 6).attr, 0x1F) << "heading";
   EXPECT_EQ(term().cell(answer_prompt_row, answer_col).attr, 0x1E) << "prompt";
   EXPECT_EQ(term().cell(answer_edit_row, answer_col).attr, 0x4F) << "edit area";
-  // Escape does nothing in a question; an amount with one decimal, a comma
-  // out of place or more than the words can say is refused silently and
-  // the field emptied, and the same dialog waits.
-  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Name of the seller"));
-  send_escape();
+  // An amount with one decimal, a comma out of place or more than the words
+  // can say is refused with a word on what an amount looks like, the text
+  // kept for mending, and the same dialog waits.
   answer("Name of the seller", "Ann Lee");
-  for (const char* refused : {"12.5", "12,00.00", "99999999999999999999999.00"}) {
+  for (const std::string refused : {"12.5", "12,00.00", "99999999999999999999999.00"}) {
     SCOPED_TRACE(refused);
     answer("Price in dollars", refused);
+    ASSERT_TRUE(term().wait_for_text("Type an amount such as 1,250.00")) << term().screen_text();
+    EXPECT_EQ(term().text_at(answer_edit_row, answer_col, 40).substr(0, refused.size()), refused);
+    for (std::size_t i = 0; i < refused.size(); ++i) term().send_key(Key::backspace);
     ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, std::string(40, ' ')))
         << term().screen_text();
-    EXPECT_TRUE(term().contains("Price in dollars"));
   }
   answer("Price in dollars", "12.50");
 

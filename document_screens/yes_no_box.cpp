@@ -1,0 +1,63 @@
+// The box is a form of two radio buttons; its window is deleted with the
+// form, so the composition repaints what lay beneath.
+#include "document_screens/yes_no_box.h"
+
+#include <string>
+
+#include "document_screens/dialog_box.h"
+#include "program_screen/colours.h"
+#include "toolkit/form.h"
+#include "toolkit/output.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr std::uint16_t BOX_TEXT_ATTR = colour::white_on_red;
+constexpr std::int16_t YES_NO_GROUP = 112;
+constexpr int BOX_COLS = 50;
+
+void put_centred(int win, int row, std::string_view text) {
+  text = text.substr(0, BOX_COLS - 2);
+  win_print_at(win, row, (BOX_COLS - static_cast<int>(text.size())) / 2, std::string(text),
+               BOX_TEXT_ATTR, 1);
+}
+
+}  // namespace
+
+bool ask_yes_no_box(std::string_view question, bool yes_chosen) {
+  win_spec spec = dialog_box_spec(9, 8, colour::grey_on_black);
+  const int win = win_create(-1, nullptr, &spec, 1);
+  if (win == -1) return false;
+  put_centred(win, 1, question);
+  put_centred(win, 7, "Enter answers, Escape is No");
+  std::uint8_t yes = 0;
+  std::uint8_t no = 0;
+  choice_field yes_field{.value = &yes,
+                         .label = "Yes",
+                         .label_attr = BOX_TEXT_ATTR,
+                         .mark_attr = BOX_TEXT_ATTR,
+                         .row = 3,
+                         .col = 20,
+                         .group = YES_NO_GROUP};
+  choice_field no_field{.value = &no,
+                        .label = "No",
+                        .label_attr = BOX_TEXT_ATTR,
+                        .mark_attr = BOX_TEXT_ATTR,
+                        .row = 5,
+                        .col = 20,
+                        .group = YES_NO_GROUP};
+  form_spec form{.entries = {{{yes_chosen ? FORM_RADIO_ON : FORM_RADIO, &yes_field},
+                              {yes_chosen ? FORM_RADIO : FORM_RADIO_ON, &no_field},
+                              {FORM_END, {}}}},
+                 .spec = spec,
+                 .win = static_cast<std::int16_t>(win),
+                 .exit_key = -1,
+                 .delete_on_close = 1};
+  if (form_open(&form) == -1) {
+    win_delete(win, 0);
+    return false;
+  }
+  const int result = form_run();
+  form_close();
+  return result != -1 && yes == 1;
+}

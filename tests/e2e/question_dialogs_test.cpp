@@ -1,0 +1,108 @@
+// The question dialogs' ways out and refusals: leaving asks before answers
+// are thrown away, and a refused amount says why and stays for mending.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "tests/e2e/pre_qlo_fixture.h"
+#include "tests/harness/terminal.h"
+
+namespace {
+
+using harness::Key;
+using harness::TempDir;
+using harness::Terminal;
+using namespace pre_qlo_test;
+
+constexpr std::string_view discard = "Discard the answers given so far?";
+constexpr std::string_view amount_hint = "Type an amount such as 1,250.00";
+
+class QuestionDialogs : public testing::Test {
+ protected:
+  void SetUp() override {
+    write_package(dir_);
+    term_ = std::make_unique<Terminal>(options(dir_));
+    ASSERT_TRUE(term_->wait_for_text("Bill of Sale")) << term_->screen_text();
+    choose(term(), 1);
+  }
+  Terminal& term() { return *term_; }
+  // Escape goes out alone, so it is not read as the start of an Alt key.
+  void send_escape() {
+    term().send_key(Key::escape);
+    term().wait_quiet(std::chrono::milliseconds(300));
+  }
+  void expect_price(std::string_view typed) {
+    ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Price in dollars"))
+        << term().screen_text();
+    ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, typed))
+        << term().screen_text();
+  }
+
+  TempDir dir_;
+  std::unique_ptr<Terminal> term_;
+};
+
+// Escape at the first question has nothing to lose and leaves at once.
+TEST_F(QuestionDialogs, EscapeAtTheFirstQuestionLeavesWithoutAsking) {
+  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Name of the seller"));
+  send_escape();
+  ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
+  EXPECT_FALSE(term().contains(discard));
+}
+
+// Once an answer is given, Escape and the Cancel button both ask; the
+// preselected No (Enter, or Escape in the box) returns to the question with
+// the typed text, and Yes ends the interview.
+TEST_F(QuestionDialogs, LeavingAfterAnAnswerAsksAndNoKeepsTheTypedText) {
+  answer(term(), "Name of the seller", "Ann Lee");
+  expect_price("");
+  term().send_text("12");
+  expect_price("12");
+  send_escape();
+  ASSERT_TRUE(term().wait_for_text(discard)) << term().screen_text();
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_gone(discard)) << term().screen_text();
+  expect_price("12");
+
+  term().send_key(Key::tab);
+  term().send_key(Key::tab);
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text(discard)) << term().screen_text();
+  send_escape();
+  ASSERT_TRUE(term().wait_for_gone(discard)) << term().screen_text();
+  expect_price("12");
+
+  send_escape();
+  ASSERT_TRUE(term().wait_for_text(discard)) << term().screen_text();
+  term().send_key(Key::up);
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
+  EXPECT_FALSE(term().contains("Price in dollars"));
+}
+
+// A refused amount keeps its text under a line saying what an amount looks
+// like; a dollar sign and blanks are taken and dropped from what is kept.
+TEST_F(QuestionDialogs, ARefusedAmountIsExplainedAndADollarSignIsTaken) {
+  answer(term(), "Name of the seller", "Ann Lee");
+  expect_price("");
+  term().send_text("12,50");
+  expect_price("12,50");
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text(amount_hint)) << term().screen_text();
+  expect_price("12,50");
+  for (int i = 0; i < 5; ++i) term().send_key(Key::backspace);
+  term().send_text(" $1,250.00 ");
+  expect_price(" $1,250.00 ");
+  term().send_key(Key::enter);
+  pick(term(), choice_prompt_row, "Colour of the goods", 1);
+  pick(term(), yes_no_prompt_row, "Include a warranty", 0);
+  pick(term(), choice_prompt_row, "How are the goods delivered", 1);
+  answer(term(), "Shipping address", "1 Main St");
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"));
+  EXPECT_TRUE(term().contains("Price: 1,250.00 ")) << term().screen_text();
+  EXPECT_TRUE(term().contains("one thousand two hundred fifty")) << term().screen_text();
+}
+
+}  // namespace
