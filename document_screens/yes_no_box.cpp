@@ -24,28 +24,20 @@ void put_centred(int win, int row, std::string_view text) {
 
 }  // namespace
 
-bool ask_yes_no_box(std::string_view question, bool yes_chosen) {
-  win_spec spec = dialog_box_spec(9, 8, colour::grey_on_black);
-  const int win = win_create(-1, nullptr, &spec, 1);
-  if (win == -1) return false;
-  put_centred(win, 1, question);
-  put_centred(win, 7, "Enter answers, Escape is No");
+bool run_yes_no_buttons(int win, const win_spec& spec, int yes_row, int col, bool yes_chosen) {
   std::uint8_t yes = 0;
   std::uint8_t no = 0;
-  choice_field yes_field{.value = &yes,
-                         .label = "Yes",
-                         .label_attr = BOX_TEXT_ATTR,
-                         .mark_attr = BOX_TEXT_ATTR,
-                         .row = 3,
-                         .col = 20,
-                         .group = YES_NO_GROUP};
-  choice_field no_field{.value = &no,
-                        .label = "No",
+  const auto button = [&](std::uint8_t* value, const char* label, int row) {
+    return choice_field{.value = value,
+                        .label = label,
                         .label_attr = BOX_TEXT_ATTR,
                         .mark_attr = BOX_TEXT_ATTR,
-                        .row = 5,
-                        .col = 20,
+                        .row = static_cast<std::int16_t>(row),
+                        .col = static_cast<std::int16_t>(col),
                         .group = YES_NO_GROUP};
+  };
+  choice_field yes_field = button(&yes, "Yes", yes_row);
+  choice_field no_field = button(&no, "No", yes_row + 2);
   form_spec form{.entries = {{{yes_chosen ? FORM_RADIO_ON : FORM_RADIO, &yes_field},
                               {yes_chosen ? FORM_RADIO : FORM_RADIO_ON, &no_field},
                               {FORM_END, {}}}},
@@ -60,4 +52,13 @@ bool ask_yes_no_box(std::string_view question, bool yes_chosen) {
   const int result = form_run();
   form_close();
   return result != -1 && yes == 1;
+}
+
+bool ask_yes_no_box(std::string_view question, bool yes_chosen) {
+  win_spec spec = dialog_box_spec(9, 8, colour::grey_on_black);
+  const int win = win_create(-1, nullptr, &spec, 1);
+  if (win == -1) return false;
+  put_centred(win, 1, question);
+  put_centred(win, 7, "Enter answers, Escape is No");
+  return run_yes_no_buttons(win, spec, 3, 20, yes_chosen);
 }
