@@ -32,6 +32,8 @@ struct choice_field {
   std::int16_t group = 0;  // radio buttons: consecutive entries, same group
 };
 
+struct form_spec;
+
 struct text_field {
   char* buf = nullptr;  // at least maxlen + 1 bytes
   const char* label = nullptr;
@@ -46,6 +48,9 @@ struct text_field {
   std::uint8_t box = 0;  // frame style around the edit area, 0 none
   int (*check)(char* buf, int entry_index) = nullptr;  // 0 refuses the text
   std::uint8_t cursor_at_end = 0;  // the cursor starts after the text, as after End
+  // After every key that changed the text, before the field is drawn again;
+  // what it writes into the form's window reaches the screen with the field.
+  void (*on_edit)(form_spec* f, int entry_index) = nullptr;
 };
 
 struct list_field {

@@ -134,8 +134,14 @@ int run_text(form_spec& f, int i) {
   text_field& t = *text_of(entry(f, i));
   int exit_key = exit_key_of(f);
   for (;;) {
-    int k = edit_form_field(f.win, t.edit_row, t.edit_col, std::max<int>(t.maxlen, 0), t.width, t.buf, t.edit_attr,
-                            {exit_key, f.ends_on, t.cursor_at_end != 0});
+    int k = edit_form_field(f.win, t.edit_row, t.edit_col, std::max<int>(t.maxlen, 0), t.width,
+                            t.buf, t.edit_attr,
+                            {.exit_key = exit_key,
+                             .ends = f.ends_on,
+                             .at_end = t.cursor_at_end != 0,
+                             .edited = [&f, &t, i] {
+                               if (t.on_edit != nullptr) t.on_edit(&f, i);
+                             }});
     if (k == exit_key || ends_form(f, k) || t.check == nullptr || t.check(t.buf, i) != 0) return k;
     t.buf[0] = '\0';
   }

@@ -173,6 +173,29 @@ TEST_F(ButtonFormTest, ARefusedTextIsEmptiedAndEditedAgain) {
   EXPECT_STREQ(name.data(), "x");
 }
 
+// Each call records the text as it stands and writes its length under the
+// field, as a dialog's read-back line would.
+std::vector<std::string> edits;
+void record_edit(form_spec* f, int i) {
+  const char* text = std::get<text_field*>(f->entries[static_cast<std::size_t>(i)].field)->buf;
+  edits.emplace_back(text);
+  win_print_at(f->win, 4, 4, std::to_string(edits.back().size()), 0x1F00, 0);
+}
+
+TEST_F(ButtonFormTest, OnEditFollowsEveryKeyThatChangesTheTextAndNoOther) {
+  field.on_edit = record_edit;
+  field.maxlen = 5;
+  std::strcpy(name.data(), "Ann");
+  edits.clear();
+  // Moves, Backspace at the front, Delete at the end and a sixth character
+  // change nothing.
+  ASSERT_EQ(run({key::backspace, key::right, key::end, key::del, 'a', 'b', 'c', key::backspace,
+                 key::home, key::del, key::tab, key::shift_tab, key::left, key::enter}),
+            0);
+  EXPECT_EQ(edits, (std::vector<std::string>{"Anna", "Annab", "Anna", "nna"}));
+  EXPECT_EQ(text(4, 4, 1), "3");
+}
+
 // Two radio groups, 10 (Red, Green by FORM_RADIO_ON, Blue) and 20 (Small by
 // its value, Medium a FORM_RADIO_ON after it, Large), then an OK button.
 class RadioFormTest : public FormTest {

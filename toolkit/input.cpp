@@ -24,11 +24,20 @@ void draw_field(int win, int row, int col, const LineEditor& ed, int attr) {
   win_refresh(win);
 }
 
-// The keys every editor handles alike; false for a key it does not use.
-bool edit_key(LineEditor& ed, int k) {
+void changed(const FormFieldKeys& keys) {
+  if (keys.edited) keys.edited();
+}
+
+// The keys that change the text; false for any other key.
+bool erase_key(LineEditor& ed, int k, const FormFieldKeys& keys) {
+  if (k != key::backspace && k != key::del) return false;
+  if (k == key::backspace ? ed.backspace() : ed.del()) changed(keys);
+  return true;
+}
+
+// The cursor keys every editor handles alike; false for any other key.
+bool move_key(LineEditor& ed, int k) {
   switch (k) {
-    case key::backspace: ed.backspace(); return true;
-    case key::del: ed.del(); return true;
     case key::left: ed.left(); return true;
     case key::right: ed.right(); return true;
     case key::home: ed.home(); return true;
@@ -53,14 +62,14 @@ int edit_line(int win, int row, int col, int maxlen, int width, char* buf, int a
       continue;
     }
     if (k >= key::space && k <= 255) {
-      ed.insert(static_cast<unsigned char>(k));
+      if (ed.insert(static_cast<unsigned char>(k))) changed(keys);
       continue;
     }
     if (form && k == exit_key) {
       ed.clear();
       return exit_key;
     }
-    if (edit_key(ed, k)) continue;
+    if (erase_key(ed, k, keys) || move_key(ed, k)) continue;
     if (form && (k == key::tab || k == key::shift_tab || k == key::enter)) return k;
     if (form && keys.ends != nullptr && keys.ends(k)) return k;
     if (!form && k == key::enter) return ed.length();
