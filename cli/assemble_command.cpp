@@ -144,7 +144,8 @@ int run_assemble(int argc, char** argv) {
   if (line.has("explain") && (line.has("format") || line.has("paper")))
     return usage_error("assemble", "--explain writes plain text: no --format or --paper");
   int refused = CLI_USAGE;
-  const auto output = chosen_output("assemble", line, "doc|text|pdf", DocumentFormat::doc, refused);
+  const auto output =
+      chosen_output("assemble", line, "doc|text|pdf|docx|odt", DocumentFormat::doc, refused);
   if (!output) return refused;
   use_package_dir(line);
 

@@ -16,15 +16,15 @@ constexpr OptionHelp kAssembleOptions[] = {
     {"-a, --answers FILE", "the answer file ('-': standard input)"},
     {"    --allow-missing", "questions without an answer take the empty answer"},
     {"    --explain", "each part, the answer that brought it and its lines"},
-    {"    --format FORMAT", "doc (the default: n.doc's bytes), text (UTF-8) or pdf"},
+    {"    --format FORMAT", "doc (the default: n.doc's bytes), text, pdf, docx or odt"},
     {"-o, --output OUT", "write to OUT (replaced whole); '-': standard output"},
-    {"    --paper PAPER", "the PDF's paper: letter (the default) or a4"},
+    {"    --paper PAPER", "the paper of pdf, docx, odt: letter (the default) or a4"},
 };
 
 constexpr OptionHelp kExportOptions[] = {
-    {"    --format FORMAT", "text (the default: UTF-8, LF line ends) or pdf"},
+    {"    --format FORMAT", "text (the default: UTF-8), pdf, docx or odt"},
     {"-o, --output OUT", "write to OUT (replaced whole); '-': standard output"},
-    {"    --paper PAPER", "the PDF's paper: letter (the default) or a4"},
+    {"    --paper PAPER", "the paper of pdf, docx, odt: letter (the default) or a4"},
 };
 
 constexpr std::array kSubcommands{
@@ -73,7 +73,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "export",
         .synopsis = "[OPTION]... N",
-        .summary = "Convert saved document N to UTF-8 text or PDF.",
+        .summary = "Convert saved document N to text, PDF, DOCX or ODT.",
         .options = kExportOptions,
         .run = run_export,
     },

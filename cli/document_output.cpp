@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include "cli/commands.h"
+#include "formats/document_docx.h"
+#include "formats/document_odt.h"
 #include "formats/document_pdf.h"
 #include "formats/document_text.h"
 #include "storage/file_write.h"
@@ -10,8 +12,23 @@
 
 namespace {
 
-constexpr std::pair<std::string_view, DocumentFormat> kFormats[] = {
-    {"doc", DocumentFormat::doc}, {"text", DocumentFormat::text}, {"pdf", DocumentFormat::pdf}};
+struct FormatName {
+  std::string_view name;
+  DocumentFormat format;
+  bool binary;  // a screenful of noise on a terminal
+};
+
+constexpr FormatName kFormats[] = {{"doc", DocumentFormat::doc, false},
+                                   {"text", DocumentFormat::text, false},
+                                   {"pdf", DocumentFormat::pdf, true},
+                                   {"docx", DocumentFormat::docx, true},
+                                   {"odt", DocumentFormat::odt, true}};
+
+std::string upper(std::string_view name) {
+  std::string s(name);
+  for (char& c : s) c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
 
 }  // namespace
 
@@ -26,16 +43,17 @@ std::optional<OutputChoice> chosen_output(std::string_view command, const Comman
   }
   if (!line.has("format")) return OutputChoice{fallback, *paper};
   const std::string name = line.value("format");
-  for (const auto& [n, format] : kFormats) {
+  for (const auto& [n, format, binary] : kFormats) {
     const std::size_t at = allowed.find(n);
     const bool listed = at != std::string_view::npos &&
                         (at + n.size() == allowed.size() || allowed[at + n.size()] == '|');
     if (n != name || !listed) continue;
-    // A PDF on a terminal is a screenful of binary; -o - says it is meant.
-    if (format == DocumentFormat::pdf && !line.has("output") && ::isatty(STDOUT_FILENO) == 1) {
-      refused = usage_error(command,
-                            "a PDF is not written to a terminal: name a file with -o FILE "
-                            "(-o - writes it there all the same)");
+    // -o - says that binary on a terminal is meant.
+    if (binary && !line.has("output") && ::isatty(STDOUT_FILENO) == 1) {
+      const std::string article = format == DocumentFormat::odt ? "an " : "a ";
+      refused = usage_error(command, article + upper(n) +
+                                         " is not written to a terminal: name a file with -o FILE "
+                                         "(-o - writes it there all the same)");
       return std::nullopt;
     }
     return OutputChoice{format, *paper};
@@ -58,6 +76,14 @@ int deliver_document(const CommandLine& line, const LineTable& document, const O
     case DocumentFormat::pdf:
       bytes = document_pdf(document, cp437_line_to_utf8(title), output.paper);
       if (bytes.empty()) return job_error("the PDF could not be made");
+      break;
+    case DocumentFormat::docx:
+      bytes = document_docx(document, cp437_line_to_utf8(title), output.paper);
+      if (bytes.empty()) return job_error("the DOCX file could not be made");
+      break;
+    case DocumentFormat::odt:
+      bytes = document_odt(document, cp437_line_to_utf8(title), output.paper);
+      if (bytes.empty()) return job_error("the ODT file could not be made");
       break;
   }
   return deliver_bytes(line, bytes);

@@ -1,5 +1,5 @@
 // Where a subcommand's document goes, and in which form: the bytes of n.doc,
-// UTF-8 text or PDF, to a file (-o OUT, replaced whole) or standard output.
+// UTF-8 text, PDF, DOCX or ODT, to a file (-o OUT, replaced whole) or standard output.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,7 @@
 #include "formats/document_pdf.h"
 #include "storage/line_file.h"
 
-enum class DocumentFormat { doc, text, pdf };
+enum class DocumentFormat { doc, text, pdf, docx, odt };
 
 struct OutputChoice {
   DocumentFormat format = DocumentFormat::doc;
@@ -19,13 +19,14 @@ struct OutputChoice {
 
 // --format (else `fallback`) among `allowed` ("doc|text|pdf") and --paper
 // (else letter), checked before any work is done; nullopt after a usage
-// error, whose exit code is then in `refused`. A PDF bound for standard
-// output that is a terminal is refused unless -o - asks for it.
+// error, whose exit code is then in `refused`. A PDF, DOCX or ODT file bound
+// for standard output that is a terminal is refused unless -o - asks for it.
 std::optional<OutputChoice> chosen_output(std::string_view command, const CommandLine& line,
                                           std::string_view allowed, DocumentFormat fallback,
                                           int& refused);
 
-// The document in that form; title (code page 437) becomes the PDF's title.
+// The document in that form; title (code page 437) becomes the title of a
+// PDF, DOCX or ODT file.
 // Writes to -o OUT ("-" or none: standard output) and returns the exit
 // code; a failure is reported and leaves OUT as it was.
 int deliver_document(const CommandLine& line, const LineTable& document, const OutputChoice& output,

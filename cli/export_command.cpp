@@ -1,4 +1,4 @@
-// quillo export N: a saved document as UTF-8 text or PDF.
+// quillo export N: a saved document as UTF-8 text, PDF, DOCX or ODT.
 #include <memory>
 
 #include "cli/commands.h"
@@ -18,7 +18,8 @@ int run_export(int argc, char** argv) {
   const CommandLine& line = *parsed.line;
   if (auto refused = check_operands("export", line, 1, 1)) return *refused;
   int refused = CLI_USAGE;
-  const auto output = chosen_output("export", line, "text|pdf", DocumentFormat::text, refused);
+  const auto output =
+      chosen_output("export", line, "text|pdf|docx|odt", DocumentFormat::text, refused);
   if (!output) return refused;
   use_package_dir(line);
   const auto entries = read_package_register();

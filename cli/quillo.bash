@@ -50,8 +50,8 @@ _quillo() {
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return ;;
     --format)
-      words='text pdf'
-      [[ $command == assemble ]] && words='doc text pdf' ;;
+      words='text pdf docx odt'
+      [[ $command == assemble ]] && words='doc text pdf docx odt' ;;
     --paper) words='letter a4' ;;
     *)
       if [[ $cur == -* && -z $command ]]; then

@@ -35,7 +35,7 @@ const std::array<Layer, 12> kLayers = {{
     {"create", {"engine", "document_screens", "program_screen", "storage", "toolkit"}},
     {"review", {"create", "engine", "document_screens", "program_screen", "storage", "toolkit"}},
     {"main_menu", {"program_screen", "storage", "toolkit"}},
-    {"formats", {"storage", "charset"}},
+    {"formats", {"engine", "storage", "charset"}},
     {"launcher", {"storage"}},
     {"cli", {"engine", "formats", "launcher", "storage", "charset"}},
 }};
