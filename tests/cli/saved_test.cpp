@@ -2,6 +2,7 @@
 // and deleted documents.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/cli/pdf_pages.h"
@@ -68,6 +69,44 @@ TEST_F(SavedDocuments, ExportGivesUtf8TextOrAPdfOfThePrintedPages) {
   EXPECT_EQ(pdf.exit_code, 0) << pdf.err;
   EXPECT_TRUE(pdf_shows(dir_.path() + "/3.pdf", text.out));
   EXPECT_EQ(quillo({"export", "3", "--format", "rtf"}).exit_code, 2);
+}
+
+// The text's words, one blank between each two.
+std::string words(const std::string& text) {
+  std::string w;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (!blank || (!w.empty() && w.back() != ' ')) w += blank ? ' ' : c;
+  }
+  if (w.ends_with(' ')) w.pop_back();
+  return w;
+}
+
+// Read back by readers of their own: the words in order (the lines of this
+// document do not end in the blank that ends a paragraph, so they flow into
+// one), the register's description as the title.
+TEST_F(SavedDocuments, ExportGivesDocxAndOdtWithTheDescriptionAsTitle) {
+  const QuilloRun text = quillo({"export", "3"});
+  struct Format {
+    const char* name;
+    const char* read;  // prints the paragraphs, one a line
+    const char* properties;
+  };
+  for (const Format& f : {Format{"docx", "docx2txt 3.docx -", "docProps/core.xml"},
+                          Format{"odt", "odt2txt --width=-1 --encoding=UTF-8 3.odt",
+                                 "meta.xml"}}) {
+    const std::string file = dir_.path() + "/3." + f.name;
+    const QuilloRun run = quillo({"export", "3", "--format", f.name, "-o", file});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const std::string cd = "cd '" + dir_.path() + "' && ";
+    ASSERT_EQ(std::system((cd + f.read + " > read.txt").c_str()), 0) << f.name;
+    EXPECT_EQ(words(read_file(dir_.path() + "/read.txt")), words(text.out)) << f.name;
+    const std::string unzip = cd + "unzip -p 3." + f.name + " " + f.properties + " > title.xml";
+    ASSERT_EQ(std::system(unzip.c_str()), 0) << f.name;
+    EXPECT_NE(read_file(dir_.path() + "/title.xml").find("<dc:title>Bill of sale, J. Ellis<"),
+              std::string::npos)
+        << f.name;
+  }
 }
 
 TEST_F(SavedDocuments, ANumberThatIsNotThereOrNoNumberIsSaidSoInWords) {
