@@ -12,6 +12,7 @@
 #include "document_screens/message_box.h"
 #include "document_screens/yes_no_box.h"
 #include "engine/amount.h"
+#include "engine/amount_reading.h"
 #include "program_screen/colours.h"
 #include "program_screen/screen_frame.h"
 #include "toolkit/form.h"
@@ -46,6 +47,27 @@ win_spec question_window() {
 // a long line never runs on into the row below.
 std::string fitted(std::string_view text, int col) {
   return std::string(text.substr(0, static_cast<std::size_t>(QUESTION_COLS - col)));
+}
+
+// An amount is read back under its field, in two rows between the field's
+// frame and the buttons', centred as the heading is: the words of the text
+// as it stands, or what is wrong with it above what an amount looks like.
+// They stay blank until the amount is changed or refused.
+constexpr int reading_row = 11;
+constexpr std::size_t reading_cols = 70;
+
+void show_amount_reading(int win, const char* typed) {
+  const std::array<std::string, 2> rows = amount_reading_rows(read_amount(typed), reading_cols);
+  for (int r = 0; r < 2; ++r) {
+    const std::string& row = rows[static_cast<std::size_t>(r)];
+    win_repc_at(win, reading_row + r, 1, ' ' | colour::white_on_blue, QUESTION_COLS - 2, 0);
+    win_print_at(win, reading_row + r, heading_col(row), row, colour::white_on_blue, 0);
+  }
+}
+
+void read_back_amount(form_spec* f, int i) {
+  show_amount_reading(f->win,
+                      std::get<text_field*>(f->entries[static_cast<std::size_t>(i)].field)->buf);
 }
 
 choice_field field_at(std::uint8_t* value, const char* label, int row, int col, int group) {
@@ -156,13 +178,14 @@ Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, c
                    .maxlen = static_cast<std::int16_t>(maxlen),
                    .width = 40,
                    .box = 0x22,
-                   .cursor_at_end = 1};
+                   .cursor_at_end = 1,
+                   .on_edit = amount ? read_back_amount : nullptr};
   form.add(&field);
   if (!form.open(14, LEGEND_TEXT_ANSWER)) return Reply::cancel;
   kit_curs_set(1);
   Reply reply = form.run(asking);
-  // A refused amount stays for mending, with what an amount looks like under
-  // it; Back leaves it as it stands.
+  // A refused amount stays for mending, with what is wrong with it under it;
+  // Back leaves it as it stands.
   while ((reply == Reply::accept || reply == Reply::keep_rest) && amount) {
     const std::optional<std::string> figure = typed_amount(buf);
     if (figure) {
@@ -170,7 +193,8 @@ Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, c
       buf[figure->size()] = '\0';
       break;
     }
-    win_print_at(form.win(), 12, 16, "Type an amount such as 1,250.00", colour::white_on_blue, 1);
+    show_amount_reading(form.win(), buf);
+    win_refresh(form.win());
     reply = form.run(asking);
   }
   kit_curs_set(0);

@@ -69,16 +69,20 @@ bool amount_acceptable(std::string_view text) {
   return amount_value(text) <= AMOUNT_MAX;
 }
 
-std::optional<std::string> typed_amount(std::string_view text) {
+std::string_view amount_figure(std::string_view text) {
   const auto trimmed = [](std::string_view t) {
     const std::size_t first = t.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::string_view{};
     return t.substr(first, t.find_last_not_of(' ') - first + 1);
   };
   text = trimmed(text);
-  if (text.starts_with('$')) text = trimmed(text.substr(1));
-  if (!amount_acceptable(text)) return std::nullopt;
-  return std::string(text);
+  return text.starts_with('$') ? trimmed(text.substr(1)) : text;
+}
+
+std::optional<std::string> typed_amount(std::string_view text) {
+  const std::string_view figure = amount_figure(text);
+  if (!amount_acceptable(figure)) return std::nullopt;
+  return std::string(figure);
 }
 
 double amount_value(std::string_view text) {

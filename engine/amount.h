@@ -14,9 +14,12 @@ inline constexpr double AMOUNT_MAX = 999999999999.99;
 // the words can say (at most AMOUNT_MAX). The empty text is acceptable.
 bool amount_acceptable(std::string_view text);
 
-// An amount as people type it, as it is kept: blanks around the figure and a
-// leading "$" dropped (" $ 1,250.00" is "1,250.00"); nullopt when what
-// remains is not acceptable.
+// The figure of an amount as people type it: blanks around it and a leading
+// "$" dropped (" $ 1,250.00" is "1,250.00").
+std::string_view amount_figure(std::string_view text);
+
+// An amount as people type it, as it is kept: its figure; nullopt when the
+// figure is not acceptable.
 std::optional<std::string> typed_amount(std::string_view text);
 
 // The number of a typed amount: everything but digits and '.' dropped, then

@@ -48,10 +48,11 @@ std::array<std::string, 2> wrapped(std::string_view text, std::size_t width) {
 }  // namespace
 
 AmountReading read_amount(std::string_view typed) {
-  if (typed.empty()) return {.amount = true, .text = {}};
-  if (!amount_acceptable(typed)) return {.amount = false, .text = reason_not_amount(typed)};
+  const std::string_view figure = amount_figure(typed);
+  if (figure.empty()) return {.amount = true, .text = {}};
+  if (!amount_acceptable(figure)) return {.amount = false, .text = reason_not_amount(figure)};
   std::array<char, AMOUNT_WORDS_BUFFER> words{};
-  amount_in_words(amount_value(typed), words.data());
+  amount_in_words(amount_value(figure), words.data());
   // The words start with a blank.
   return {.amount = true, .text = std::string(words.data() + 1) + " Dollars"};
 }

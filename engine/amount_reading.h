@@ -12,10 +12,11 @@ inline constexpr std::string_view AMOUNT_EXAMPLE = "Type an amount such as 1,250
 struct AmountReading {
   bool amount = false;  // the check takes the text
   // The words with " Dollars" ("twelve & 50/100 Dollars"), the reason the
-  // text is not an amount, or nothing for the empty text.
+  // text is not an amount, or nothing for a text without a figure.
   std::string text;
 };
 
+// The text is read as it would be kept: blanks and a leading "$" are no fault.
 AmountReading read_amount(std::string_view typed);
 
 // The reading in at most two rows of width characters: the words wrapped at

@@ -21,6 +21,10 @@ TEST(ReadAmount, WordsForAnAmountAndTheReasonForEveryTextOnTheWayToOne) {
   };
   for (const Case& c : {
            Case{"", true, ""},
+           Case{" $ ", true, ""},
+           Case{" $1,250 ", true, "one thousand two hundred fifty & no/100 Dollars"},
+           Case{"$$5", false, CHARACTERS},
+           Case{"1 250", false, CHARACTERS},
            // 1,414.19 typed key by key.
            Case{"1", true, "one & no/100 Dollars"},
            Case{"1,", false, COMMAS},

@@ -28,5 +28,10 @@ inline constexpr std::size_t note_pad_line = 188;
 inline constexpr std::size_t page = 1200;        // a viewer one page down
 inline constexpr std::size_t typed = 2;          // one character typed into a field or the note pad
 inline constexpr std::size_t backspace = 8;      // Backspace in a field
+// A character typed into an amount field rewrites the words read back
+// under it, two centred rows of at most 70 characters: 89 for an everyday
+// amount whose reason gives way to its words, 171 for the longest amount's
+// words filling both rows.
+inline constexpr std::size_t amount_typed = 200;
 
 }  // namespace bench::limits

@@ -1,14 +1,16 @@
 // pre_qlo on the terminal: its start to the complete catalogue (the
 // opening animation included) and the catalogue bar moved one item; over a
 // guide of 200 lines that fill the window, the viewer's one-line and page
-// moves; a character typed and rubbed out in an answer field; the peak
+// moves; a character typed and rubbed out in an answer field; a character
+// typed into an amount field with the words read back under it; the peak
 // memory.
 #include <string>
 
 #include "bench/screen/bench.h"
 #include "bench/screen/legal_text.h"
-#include "tests/e2e/pre_qlo_fixture.h"
 #include "bench/screen/limits.h"
+#include "engine/amount_reading.h"
+#include "tests/e2e/pre_qlo_fixture.h"
 #include "tests/harness/terminal.h"
 
 namespace {
@@ -99,6 +101,41 @@ const bench::Case scroll("pre_qlo_viewer", [] {
     return bench::fail("Backspace in an answer field", "not rubbed out");
   bench::report("Backspace in an answer field", t.bytes_written(), {}, bench::limits::backspace, bench::cpu_ms(t) - cpu);
   bench::report_memory("pre_qlo", t);
+});
+
+// The amount's key that completes the cents: the reason and the example
+// under the field give way to the words, a change of both rows, once for an
+// everyday amount and once for the longest, whose words fill both rows.
+void amount_key(harness::Terminal& t, std::string_view typed, std::string_view words,
+                std::string_view figure) {
+  t.send_text(typed);
+  if (!t.wait_for_text(AMOUNT_EXAMPLE) || !t.wait_quiet())
+    return bench::fail(figure, "no reason read back");
+  t.reset_byte_count();
+  const double cpu = bench::cpu_ms(t);
+  t.send_text("9");
+  if (!t.wait_for_text(words) || !t.wait_quiet()) return bench::fail(figure, "no words read back");
+  bench::report(figure, t.bytes_written(), {}, bench::limits::amount_typed, bench::cpu_ms(t) - cpu);
+}
+
+const bench::Case amount("pre_qlo_amount", [] {
+  harness::TempDir dir;
+  write_package(dir);
+  harness::Terminal t(options(dir));
+  if (!t.wait_for_text("Bill of Sale")) return bench::fail("amount field", "no catalogue list");
+  choose(t, 1);
+  if (!t.wait_for_text_at(answer_prompt_row, answer_col, "Name of the seller"))
+    return bench::fail("amount field", "no question");
+  t.send_text("Ann Lee");
+  t.send_key(Key::enter);
+  if (!t.wait_for_text_at(answer_prompt_row, answer_col, "Price in dollars"))
+    return bench::fail("amount field", "no amount question");
+  amount_key(t, "1,414.1", "one thousand four hundred fourteen & 19/100 Dollars",
+             "character typed in an amount field, with its words");
+  for (int i = 0; i < 8; ++i) t.send_key(Key::backspace);
+  amount_key(t, "999,999,999,999.9",
+             "hundred ninety nine thousand nine hundred ninety nine & 99/100 Dollars",
+             "the same, the longest amount's words");
 });
 
 }  // namespace

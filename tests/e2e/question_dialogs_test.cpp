@@ -1,5 +1,6 @@
 // The question dialogs' ways out and refusals: leaving asks before answers
-// are thrown away, and a refused amount says why and stays for mending.
+// are thrown away, a refused amount says why and stays for mending, and an
+// amount is read back in words while it is typed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -103,6 +104,59 @@ TEST_F(QuestionDialogs, ARefusedAmountIsExplainedAndADollarSignIsTaken) {
   ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"));
   EXPECT_TRUE(term().contains("Price: 1,250.00 ")) << term().screen_text();
   EXPECT_TRUE(term().contains("one thousand two hundred fifty")) << term().screen_text();
+}
+
+// The read-back rows under the amount field: screen rows 15 and 16, the
+// window's interior from column 2 to 75, each row centred on column 37.
+constexpr int reading_row = 15;
+std::string reading(Terminal& t, int r) { return t.text_at(reading_row + r, 2, 74); }
+std::string centred(std::string_view row) {
+  std::string line(74, ' ');
+  line.replace(static_cast<std::size_t>(35 - static_cast<int>(row.size()) / 2), row.size(), row);
+  return line;
+}
+
+// Key by key the rows say the words of the amount as it stands or what is
+// wrong with it; they are blank until the amount is first changed, and the
+// longest amount's words wrap inside the window.
+TEST_F(QuestionDialogs, AnAmountIsReadBackInWordsOnEveryKey) {
+  answer(term(), "Name of the seller", "Ann Lee");
+  expect_price("");
+  ASSERT_TRUE(term().wait_quiet());
+  EXPECT_EQ(reading(term(), 0), std::string(74, ' '));
+  EXPECT_EQ(reading(term(), 1), std::string(74, ' '));
+  struct Step {
+    std::string_view typed;
+    std::string_view first, second;
+  };
+  for (const Step& step : {
+           Step{"$1,4", "A comma comes before each group of three digits", amount_hint},
+           Step{"14", "one thousand four hundred fourteen & no/100 Dollars", ""},
+           Step{".1", "The cents are two digits after the period", amount_hint},
+           Step{"9", "one thousand four hundred fourteen & 19/100 Dollars", ""},
+       }) {
+    SCOPED_TRACE(step.typed);
+    term().send_text(step.typed);
+    ASSERT_TRUE(term().wait_for_text_at(reading_row, 2, centred(step.first)))
+        << term().screen_text();
+    EXPECT_EQ(reading(term(), 1), centred(step.second));
+  }
+  for (int i = 0; i < 9; ++i) term().send_key(Key::backspace);
+  ASSERT_TRUE(term().wait_for_text_at(reading_row, 2, std::string(74, ' ')))
+      << term().screen_text();
+  EXPECT_EQ(reading(term(), 1), std::string(74, ' '));
+
+  term().send_text("999,999,999,999.99");
+  // The second row is the last to change, with the last key.
+  ASSERT_TRUE(term().wait_for_text_at(
+      reading_row + 1, 2,
+      centred("hundred ninety nine thousand nine hundred ninety nine & 99/100 Dollars")))
+      << term().screen_text();
+  EXPECT_EQ(reading(term(), 0),
+            centred("nine hundred ninety nine billion nine hundred ninety nine million nine"));
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text_at(choice_prompt_row, question_text_col, "Colour of the goods"))
+      << term().screen_text();
 }
 
 }  // namespace
