@@ -114,7 +114,7 @@ std::string footer(std::string_view title, const Paper& paper) {
       .leaf("w:tab", {{"w:val", "right"}, {"w:pos", twips(text_width(paper))}})
       .close()
       .close();
-  run(x, title);
+  run(x, footer_title(title));
   x.open("w:r").leaf("w:tab").close();
   run(x, FOOTER_PAGE);
   field(x, " PAGE ");

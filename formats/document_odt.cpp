@@ -125,7 +125,7 @@ std::string styles(std::string_view title, const Paper& paper) {
   open_part(x, "office:document-styles")
       .open("office:font-face-decls")
       .leaf("style:font-face", {{"style:name", WORD_FONT},
-                                {"svg:font-family", WORD_FONT},
+                                {"svg:font-family", "'" + std::string(WORD_FONT) + "'"},
                                 {"style:font-family-generic", "roman"}})
       .close()
       .open("office:styles")
@@ -150,7 +150,7 @@ std::string styles(std::string_view title, const Paper& paper) {
       .open("style:master-page", {{"style:name", "Standard"}, {"style:page-layout-name", "Page"}})
       .open("style:footer")
       .open("text:p", {{"text:style-name", "Footer"}})
-      .text(title)
+      .text(footer_title(title))
       .leaf("text:tab")
       .text(FOOTER_PAGE)
       .open("text:page-number", {{"text:select-page", "current"}})

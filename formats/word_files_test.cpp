@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "formats/document_docx.h"
 #include "formats/document_odt.h"
@@ -66,6 +67,15 @@ TEST(WordFiles, DocxPaperFooterAndTitle) {
   EXPECT_NE(member(file, "docProps/core.xml").find(std::string("<dc:title>") + kEscapedTitle),
             std::string::npos);
   EXPECT_NE(member(file, "[Content_Types].xml").find("/word/footer1.xml"), std::string::npos);
+  // A title that leaves the page numbers no room is in the properties only.
+  for (const auto& [length, in_footer] : {std::pair{49, true}, std::pair{50, false}}) {
+    const std::string title(static_cast<std::size_t>(length), 'T');
+    const std::string crowded = document_docx(*doc, title, PAPER_A4);
+    EXPECT_EQ(member(crowded, "word/footer1.xml").find(">" + title + "<") != std::string::npos,
+              in_footer)
+        << length;
+    EXPECT_NE(member(crowded, "docProps/core.xml").find(title), std::string::npos);
+  }
 }
 
 TEST(WordFiles, OdtTypeFirstAndStoredPaperFooterAndTitle) {

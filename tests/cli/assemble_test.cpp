@@ -160,16 +160,25 @@ TEST(QuilloAssemble, ExplainGivesEachPartsQuestionAnswerAndLines) {
   EXPECT_NE(pdf.err.find("--explain writes plain text"), std::string::npos) << pdf.err;
 }
 
-TEST(QuilloAssemble, APdfIsNotWrittenToATerminal) {
-  harness::Options o;
-  o.argv = {QUILLO_PROGRAM, "assemble", "--package", QUILLO_PACKAGE_DIR,
-            "-a",           kStory,     "--format",  "pdf"};
-  harness::Terminal t(o);
-  ASSERT_TRUE(t.wait_exit());
-  EXPECT_EQ(t.exit_code(), 2);
-  EXPECT_TRUE(t.contains("quillo: assemble: a PDF is not written to a terminal"))
-      << t.screen_text();
-  EXPECT_FALSE(t.contains("%PDF"));
+TEST(QuilloAssemble, APdfDocxOrOdtIsNotWrittenToATerminal) {
+  struct Case {
+    const char* format;
+    const char* refusal;
+    const char* content;  // what the file would show
+  };
+  for (const Case& c : {Case{"pdf", "a PDF", "%PDF"}, Case{"docx", "a DOCX", "[Content_Types]"},
+                        Case{"odt", "an ODT", "mimetype"}}) {
+    harness::Options o;
+    o.argv = {QUILLO_PROGRAM, "assemble", "--package", QUILLO_PACKAGE_DIR,
+              "-a",           kStory,     "--format",  c.format};
+    harness::Terminal t(o);
+    ASSERT_TRUE(t.wait_exit());
+    EXPECT_EQ(t.exit_code(), 2);
+    EXPECT_TRUE(t.contains(std::string("quillo: assemble: ") + c.refusal +
+                           " is not written to a terminal"))
+        << t.screen_text();
+    EXPECT_FALSE(t.contains(c.content)) << c.format;
+  }
 }
 
 TEST(QuilloAnswers, AKindByNumberByNameWithOrWithoutItsEndingOrByTheStartOfItsTitle) {
