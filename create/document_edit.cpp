@@ -10,13 +10,14 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/answer_file.h"
-#include "engine/assemble.h"
-#include "engine/interview_replay.h"
 #include "create/question_dialogs.h"
-#include "storage/startup.h"
 #include "document_screens/message_box.h"
 #include "document_screens/viewer.h"
+#include "engine/answer_file.h"
+#include "engine/assemble.h"
+#include "engine/explain.h"
+#include "engine/interview_replay.h"
+#include "storage/startup.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -48,10 +49,12 @@ Ending view_interview_document(const CatalogueEntry& kind, const LineTable& ques
                                InterviewTables& tables, InterviewAnswers answers,
                                LineTable& document, int document_window, std::string description) {
   QuestionDialogs dialogs(kind.title.data());
-  assemble_document(tables, document);
+  LineSources sources;
+  assemble_document(tables, document, sources);
   EditableDocument editable{
       .answers = {answer_file_text(kind.file_name.data(), answers.asked), std::move(description)},
-      .edit = {}};
+      .edit = {},
+      .why = [&](int line) { return line_reason(questionnaire, tables, sources, line); }};
   // A cancelled edit keeps the answers of the document on screen.
   editable.edit = [&] {
     InterviewAnswers again;
@@ -59,7 +62,7 @@ Ending view_interview_document(const CatalogueEntry& kind, const LineTable& ques
     run_interview(questionnaire, tables, dialogs, again);
     if (tables.interview_active == 0) return false;
     answers = std::move(again);
-    assemble_document(tables, document);
+    assemble_document(tables, document, sources);
     editable.answers.answer_file = answer_file_text(kind.file_name.data(), answers.asked);
     return true;
   };
@@ -73,14 +76,15 @@ std::optional<std::string> saved_answers_path(const RegisterEntry& entry) {
                    std::string(name.substr(0, name.size() - 4)) + ".ans");
 }
 
-std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int document_window) {
+std::optional<SavedInterview> read_saved_interview(const RegisterEntry& entry,
+                                                   std::string_view without_answers) {
   const std::optional<std::string> path = saved_answers_path(entry);
   struct stat st {};
   if (!path || ::stat(path->c_str(), &st) != 0) {
-    show_message("This document was saved without its answers,", "so it cannot be edited.");
+    show_message("This document was saved without its answers,", without_answers);
     return std::nullopt;
   }
-  const AnswerFileRead read = read_answer_file(*path, ANSWER_FILE);
+  AnswerFileRead read = read_answer_file(*path, ANSWER_FILE);
   if (!read.ok()) {
     show_message("The answers of this document could not be read:",
                  read.error.substr(read.error.rfind('/') + 1));
@@ -103,17 +107,27 @@ std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int docume
     show_message(std::string(kind->file_name.data()) + " could not be read.");
     return std::nullopt;
   }
-  if (const int unused = unused_responses(*questionnaire, read.answers.responses); unused > 0) {
+  return SavedInterview{.catalogue = std::move(catalogue),
+                        .kind = kind,
+                        .questionnaire = std::move(questionnaire),
+                        .responses = std::move(read.answers.responses)};
+}
+
+std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int document_window) {
+  std::optional<SavedInterview> saved = read_saved_interview(entry, "so it cannot be edited.");
+  if (!saved) return std::nullopt;
+  const LineTable& questionnaire = *saved->questionnaire;
+  if (const int unused = unused_responses(questionnaire, saved->responses); unused > 0) {
     show_message(unused_message(unused), "the questionnaire has changed since the save.");
   }
   win_hide(document_window);
   auto tables = std::make_unique<InterviewTables>();
   InterviewAnswers answers;
-  answers.kept = read.answers.responses;
-  QuestionDialogs dialogs(kind->title.data());
-  run_interview(*questionnaire, *tables, dialogs, answers);
+  answers.kept = std::move(saved->responses);
+  QuestionDialogs dialogs(saved->kind->title.data());
+  run_interview(questionnaire, *tables, dialogs, answers);
   if (tables->interview_active == 0) return std::nullopt;
   auto document = std::make_unique<LineTable>();
-  return view_interview_document(*kind, *questionnaire, *tables, std::move(answers), *document,
-                                 document_window, entry.description.data());
+  return view_interview_document(*saved->kind, questionnaire, *tables, std::move(answers),
+                                 *document, document_window, entry.description.data());
 }

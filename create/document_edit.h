@@ -3,8 +3,10 @@
 // answer in place, and rev_qlo's E on a saved document with an answers file.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/catalogue.h"
 #include "engine/interview.h"
@@ -22,6 +24,21 @@ Ending view_interview_document(const CatalogueEntry& kind, const LineTable& ques
 // "n.ans" beside a register entry's "n.doc"; nullopt for a line whose file
 // is no plain "name.doc".
 std::optional<std::string> saved_answers_path(const RegisterEntry& entry);
+
+// A saved document's interview as its answers left it: its kind, the kind's
+// questionnaire and the responses.
+struct SavedInterview {
+  std::unique_ptr<Catalogue> catalogue;
+  const CatalogueEntry* kind = nullptr;  // in catalogue
+  std::unique_ptr<LineTable> questionnaire;
+  Responses responses;
+};
+
+// Reads the entry's answers, finds its kind in the catalogue and loads the
+// kind's questionnaire; nullopt after a message that says what failed, whose
+// second line for a document saved without answers is `without_answers`.
+std::optional<SavedInterview> read_saved_interview(const RegisterEntry& entry,
+                                                   std::string_view without_answers);
 
 // rev_qlo's E: reads the entry's answers and its kind's questionnaire, says
 // how many answers a changed questionnaire cannot use, runs the interview

@@ -3,8 +3,10 @@
 // restore whatever lay below.
 #include "document_screens/message_box.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "program_screen/colours.h"
 #include "program_screen/screen_frame.h"
@@ -15,41 +17,81 @@
 namespace {
 
 constexpr std::int16_t box_cols = 50;
+constexpr std::int16_t text_box_cols = 72;
+constexpr std::size_t text_box_rows = 14;  // of text, within the working area
 constexpr std::string_view press_any_key = "Press any key to continue";
 
-// Centred in the box; a line longer than the box is cut rather than left to
-// wrap onto the next row.
-void put_centred(int win, int row, std::string_view text) {
-  if (text.size() > static_cast<std::size_t>(box_cols)) text = text.substr(0, box_cols);
-  const int col = box_cols / 2 - static_cast<int>(text.size()) / 2;
-  win_puts_at(win, row, col, text, 0);
-}
-
-// The lines from the second row, a blank row, the keys, a blank row.
-int message_box(std::initializer_list<std::string_view> lines, std::string_view keys) {
-  const auto rows = static_cast<std::int16_t>(lines.size() + 4);
+// A shadowed box of `rows` rows; -1 when it could not be made.
+int open_box(std::int16_t rows, std::int16_t cols, std::int16_t top) {
   win_spec spec{.rows = rows,
-                .cols = box_cols,
-                .top = 9,
-                .left = (80 - box_cols) / 2,
+                .cols = cols,
+                .top = top,
+                .left = static_cast<std::int16_t>((80 - cols) / 2),
                 .attr = colour::white_on_red,
                 .frame_attr = colour::grey_on_black,
                 .frame = 0x88};
-  const int win = win_create(-1, nullptr, &spec, 0);
-  if (win == -1) return -1;
-  int row = 1;
-  for (const std::string_view line : lines) put_centred(win, row++, line);
-  put_centred(win, rows - 2, keys);
+  return win_create(-1, nullptr, &spec, 0);
+}
+
+// Shown until a key, then deleted, which lets the composition restore what
+// lay below.
+int wait_and_close(int win) {
   win_show(win, 1);
   const int k = win_getkey(win, 1, nullptr, 0);
   win_delete(win, 0);
   return k;
 }
 
+// The line cut at its last blank within `width` (or at width when it has
+// none), as many times as it needs.
+void wrap_into(std::string_view line, std::size_t width, std::vector<std::string_view>& rows) {
+  while (line.size() > width) {
+    std::size_t cut = line.rfind(' ', width);
+    if (cut == 0 || cut == std::string_view::npos) cut = width;
+    rows.push_back(line.substr(0, cut));
+    line = line.substr(cut);
+    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+  }
+  rows.push_back(line);
+}
+
+// Centred in the box; a line longer than the box is cut rather than left to
+// wrap onto the next row.
+void put_centred(int win, int row, std::string_view text, std::int16_t cols = box_cols) {
+  if (text.size() > static_cast<std::size_t>(cols)) text = text.substr(0, cols);
+  const int col = cols / 2 - static_cast<int>(text.size()) / 2;
+  win_puts_at(win, row, col, text, 0);
+}
+
+// The lines from the second row, a blank row, the keys, a blank row.
+int message_box(std::initializer_list<std::string_view> lines, std::string_view keys) {
+  const auto rows = static_cast<std::int16_t>(lines.size() + 4);
+  const int win = open_box(rows, box_cols, 9);
+  if (win == -1) return -1;
+  int row = 1;
+  for (const std::string_view line : lines) put_centred(win, row++, line);
+  put_centred(win, rows - 2, keys);
+  return wait_and_close(win);
+}
+
 }  // namespace
 
 int ask_message(std::string_view line1, std::string_view line2, std::string_view keys) {
   return message_box({line1, line2}, keys);
+}
+
+void show_text_box(std::span<const std::string> lines) {
+  constexpr std::size_t width = text_box_cols - 4;
+  std::vector<std::string_view> text;
+  for (const std::string& line : lines) wrap_into(line, width, text);
+  if (text.size() > text_box_rows) text.resize(text_box_rows);
+  const auto rows = static_cast<std::int16_t>(text.size() + 4);
+  const int win = open_box(rows, text_box_cols, static_cast<std::int16_t>(12 - rows / 2));
+  if (win == -1) return;
+  int row = 1;
+  for (const std::string_view line : text) win_puts_at(win, row++, 2, line, 0);
+  put_centred(win, rows - 2, press_any_key, text_box_cols);
+  wait_and_close(win);
 }
 
 void show_message(std::string_view line1, std::string_view line2, std::string_view line3) {

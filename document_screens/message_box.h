@@ -3,9 +3,15 @@
 // The box stays until a key is pressed, then leaves the screen as it was.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 void show_message(std::string_view line1, std::string_view line2 = {}, std::string_view line3 = {});
 // The same box with `keys` in place of "Press any key to continue"; returns
 // the key pressed (-1 when the box could not be made).
 int ask_message(std::string_view line1, std::string_view line2, std::string_view keys);
+
+// A wider box of lines set from its left, each longer one wrapped at its
+// blanks, for an explanation; as many rows as the working area holds.
+void show_text_box(std::span<const std::string> lines);

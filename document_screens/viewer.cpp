@@ -3,18 +3,20 @@
 #include "document_screens/viewer.h"
 
 #include <optional>
+#include <string>
 
-#include "program_screen/colours.h"
-#include "program_screen/screen_frame.h"
-#include "storage/startup.h"
-#include "program_screen/viewer_keys.h"
+#include "document_screens/message_box.h"
 #include "document_screens/note_pad.h"
 #include "document_screens/print.h"
 #include "document_screens/program_end.h"
 #include "document_screens/save.h"
 #include "document_screens/viewer_moves.h"
-#include "toolkit/keys.h"
+#include "program_screen/colours.h"
+#include "program_screen/screen_frame.h"
+#include "program_screen/viewer_keys.h"
+#include "storage/startup.h"
 #include "toolkit/input.h"
+#include "toolkit/keys.h"
 #include "toolkit/title.h"
 #include "toolkit/window.h"
 
@@ -50,7 +52,10 @@ Ending leave_view(ViewerMode mode, const LineTable& document, Ending ending,
 
 void open_document_view(int win, const LineTable& document, const char* title,
                         const EditableDocument* editable) {
-  win_footer(win, editable != nullptr ? EDIT_HINT.data() : "", colour::cyan_on_blue, 0);
+  std::string footer;
+  if (editable != nullptr)
+    footer = std::string(EDIT_HINT) + std::string(editable->why ? WHY_HINT : "");
+  win_footer(win, footer.c_str(), colour::cyan_on_blue, 0);
   open_view(win, document, title);
 }
 
@@ -94,6 +99,9 @@ std::optional<Ending> document_command(int win, const LineTable& document, const
       return Ending::back;
     case ViewerCommand::edit:
       if (editable != nullptr) edit(win, document, title, *editable);
+      break;
+    case ViewerCommand::why:
+      if (editable != nullptr && editable->why) show_text_box(editable->why(top_line));
       break;
     case ViewerCommand::delete_document:
       break;
@@ -141,6 +149,7 @@ Ending run_information_view(int win, const LineTable& document) {
       case ViewerCommand::save:
       case ViewerCommand::delete_document:
       case ViewerCommand::edit:
+      case ViewerCommand::why:
         break;
     }
   }

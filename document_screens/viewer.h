@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "storage/line_file.h"
 #include "document_screens/program_end.h"
@@ -14,14 +16,18 @@ enum class ViewerMode { document, information };
 // 0: the document on screen has not been saved.
 extern std::int16_t saved_flag;
 
-// A document assembled from an interview: saved with its answers, and E
-// edits it (the bottom border says so).
+// A document assembled from an interview: saved with its answers, E edits
+// it and W tells why the line at the top of the view is there (the bottom
+// border says so).
 struct EditableDocument {
   SaveAnswers answers;
   // Runs the interview again with the answers in place; true when it
   // assembled a new document into the viewer's table (and renewed
   // answers.answer_file), false when it was cancelled.
   std::function<bool()> edit;
+  // For a line of the document (from 0): its template part and the question
+  // and answer that brought it, in lines of text.
+  std::function<std::vector<std::string>(int line)> why;
 };
 
 // Returns Ending::back when the user goes back to the catalogue list, and

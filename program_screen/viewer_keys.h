@@ -17,7 +17,17 @@ struct LegendCell {
   std::string_view keys;
 };
 
-enum class ViewerCommand { print, save, note_pad, delete_document, edit, back, to_menu, to_dos };
+enum class ViewerCommand {
+  print,
+  save,
+  note_pad,
+  delete_document,
+  edit,
+  why,
+  back,
+  to_menu,
+  to_dos
+};
 
 struct ViewerKey {
   using action_type = ViewerCommand;
@@ -41,12 +51,16 @@ inline constexpr std::array<LegendCell, 2> INFO_MOVE_CELLS{{
 // The hint on the bottom border of a document that E can edit: the legends
 // have no room for another cell.
 inline constexpr std::string_view EDIT_HINT = " E: Edit the answers ";
+// Beside it, the key that tells where the line at the top of the view came
+// from: its template part and the question and answer that brought it.
+inline constexpr std::string_view WHY_HINT = " W: Why this line ";
 
 // pre_qlo's viewer of an assembled document.
-inline constexpr std::array<ViewerKey, 8> DOCUMENT_VIEW_KEYS{{
+inline constexpr std::array<ViewerKey, 9> DOCUMENT_VIEW_KEYS{{
     {'P', ViewerCommand::print, {"Print", "  P  "}},
     {'S', ViewerCommand::save, {"Save", " S  "}},
     {'E', ViewerCommand::edit},
+    {'W', ViewerCommand::why},
     {key::f2, ViewerCommand::note_pad, {"Note pad", "   F2   "}},
     {'N', ViewerCommand::note_pad},
     {key::escape, ViewerCommand::back, {"Document menu", "   Escape    "}},
@@ -64,11 +78,13 @@ inline constexpr std::array<ViewerKey, 6> INFO_VIEW_KEYS{{
     {'X', ViewerCommand::to_dos},
 }};
 
-// rev_qlo's viewer of a saved document; E edits one saved with its answers.
-inline constexpr std::array<ViewerKey, 8> SAVED_VIEW_KEYS{{
+// rev_qlo's viewer of a saved document; E edits one saved with its answers
+// and W tells where its top line came from.
+inline constexpr std::array<ViewerKey, 9> SAVED_VIEW_KEYS{{
     {'P', ViewerCommand::print, {"Print", "  P  "}},
     {key::alt_d, ViewerCommand::delete_document, {"Delete", " Alt d"}},
     {'E', ViewerCommand::edit},
+    {'W', ViewerCommand::why},
     {key::f2, ViewerCommand::note_pad, {"Note pad", "   F2   "}},
     {'N', ViewerCommand::note_pad},
     {key::escape, ViewerCommand::back, {"Document menu", "   Escape    "}},
@@ -77,11 +93,13 @@ inline constexpr std::array<ViewerKey, 8> SAVED_VIEW_KEYS{{
 }};
 
 // The first entry of the register (the information text) cannot be deleted:
-// Alt-D is not offered, and the deletion refuses it.
-inline constexpr std::array<ViewerKey, 8> SAVED_VIEW_FIRST_KEYS{{
+// Alt-D is not offered, and the deletion refuses it; E and W find no
+// answers there.
+inline constexpr std::array<ViewerKey, 9> SAVED_VIEW_FIRST_KEYS{{
     {'P', ViewerCommand::print, {"Print", "  P  "}},
     {key::alt_d, ViewerCommand::delete_document},
     {'E', ViewerCommand::edit},
+    {'W', ViewerCommand::why},
     {key::f2, ViewerCommand::note_pad, {"Note pad", "   F2   "}},
     {'N', ViewerCommand::note_pad},
     {key::escape, ViewerCommand::back, {"Document menu", "   Escape    "}},

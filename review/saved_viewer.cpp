@@ -6,15 +6,16 @@
 #include <string>
 
 #include "create/document_edit.h"
-#include "program_screen/colours.h"
-#include "program_screen/screen_frame.h"
-#include "storage/startup.h"
-#include "program_screen/viewer_keys.h"
+#include "create/document_why.h"
 #include "document_screens/message_box.h"
 #include "document_screens/note_pad.h"
 #include "document_screens/print.h"
 #include "document_screens/viewer_moves.h"
+#include "program_screen/colours.h"
+#include "program_screen/screen_frame.h"
+#include "program_screen/viewer_keys.h"
 #include "review/deletion.h"
+#include "storage/startup.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/title.h"
@@ -41,7 +42,8 @@ std::string footer_of(const RegisterEntry& entry, bool first_entry) {
   const bool editable = answers && ::stat(answers->c_str(), &st) == 0;
   const std::optional<long> number = document_number(entry);
   std::string footer = number ? " Document " + std::to_string(*number) + "  " : "";
-  if (editable) footer += number ? EDIT_HINT.substr(1) : EDIT_HINT;
+  if (editable)
+    footer += std::string(number ? EDIT_HINT.substr(1) : EDIT_HINT) + std::string(WHY_HINT);
   return footer;
 }
 
@@ -96,6 +98,9 @@ Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry
         return Ending::delete_entry;
       case ViewerCommand::edit:
         return Ending::edit_entry;  // the document stays on screen under a message
+      case ViewerCommand::why:
+        if (!first_entry) show_saved_line_reason(entry, document, top_line);
+        break;
       case ViewerCommand::save:
         break;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/e2e/pre_qlo_fixture.h"
+#include "tests/e2e/same_screen.h"
 #include "tests/harness/terminal.h"
 
 namespace {
@@ -25,6 +26,7 @@ using namespace std::chrono_literals;
 constexpr unsigned char radio_mark = 254;
 constexpr int document_bottom_border = 21;
 constexpr std::string_view edit_hint = " E: Edit the answers ";
+constexpr std::string_view why_hint = " E: Edit the answers  W: Why this line ";
 constexpr std::string_view rev_list_title = "<< Work with Existing Document >>";
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -140,6 +142,43 @@ class Answers : public testing::Test {
         << term().screen_text();
   }
   void pick(int row, std::string_view prompt, int downs) { pre_qlo_test::pick(term(), row, prompt, downs); }
+
+  // W with `top` at the top of the view: the box says where it came from
+  // (or why it cannot), and a key gives back the screen it covered.
+  void expect_why(std::string_view top, const std::vector<std::string>& box) {
+    ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, top)) << term().screen_text();
+    ASSERT_TRUE(term().wait_quiet());
+    const auto before = e2e::snapshot(term());
+    term().send_text("w");
+    for (const std::string& line : box) {
+      ASSERT_TRUE(term().wait_for_text(line)) << line << "\n" << term().screen_text();
+    }
+    term().send_text(" ");
+    ASSERT_TRUE(term().wait_for_gone(box.front())) << term().screen_text();
+    ASSERT_TRUE(term().wait_quiet());
+    e2e::expect_same_screen(term(), before);
+  }
+  // The test package with terms after the shipping address, so that the
+  // view scrolls its first lines off the top.
+  void write_long_sale_package() {
+    write_package(dir_);
+    write_dos(dir_, "103.arm", " Ship to: @4\n" + e2e::numbered(" Term ", 20));
+  }
+  // The sale's lines from the top: Seller (part 100), Warranty (the yes of
+  // line 9), Ship to (the option chosen at line 10).
+  void expect_why_of_the_sale() {
+    expect_why("Seller: Ann Lee", {"Line 1 of the document comes from line 1 of part 100.arm.",
+                                   "In every document of this kind (questionnaire line 1)."});
+    for (int i = 0; i < 4; ++i) term().send_key(Key::down);
+    expect_why(" Warranty: one year",
+               {"Line 5 of the document comes from line 1 of part 101.arm.",
+                "Question (questionnaire line 9): Include a warranty", "Answer: Yes"});
+    term().send_key(Key::down);
+    expect_why(
+        " Ship to: 1 Main St",
+        {"Line 6 of the document comes from line 1 of part 103.arm.",
+         "Question (questionnaire line 10): How are the goods delivered", "Answer: Shipped"});
+  }
 
   void quit_from_list() {
     term().send_key(Key::escape);
@@ -449,6 +488,62 @@ TEST_F(Answers, EOnADocumentWithoutAnswersOrWithoutItsKindOnlySaysSo) {
   EXPECT_TRUE(term().wait_for_text("Seller: Ann Lee")) << term().screen_text();
   quit();
   EXPECT_FALSE(dir_.exists("3.doc"));
+}
+
+// W in pre_qlo's viewer, named on its border beside E, tells for the top
+// line its part and the answer that brought it; an edit renews it.
+TEST_F(Answers, WTellsWhereTheTopLineCameFromInPreQlo) {
+  write_long_sale_package();
+  start_pre_qlo();
+  walk_sale(term());
+  ASSERT_TRUE(term().wait_for([&] {
+    return term().row_text(document_bottom_border).find(why_hint) != std::string::npos;
+  })) << term().screen_text();
+  expect_why_of_the_sale();
+
+  // Without the warranty the top line after four downs is the shipping one.
+  term().send_text("e");
+  expect_answer_dialog("Name of the seller", "Ann Lee");
+  term().send_key(Key::enter);
+  term().send_key(Key::enter);
+  pick(choice_prompt_row, "Colour of the goods", 0);
+  pick(yes_no_prompt_row, "Include a warranty", 1);
+  term().send_key(Key::f10);
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"));
+  for (int i = 0; i < 4; ++i) term().send_key(Key::down);
+  expect_why(" Ship to: 1 Main St",
+             {"Line 5 of the document comes from line 1 of part 103.arm.", "Answer: Shipped"});
+}
+
+// rev_qlo replays the saved answers for W; a kind changed since the save,
+// or a document saved without answers, only says so.
+TEST_F(Answers, WTellsWhereTheTopLineCameFromInRevQlo) {
+  write_long_sale_package();
+  start_pre_qlo();
+  walk_sale(term());
+  save_as("Sale to Bob");
+  quit();
+  dir_.write("2.doc", "Old text\r\n");
+  dir_.write("rev_leg.sys", dir_.read("rev_leg.sys") + "2.doc Saved long ago\r\n");
+  start_rev_qlo();
+  open_saved(1);
+  ASSERT_TRUE(term().wait_for([&] {
+    return term().row_text(document_bottom_border).find(why_hint) != std::string::npos;
+  })) << term().screen_text();
+  expect_why_of_the_sale();
+  back_to_list(rev_list_title);
+
+  write_dos(dir_, "101.arm", " Warranty: two years\n");
+  open_saved(1);
+  expect_why("Seller: Ann Lee", {"Its kind of document has changed since the save,",
+                                 "so where its lines came from is not known."});
+  back_to_list(rev_list_title);
+
+  open_saved(2);
+  EXPECT_FALSE(term().contains("W: Why this line"));
+  expect_why("Old text", {"This document was saved without its answers,",
+                          "so where its lines came from is not known."});
+  quit();
 }
 
 }  // namespace
