@@ -1,7 +1,9 @@
 // quillo answers KIND: an answer file to fill in, every question of every
 // path in questionnaire order, with its prompt, its options and its branch
 // as comments.
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "cli/commands.h"
 #include "cli/kind_choice.h"
@@ -28,6 +30,12 @@ std::string question_lines(const Script& script, const ScriptQuestion& q) {
                 : "# (asked only when part " + std::to_string(q.block) + " is in)\n";
   }
   text += "# " + cp437_line_to_utf8(q.prompt) + "\n";
+  // The help the dialog shows on F1, as the questionnaire's "?" lines.
+  for (std::string_view rest = q.help; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    text += "# ? " + cp437_line_to_utf8(rest.substr(0, end)) + "\n";
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   switch (q.kind) {
     case LineKind::yes_no_question:
       text += "#   yes or no\n";

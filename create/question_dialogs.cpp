@@ -2,6 +2,7 @@
 // the texts the form does not draw, runs the form and has the window deleted
 // when the form closes; nothing stays on screen between questions.
 #include "create/question_dialogs.h"
+#include "create/question_help.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,7 +30,8 @@ inline constexpr std::array<KeyBinding<Reply>, 3> QUESTION_KEYS{{
     {key::escape, Reply::cancel},
 }};
 
-bool question_key(int k) { return action_for(QUESTION_KEYS, k).has_value(); }
+// F1 shows the question's help and leaves the dialog open.
+bool question_key(int k) { return k == key::f1 || action_for(QUESTION_KEYS, k).has_value(); }
 
 constexpr std::uint16_t text_attr = colour::yellow_on_blue;
 constexpr int text_col = 6;  // prompts, option labels and their continuation lines
@@ -132,6 +134,10 @@ class QuestionForm {
     for (;;) {
       const int result = form_run();
       if (result == -1) return Reply::cancel;
+      if (result == key::f1) {
+        show_question_help(asking.help);
+        continue;
+      }
       const Reply reply = result == 0
                               ? std::exchange(cancel_value_, 0) == 1 ? Reply::cancel : Reply::accept
                               : action_for(QUESTION_KEYS, result).value_or(Reply::accept);

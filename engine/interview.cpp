@@ -58,6 +58,7 @@ class Walk {
       case LineKind::end_condition:
         block_ = -1;
         break;
+      case LineKind::help:
       case LineKind::none: break;
     }
   }
@@ -90,6 +91,8 @@ class Walk {
     std::string key = question_key(l);
     const int occurrence = ++times_asked(key);
     Question q{std::move(key), prompt_of(l), occurrence, nullptr};
+    // The question's own lines are read by now: its help follows them.
+    help_ = help_from([this](int i) { return line(i); }, at_, q_.count);
     int n = 0;
     for (const Response& r : a_.kept) {
       if (r.key == q.key && ++n == q.occurrence) {
@@ -118,7 +121,8 @@ class Walk {
   }
 
   Asking asking() const {
-    return {.first = a_.asked.empty(), .answered = static_cast<int>(a_.asked.size())};
+    return {
+        .first = a_.asked.empty(), .answered = static_cast<int>(a_.asked.size()), .help = help_};
   }
 
   // Applies a dialog's ending; true when the answer was accepted.
@@ -351,6 +355,7 @@ class Walk {
   std::size_t room_ = 0;
   bool keeping_ = false;
   bool going_back_ = false;
+  std::string help_;  // of the question being asked
   // Times asked by key. A vector searched in order, not a std::map: a
   // questionnaire has few keys, and the tree's code would map 128 KiB more
   // of the shared standard library.

@@ -74,6 +74,7 @@ enum class Reply {
 struct Asking {
   bool first = false;  // no question was shown before it: Back only rings the bell
   int answered = 0;    // questions answered before it on this path
+  std::string_view help{};  // its help lines joined by '\n'; empty: none
 };
 
 // The three question dialogs; each opens with the answer in place (the

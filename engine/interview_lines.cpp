@@ -20,6 +20,7 @@ constexpr std::size_t OPTION_TEXT_CHARS = 79;
 }  // namespace
 
 LineKind classify_line(std::string_view line) {
+  if (starts_with(line, "?")) return LineKind::help;
   if (starts_with(line, "#if")) return LineKind::condition;
   if (starts_with(line, "#endif")) return LineKind::end_condition;
   if (only_first_is(line, '@')) return LineKind::text_question;
@@ -33,6 +34,11 @@ LineKind classify_line(std::string_view line) {
     return LineKind::part_choice_question;
   }
   return LineKind::none;
+}
+
+std::string_view help_line_text(std::string_view line) {
+  line.remove_prefix(std::min<std::size_t>(1, line.size()));
+  return line.substr(std::min(line.find_first_not_of(' '), line.size()));
 }
 
 std::string question_key(std::string_view line) {

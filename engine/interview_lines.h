@@ -15,10 +15,15 @@ enum class LineKind {
   yes_no_question,       // "#n prompt"
   part_switch,           // "#n" without a letter
   part_choice_question,  // "#3/#4/#5 prompt" and its option lines
+  help,                  // "? text": a line of help on the question above it
   none,                  // skipped
 };
 
 LineKind classify_line(std::string_view line);
+
+// A help line's text: after its '?', from the first character that is not
+// a blank.
+std::string_view help_line_text(std::string_view line);
 
 // The key that names a question line's responses: its marker and number
 // ("@12", "!12", "#7"), the number read as read_number reads it, or for a
@@ -44,6 +49,24 @@ class OptionWord {
  private:
   std::string_view word_;
 };
+
+// Help on a question: the "?" lines straight after its lines (after its
+// option and continuation lines for a choice), each a line of the help box.
+// Older programs skip them, unless a line holds '@' or '#'.
+inline constexpr int HELP_LINES = 10;
+inline constexpr std::size_t HELP_WIDTH = 56;
+// The help lines from `first` on, each without its '?' and the blanks after
+// it, joined by '\n'; empty when line `first` is no help line. line(i) gives
+// line i of `count`.
+template <typename Lines>
+std::string help_from(const Lines& line, int first, int count) {
+  std::string help;
+  for (int i = first; i < count && classify_line(line(i)) == LineKind::help; ++i) {
+    if (!help.empty()) help += '\n';
+    help += help_line_text(line(i));
+  }
+  return help;
+}
 
 // An option line's text: leading blanks removed, at most 79 characters.
 std::string_view option_text(std::string_view line);

@@ -58,6 +58,7 @@ TEST(ClassifyLine, InRuleOrder) {
       {"", LineKind::none},
       {"plain text", LineKind::none},
       {" indented", LineKind::none},
+      {"? Help on #7 and @1", LineKind::help},
   };
   for (const auto& [line, kind] : cases) EXPECT_EQ(classify_line(line), kind) << line;
 }
@@ -139,6 +140,27 @@ TEST_F(Interview, ConditionsAndParts) {
     EXPECT_EQ(o.parts, c.parts) << c.name;
     EXPECT_TRUE(o.answers.empty()) << c.name;
   }
+}
+
+// Each question gets the "?" lines after its own lines, a choice's after
+// its options; a question without them gets none, and the walk is the same
+// as without them. The count answered is of the path so far.
+TEST_F(Interview, HelpLinesGoWithTheQuestionAbove) {
+  const Outcome o =
+      run("@1 Name?\n?  The full name,\n? as on the lease.\n"
+          "@2/@/@ County?\nKings\n a borough\nQueens\nOther (type it in)\n? Where it lies.\n"
+          "#7 Pets?\n"
+          "#3/#4 Term?\nOne\nTwo\n?Yearly or not.\n"
+          "!5 Rent?\n?\n");
+  ASSERT_EQ(o.asked.size(), 5u);
+  EXPECT_EQ(o.asked[0].help, "The full name,\nas on the lease.");
+  EXPECT_EQ(o.asked[1].help, "Where it lies.");
+  EXPECT_EQ(o.asked[1].options.size(), 3u);
+  EXPECT_EQ(o.asked[2].help, "");
+  EXPECT_EQ(o.asked[3].help, "Yearly or not.");
+  EXPECT_EQ(o.asked[4].help, "");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(o.asked[i].answered, i);
+  EXPECT_EQ(o.parts, (Parts{7, 3}));
 }
 
 TEST_F(Interview, EmptyQuestionnaireCompletes) {

@@ -59,7 +59,7 @@ class SmallPackage : public ::testing::Test {
 
 TEST_F(SmallPackage, EachFormatFaultIsFoundAtItsLine) {
   struct Case {
-    const char* text;
+    std::string text;
     int line;  // 0: the questionnaire is sound
     const char* fault;
   };
@@ -90,6 +90,22 @@ TEST_F(SmallPackage, EachFormatFaultIsFoundAtItsLine) {
       {"@1 Name\r\n!1 Sum\r\n", 2, "used by an earlier question"},
       {"#40000\r\n", 1, "outside 0 to 32767"},
       {"#1/#-2 Pick\r\nA\r\nB\r\n", 3, "outside 0 to 32767"},
+      // Help lines: after a question's own lines, never alone or able to
+      // pass for a question in older programs, and within their box.
+      {"@1/@ Pick\r\nOne\r\n a line\r\nOther (type it in)\r\n? Help\r\n? More\r\n#2 "
+       "Ok?\r\n?Yes\r\n",
+       0, ""},
+      {"? Help\r\n@1 Name\r\n", 1, "follows no question"},
+      {"#1\r\n? Help\r\n", 2, "follows no question"},
+      {"@1 Name\r\n? Write @2 here\r\n", 2, "no '@' or '#'"},
+      {"@1 Name\r\n? " + std::string(57, 'x') + "\r\n", 2, "help line too long"},
+      {"@1 Name\r\n" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 11; ++i) s += "? line\r\n";
+             return s;
+           }(),
+       12, "more help lines"},
   };
   for (const Case& c : cases) {
     const std::string all = faults_of(c.text);

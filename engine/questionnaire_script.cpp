@@ -70,6 +70,9 @@ class ScriptReader {
       case LineKind::none:
         fault(n, "fits no line kind: \"" + l + "\"");
         return;
+      case LineKind::help:
+        fault(n, "a help line that follows no question");
+        return;
       case LineKind::condition:
         condition(n, l);
         return;
@@ -104,7 +107,8 @@ class ScriptReader {
                      .word = l.substr(0, l.find(' ')),
                      .prompt = std::string(prompt_of(l)),
                      .options = {},
-                     .block = block_};
+                     .block = block_,
+                     .help = {}};
     const std::size_t after_word = l.find_first_not_of(' ', q.word.size());
     // The dialog shows the line from its first letter: anything else before
     // it would be dropped from the prompt.
@@ -121,6 +125,7 @@ class ScriptReader {
     }
     if (kind == LineKind::choice_question || kind == LineKind::part_choice_question)
       read_options(q);
+    read_help(q);
     if (kind == LineKind::yes_no_question) {
       q.options = {{.text = "Yes"}, {.text = "No"}};
       adds_part(n, q.number, question_key(l) + " = yes");
@@ -132,6 +137,28 @@ class ScriptReader {
     }
     s_.question_at[n] = s_.questions.size();
     s_.questions.push_back(std::move(q));
+  }
+
+  // The help lines after the question's own; older programs would take a
+  // line holding '@' or '#' for a question.
+  void read_help(ScriptQuestion& q) {
+    const auto at = [this](int i) -> std::string_view {
+      return s_.lines[static_cast<std::size_t>(i)];
+    };
+    const int count = static_cast<int>(s_.lines.size());
+    q.help = help_from(at, static_cast<int>(at_), count);
+    for (int lines = 0; at_ < s_.lines.size() && classify_line(s_.lines[at_]) == LineKind::help;
+         ++at_) {
+      const int n = static_cast<int>(at_);
+      const std::string_view text = help_line_text(s_.lines[at_]);
+      if (text.find_first_of("@#") != std::string_view::npos)
+        fault(n, "a help line may hold no '@' or '#'");
+      if (text.size() > HELP_WIDTH)
+        fault(n, "help line too long for its box (" + std::to_string(text.size()) +
+                     " characters, room for " + std::to_string(HELP_WIDTH) + ")");
+      if (++lines == HELP_LINES + 1)
+        fault(n, "more help lines than its box holds (" + std::to_string(HELP_LINES) + ")");
+    }
   }
 
   void read_options(ScriptQuestion& q) {

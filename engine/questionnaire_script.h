@@ -24,6 +24,7 @@ struct ScriptQuestion {
   std::string prompt;
   std::vector<ScriptOption> options;  // choices; a yes/no question has Yes and No
   int block = -1;                     // the part of the "#if" block it stands in; -1 outside any
+  std::string help;                   // its help lines joined by '\n'; empty: none
 };
 
 struct Script {

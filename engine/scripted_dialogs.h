@@ -65,6 +65,8 @@ struct AskedQuestion {
   int chosen_in_place = 0;
   bool yes_in_place = true;
   bool first = false;
+  int answered = 0;
+  std::string help;
 };
 
 // The replies in order; once they run out every question is accepted as it
@@ -163,6 +165,8 @@ class ScriptedDialogsOver : public InterviewDialogs {
     a.chosen_in_place = q.chosen_in_place;
     a.yes_in_place = q.yes_in_place;
     a.first = q.asking.first;
+    a.answered = q.asking.answered;
+    a.help = q.asking.help;
   }
 
   Source source_;

@@ -86,11 +86,12 @@ constexpr auto CATALOGUE_LIST_KEYS =
     pc("│    ↑   ↓     │  Home   End   │     Enter     │ Escape  │");
 
 // The question dialogs end with the previous question and with the answers
-// kept in place as well; Escape cancels as the Cancel button does.
+// kept in place as well; Escape cancels as the Cancel button does, and F1
+// shows the question's help.
 constexpr auto TEXT_ANSWER_ACTIONS =
-    pc("│  Data  │Delete char│Continue/cancel│Process│Previous│Keep answers│");
+    pc("│  Data  │Delete char│Continue/cancel│Process│Previous│Keep answers│Help│");
 constexpr auto TEXT_ANSWER_KEYS =
-    pc("│Keyboard│ Backspace │  Tab  Escape  │ Enter │  PgUp  │    F10     │");
+    pc("│Keyboard│ Backspace │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │");
 
 constexpr auto DESCRIPTION_ACTIONS =
     pc("│Description│Delete char│Continue/cancel│Save │Document menu│");
@@ -100,11 +101,15 @@ constexpr auto DESCRIPTION_KEYS =
 constexpr auto PRINT_CONFIRM_ACTIONS = pc("│Select Yes/No│Process│Document│");
 constexpr auto PRINT_CONFIRM_KEYS = pc("│    ↑   ↓    │ Enter │ Escape │");
 
-constexpr auto CHOICE_ACTIONS = pc("│Select choice│Continue/cancel│Process│Previous│Keep answers│");
-constexpr auto CHOICE_KEYS = pc("│    ↑   ↓    │  Tab  Escape  │ Enter │  PgUp  │    F10     │");
+constexpr auto CHOICE_ACTIONS =
+    pc("│Select choice│Continue/cancel│Process│Previous│Keep answers│Help│");
+constexpr auto CHOICE_KEYS =
+    pc("│    ↑   ↓    │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │");
 
-constexpr auto YES_NO_ACTIONS = pc("│Select Yes/No│Continue/cancel│Process│Previous│Keep answers│");
-constexpr auto YES_NO_KEYS = pc("│    ↑   ↓    │  Tab  Escape  │ Enter │  PgUp  │    F10     │");
+constexpr auto YES_NO_ACTIONS =
+    pc("│Select Yes/No│Continue/cancel│Process│Previous│Keep answers│Help│");
+constexpr auto YES_NO_KEYS =
+    pc("│    ↑   ↓    │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │");
 
 constexpr auto REGISTER_LIST_ACTIONS =
     pc("│Scroll up/down│List top/bottom│Select document│Main menu│");

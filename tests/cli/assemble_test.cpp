@@ -220,4 +220,18 @@ TEST(QuilloAnswers, TheTemplateListsEveryQuestionAndAssemblesAsItStands) {
   EXPECT_EQ(run_quillo({"answers", "nosuch.qst", "--package", QUILLO_PACKAGE_DIR}).exit_code, 1);
 }
 
+// A question's help lines stand under its prompt, as comments the answer
+// file reads past.
+TEST(QuilloAnswers, HelpLinesStandUnderTheirPrompt) {
+  const QuilloRun run = run_quillo({"answers", "lease.qst", "--package", QUILLO_PACKAGE_DIR});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("# Monthly rent, in figures (e.g. 1,250.00)\n"
+                         "# ? The rent for one month alone. Leave out the security\n"
+                         "# ? deposit, late fees and any pet deposit: the lease asks\n"
+                         "# ? for each of them separately.\n"
+                         "#   an amount in figures, as 1,250.00\n!8 = \n"),
+            std::string::npos)
+      << run.out;
+}
+
 }  // namespace

@@ -154,6 +154,24 @@ TEST_F(QuestionDialogs, AnAmountIsReadBackInWordsOnEveryKey) {
       << term().screen_text();
   EXPECT_EQ(reading(term(), 0),
             centred("nine hundred ninety nine billion nine hundred ninety nine million nine"));
+}
+
+// F1 opens the help over the dialog, or says there is none; any key
+// closes it and the question goes on with its text.
+TEST_F(QuestionDialogs, F1ShowsTheHelpOfTheQuestionOrSaysThereIsNone) {
+  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Name of the seller"));
+  term().send_key(Key::f1);
+  ASSERT_TRUE(term().wait_for_text("There is no help for this question.")) << term().screen_text();
+  term().send_text(" ");
+  ASSERT_TRUE(term().wait_for_gone("There is no help")) << term().screen_text();
+  answer(term(), "Name of the seller", "Ann Lee");
+  term().send_text("40");
+  expect_price("40");
+  term().send_key(Key::f1);
+  ASSERT_TRUE(term().wait_for_text("The whole price, taxes included.")) << term().screen_text();
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_gone("The whole price")) << term().screen_text();
+  expect_price("40");
   term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_text_at(choice_prompt_row, question_text_col, "Colour of the goods"))
       << term().screen_text();
