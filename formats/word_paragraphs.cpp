@@ -89,6 +89,14 @@ void keep_signing_block(std::vector<Shape>& shapes, std::size_t signature) {
   }
 }
 
+// A heading never ends a page: it and the blank lines under it keep with
+// the text that follows.
+void keep_heading_with_text(std::vector<Shape>& shapes, std::size_t heading) {
+  shapes[heading].paragraph.keep_with_next = true;
+  for (std::size_t i = heading + 1; i + 1 < shapes.size() && shapes[i].length == 0; ++i)
+    shapes[i].paragraph.keep_with_next = true;
+}
+
 }  // namespace
 
 std::vector<WordParagraph> word_paragraphs(const LineTable& document) {
@@ -96,8 +104,7 @@ std::vector<WordParagraph> word_paragraphs(const LineTable& document) {
   for (const WrappedParagraph& p : unwrap_document(document)) shapes.push_back(shape_of(p));
   centre_headings(shapes);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    // A heading never ends a page.
-    if (shapes[i].paragraph.centred) shapes[i].paragraph.keep_with_next = true;
+    if (shapes[i].paragraph.centred) keep_heading_with_text(shapes, i);
     if (shapes[i].length > 0 && is_signature_line(shapes[i])) keep_signing_block(shapes, i);
   }
   std::vector<WordParagraph> paragraphs;

@@ -24,7 +24,7 @@ std::unique_ptr<LineTable> document_of(const std::vector<std::string>& lines) {
 
 std::string spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-TEST(WordParagraphs, CentredWhereTheDocumentCentresByHand) {
+TEST(WordParagraphs, CentredWhereTheDocumentCentresByHandHeadingsKeptWithTheirText) {
   const auto doc = document_of({
       spaces(27) + "BILL OF SALE ",
       "",
@@ -61,11 +61,15 @@ TEST(WordParagraphs, CentredWhereTheDocumentCentresByHand) {
   };
   const std::vector<WordParagraph> got = word_paragraphs(*doc);
   ASSERT_EQ(got.size(), expected.size());
+  std::string with_next;
   for (std::size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].text, expected[i].text) << i;
     EXPECT_EQ(got[i].indent, expected[i].indent) << i;
     EXPECT_EQ(got[i].centred, expected[i].centred) << i;
+    with_next += got[i].keep_with_next ? 'k' : '.';
   }
+  // A heading, and the blank lines under it, keep with what follows.
+  EXPECT_EQ(with_next, "kkkkk.....");
 }
 
 TEST(WordParagraphs, SigningAndNotaryBlocksHoldTogether) {
