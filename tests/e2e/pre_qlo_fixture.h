@@ -24,12 +24,11 @@ inline std::string numbered_lines(int n) { return e2e::numbered("Line ", n); }
 // The bill of sale walks every question kind: a part switch, a text, an
 // amount, a choice with a continuation line and a typed last option, a
 // yes/no, a part choice with an empty last piece, and an "#if" follow-up;
-// the price has a line of help.
+// the address has a line of help, last so that no question's line moves.
 inline constexpr std::string_view sale_questionnaire =
     "#100\n"
     "@1 Name of the seller\n"
     "!2 Price in dollars\n"
-    "? The whole price, taxes included.\n"
     "@3/@/@ Colour of the goods\n"
     "Red\n"
     "Blue\n"
@@ -42,6 +41,7 @@ inline constexpr std::string_view sale_questionnaire =
     "Not at all\n"
     "#if 103\n"
     "@4 Shipping address\n"
+    "? Street, city, state and ZIP code.\n"
     "#endif\n";
 
 inline void write_package(const harness::TempDir& dir, int guide_lines = 5) {

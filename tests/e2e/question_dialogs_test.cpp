@@ -165,15 +165,20 @@ TEST_F(QuestionDialogs, F1ShowsTheHelpOfTheQuestionOrSaysThereIsNone) {
   term().send_text(" ");
   ASSERT_TRUE(term().wait_for_gone("There is no help")) << term().screen_text();
   answer(term(), "Name of the seller", "Ann Lee");
-  term().send_text("40");
-  expect_price("40");
+  answer(term(), "Price in dollars", "40");
+  pick(term(), choice_prompt_row, "Colour of the goods", 0);
+  pick(term(), yes_no_prompt_row, "Include a warranty", 0);
+  pick(term(), choice_prompt_row, "How are the goods delivered", 1);
+  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Shipping address"));
+  term().send_text("1 Main");
+  ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, "1 Main"));
   term().send_key(Key::f1);
-  ASSERT_TRUE(term().wait_for_text("The whole price, taxes included.")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text("Street, city, state and ZIP code.")) << term().screen_text();
   term().send_key(Key::enter);
-  ASSERT_TRUE(term().wait_for_gone("The whole price")) << term().screen_text();
-  expect_price("40");
+  ASSERT_TRUE(term().wait_for_gone("Street, city")) << term().screen_text();
+  EXPECT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, "1 Main"));
   term().send_key(Key::enter);
-  ASSERT_TRUE(term().wait_for_text_at(choice_prompt_row, question_text_col, "Colour of the goods"))
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"))
       << term().screen_text();
 }
 
