@@ -12,6 +12,7 @@
 #include "cli/document_output.h"
 #include "cli/kind_choice.h"
 #include "cli/package_dir.h"
+#include "cli/part_files.h"
 #include "engine/answer_file.h"
 #include "engine/assemble.h"
 #include "engine/explain.h"
@@ -158,24 +159,12 @@ int run_assemble(int argc, char** argv) {
   const std::optional<ChosenKind> kind = choose_kind(kind_name);
   if (!kind) return CLI_FAULT;
 
-  const std::string path = file_path(PackageFile::questionnaire, kind->questionnaire);
-  auto questionnaire = std::make_unique<LineTable>();
-  if (load_lines(path, *questionnaire, AUTHORED_FILE) != 1)
-    return job_error("cannot read " + path + ": " + load_refusal(path, AUTHORED_FILE));
+  const std::unique_ptr<LineTable> questionnaire = load_questionnaire(*kind);
+  if (!questionnaire) return CLI_FAULT;
   auto tables = std::make_unique<InterviewTables>();
   if (!Assembly(file, read.answers, line.has("allow-missing")).run(*questionnaire, *tables))
     return CLI_FAULT;
-  // A part missing from the package is passed over, as the programs pass it
-  // over; one that is there but cannot be read would go missing unsaid.
-  for (int i = 0; i < tables->part_count; ++i) {
-    const std::string part = template_part_path(tables->part[i]);
-    const int fd = open_for_reading(part, AUTHORED_FILE);
-    if (fd >= 0) {
-      ::close(fd);
-    } else if (errno != ENOENT) {
-      return job_error(part + ": " + read_refusal(errno, AUTHORED_FILE));
-    }
-  }
+  if (const auto unreadable = unreadable_part(*tables)) return job_error(*unreadable);
   if (line.has("explain")) return deliver_explanation(line, *questionnaire, *tables);
   auto document = std::make_unique<LineTable>();
   assemble_document(*tables, *document);

@@ -8,23 +8,50 @@
 
 #include "cli/command_line.h"
 #include "cli/help.h"
+#include "cli/line_dialogs.h"
 #include "launcher/launcher.h"
 
 namespace {
+
+// The document's form and place, as assemble and interview write it.
+constexpr OptionHelp kDocumentFormat{"    --format FORMAT",
+                                     "doc (default: n.doc's bytes), text, pdf, docx or odt"};
+constexpr OptionHelp kOutput{"-o, --output OUT",
+                             "write to OUT (replaced whole); '-': standard output"};
+constexpr OptionHelp kPaper{"    --paper PAPER",
+                            "paper of pdf, docx and odt: letter (default) or a4"};
 
 constexpr OptionHelp kAssembleOptions[] = {
     {"-a, --answers FILE", "the answer file ('-': standard input)"},
     {"    --allow-missing", "questions without an answer take the empty answer"},
     {"    --explain", "each part, the answer that brought it and its lines"},
-    {"    --format FORMAT", "doc (the default: n.doc's bytes), text, pdf, docx or odt"},
-    {"-o, --output OUT", "write to OUT (replaced whole); '-': standard output"},
-    {"    --paper PAPER", "the paper of pdf, docx, odt: letter (the default) or a4"},
+    kDocumentFormat,
+    kOutput,
+    kPaper,
+};
+
+constexpr OptionHelp kInterviewOptions[] = {
+    {"-a, --answers FILE", "offer the answers of an answer file in place"},
+    {"    --answers-out FILE", "write the answers given to FILE, as an answer file"},
+    kDocumentFormat,
+    kOutput,
+    kPaper,
+    {"    --save DESCRIPTION", "save it with its answers, as pre_qlo saves"},
+};
+
+constexpr std::string_view kInterviewDetails[] = {
+    "Each question is written with the document's title, its prompt, its options\n"
+    "numbered, and the answer it already has in brackets; the reply is one line.\n"
+    "The conversation goes to standard error when the document goes to standard\n"
+    "output (no -o, or -o -), else to standard output. With --save and no -o the\n"
+    "document is saved only. An end of input quits, and nothing is written.\n",
+    LINE_INTERVIEW_COMMANDS,
 };
 
 constexpr OptionHelp kExportOptions[] = {
     {"    --format FORMAT", "text (the default: UTF-8), pdf, docx or odt"},
-    {"-o, --output OUT", "write to OUT (replaced whole); '-': standard output"},
-    {"    --paper PAPER", "the paper of pdf, docx, odt: letter (the default) or a4"},
+    kOutput,
+    kPaper,
 };
 
 constexpr std::array kSubcommands{
@@ -62,6 +89,14 @@ constexpr std::array kSubcommands{
         .summary = "Assemble a document from an answer file.",
         .options = kAssembleOptions,
         .run = run_assemble,
+    },
+    Subcommand{
+        .name = "interview",
+        .synopsis = "[OPTION]... KIND",
+        .summary = "Answer a document's questions line by line, without a screen.",
+        .options = kInterviewOptions,
+        .run = run_interview_command,
+        .details = kInterviewDetails,
     },
     Subcommand{
         .name = "list",

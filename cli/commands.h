@@ -24,6 +24,7 @@ struct Subcommand {
   std::span<const OptionHelp> options;  // its own, in its --help
   // argv[0] is the subcommand's name.
   int (*run)(int argc, char** argv);
+  std::span<const std::string_view> details = {};  // paragraphs after the options in its --help
 };
 
 // Every subcommand, in the order `quillo --help` lists them.
@@ -38,6 +39,7 @@ int run_check(int argc, char** argv);
 int run_kinds(int argc, char** argv);
 int run_answers(int argc, char** argv);
 int run_assemble(int argc, char** argv);
+int run_interview_command(int argc, char** argv);
 int run_list(int argc, char** argv);
 int run_export(int argc, char** argv);
 int run_deleted(int argc, char** argv);

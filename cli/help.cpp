@@ -65,6 +65,8 @@ bool print_command_help(std::string_view command) {
   const std::size_t width = widest(kCommonOptions, widest(s->options));
   print_column(s->options, width);
   print_column(kCommonOptions, width);
+  for (const std::string_view paragraph : s->details)
+    std::printf("\n%.*s", static_cast<int>(paragraph.size()), paragraph.data());
   print_bug_address();
   return true;
 }

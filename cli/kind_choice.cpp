@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "engine/catalogue.h"
 #include "formats/document_text.h"
+#include "storage/file_read.h"
 #include "storage/startup.h"
 
 namespace {
@@ -57,4 +58,12 @@ std::optional<ChosenKind> choose_kind(const std::string& kind) {
   }
   job_error(message + " (see 'quillo kinds')");
   return std::nullopt;
+}
+
+std::unique_ptr<LineTable> load_questionnaire(const ChosenKind& kind) {
+  const std::string path = file_path(PackageFile::questionnaire, kind.questionnaire);
+  auto questionnaire = std::make_unique<LineTable>();
+  if (load_lines(path, *questionnaire, AUTHORED_FILE) == 1) return questionnaire;
+  job_error("cannot read " + path + ": " + load_refusal(path, AUTHORED_FILE));
+  return nullptr;
 }

@@ -3,8 +3,11 @@
 // the start of its title when that start is the title of one kind only.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "storage/line_file.h"
 
 struct ChosenKind {
   std::string questionnaire;  // file name, as the catalogue has it
@@ -15,3 +18,6 @@ struct ChosenKind {
 // A questionnaire the catalogue does not list is taken with its own name as
 // the title, so an answer file of a kind being written still assembles.
 std::optional<ChosenKind> choose_kind(const std::string& kind);
+
+// The kind's questionnaire from the package; nullptr after a message.
+std::unique_ptr<LineTable> load_questionnaire(const ChosenKind& kind);

@@ -1,7 +1,8 @@
 # bash completion for quillo: its commands, each command's options (read
 # from its own help, so they never fall behind), the values of --format and
-# --paper, document kinds for answers and assemble, and document numbers for
-# export and restore (read from the package the command line names).
+# --paper, document kinds for answers, assemble and interview, and document
+# numbers for export and restore (read from the package the command line
+# names).
 
 # The commands, from the list in `quillo help`.
 _quillo_commands() {
@@ -45,14 +46,15 @@ _quillo() {
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -d -- "$cur")
       return ;;
-    -a | --answers | -o | --output)
+    -a | --answers | --answers-out | -o | --output)
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return ;;
     --format)
       words='text pdf docx odt'
-      [[ $command == assemble ]] && words='doc text pdf docx odt' ;;
+      [[ $command == assemble || $command == interview ]] && words='doc text pdf docx odt' ;;
     --paper) words='letter a4' ;;
+    --save) return ;;  # a description, typed
     *)
       if [[ $cur == -* && -z $command ]]; then
         words='--help --version --package'
@@ -61,7 +63,7 @@ _quillo() {
       else
         case $command in
           '' | help) words=$(_quillo_commands "$program") ;;
-          answers | assemble)
+          answers | assemble | interview)
             words=$(_quillo_column "$program" 2 kinds "${package[@]}" | sed 's/\.qst$//') ;;
           export) words=$(_quillo_column "$program" 1 list "${package[@]}") ;;
           restore) words=$(_quillo_column "$program" 1 deleted "${package[@]}") ;;

@@ -49,7 +49,8 @@ std::string refused_type_line(const char* term, std::string_view terminfo, bool 
   std::string line;
   if (cannot_address) {
     line = "TERM=" + std::string(term == nullptr ? terminfo : std::string_view(term)) +
-           ": this terminal type cannot move the cursor, which the screens need.";
+           ": this terminal type cannot move the cursor, which the screens need.\n"
+           "Without a screen: quillo interview KIND asks the questions line by line.";
   } else if (term == nullptr) {
     line = "TERM is not set: taken as ibm-pc, whose terminfo entry \"";
     line += terminfo;

@@ -37,10 +37,14 @@ TEST(KitTerm, RefusalLinesNameTheLibraryTheRefusedValueAndTheValidTypes) {
     const char* line;
   };
   const Case cases[] = {
-      {"vt999", "vt999", false, "TERM=vt999: the terminfo database does not know this terminal type."},
+      {"vt999", "vt999", false,
+       "TERM=vt999: the terminfo database does not know this terminal type."},
       {"ega-pc", "linux", false, "TERM=ega-pc: its terminfo entry \"linux\" is missing."},
-      {nullptr, "linux", false, "TERM is not set: taken as ibm-pc, whose terminfo entry \"linux\" is missing."},
-      {"dumb", "dumb", true, "TERM=dumb: this terminal type cannot move the cursor, which the screens need."},
+      {nullptr, "linux", false,
+       "TERM is not set: taken as ibm-pc, whose terminfo entry \"linux\" is missing."},
+      {"dumb", "dumb", true,
+       "TERM=dumb: this terminal type cannot move the cursor, which the screens need.\n"
+       "Without a screen: quillo interview KIND asks the questions line by line."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(refusal_lines("ncurses 6.4.20221231", c.term, c.terminfo, c.cannot_address),

@@ -60,6 +60,9 @@ TEST_F(Completion, CommandsOptionsValuesKindsAndNumbers) {
       {{"answers", "prom"}, "promnote\n"},
       {{"--package", ".", "answers", "prom"}, "promnote\n"},
       {{"assemble", "-a", "x.ans", "bill"}, "billsale\n"},
+      {{"interview", "prom"}, "promnote\n"},
+      {{"interview", "--format", ""}, "doc\ntext\npdf\ndocx\nodt\n"},
+      {{"interview", "--answers-"}, "--answers-out\n"},
       {{"export", ""}, "0\n3\n"},
       {{"restore", ""}, "7\n"},
       {{"check", "dele"}, "deleted\n"},
@@ -71,8 +74,8 @@ TEST_F(Completion, CommandsOptionsValuesKindsAndNumbers) {
   }
   // Every command quillo help lists is offered.
   const std::string all = completed({""});
-  for (const char* command :
-       {"help", "check", "kinds", "answers", "assemble", "list", "export", "deleted", "restore"})
+  for (const char* command : {"help", "check", "kinds", "answers", "assemble", "interview", "list",
+                              "export", "deleted", "restore"})
     EXPECT_NE(all.find(std::string(command) + "\n"), std::string::npos) << command << "\n" << all;
 }
 

@@ -1,6 +1,7 @@
 // A document saved in pre_qlo keeps its answers in n.ans, and quillo
 // assemble over them gives the saved document again: the same bytes, the
-// same lines as UTF-8 text, and a PDF of its printed pages.
+// same lines as UTF-8 text, and a PDF of its printed pages. quillo interview
+// --save saves the same files.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,6 +61,19 @@ TEST(SavedAnswers, AssembleOverTheSavedAnswersGivesTheSavedDocument) {
 
   const std::string saved = dir.read("1.doc");
   ASSERT_TRUE(dir.exists("1.ans")) << dir.read("rev_leg.sys");
+
+  // The same answers typed to quillo interview in another copy of the
+  // package save the same register line, n.doc and n.ans.
+  harness::TempDir typed;
+  write_loan_package(typed);
+  typed.write("replies.txt", "Ann Lee\n1,250.00\n\n");
+  const QuilloRun line =
+      run_quillo({"interview", "loan", "--package", typed.path(), "--save", "Loan to Ann Lee"}, {},
+                 typed.path() + "/replies.txt");
+  ASSERT_EQ(line.exit_code, 0) << line.err;
+  EXPECT_TRUE(line.out.ends_with("Yes or no [yes]: \nSaved as 1.doc.\n")) << line.out;
+  for (const char* file : {"1.doc", "1.ans", "rev_leg.sys"})
+    EXPECT_EQ(typed.read(file), dir.read(file)) << file;
   const auto assemble = [&](const std::vector<std::string>& more) {
     std::vector<std::string> args{"assemble", "--package", dir.path(), "--answers",
                                   dir.path() + "/1.ans"};

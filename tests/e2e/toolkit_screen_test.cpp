@@ -174,7 +174,8 @@ TEST(ToolkitScreen, UnknownTerminalTypeIsRefusedWithTheTerminalUntouched) {
 
 // A terminal that cannot address the cursor (dumb, hard-copy) is refused
 // as an unknown type is: the same lines, naming its TERM and saying why,
-// exit code 2, and nothing else sent.
+// and the command that interviews without a screen; exit code 2, and
+// nothing else sent.
 TEST(ToolkitScreen, TypeThatCannotAddressTheCursorIsRefusedLikeAnUnknownType) {
   const auto refusal = [](const std::string& term) {
     Terminal t(probe("plain", term));
@@ -191,7 +192,10 @@ TEST(ToolkitScreen, TypeThatCannotAddressTheCursorIsRefusedLikeAnUnknownType) {
   };
   std::string unknown = refusal("no-such-terminal");
   const std::string why = "the terminfo database does not know this terminal type.";
-  unknown.replace(unknown.find(why), why.size(), "this terminal type cannot move the cursor, which the screens need.");
+  unknown.replace(unknown.find(why), why.size(),
+                  "this terminal type cannot move the cursor, which the screens need.\n"
+                  "Without a screen: quillo interview KIND asks the questions line by line.");
+  unknown.pop_back();  // the line it adds takes a blank row's place
   EXPECT_EQ(refusal("dumb"), unknown);
 }
 

@@ -1,0 +1,216 @@
+// Every question ends on one reply line; a line that the question cannot take
+// is answered with what is wrong and the question is asked again, as the
+// screen's dialog stays open until its answer passes. A line starting with
+// '/' is a command ("//" starts an answer with a slash).
+#include "cli/line_dialogs.h"
+
+#include <algorithm>
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "charset/ascii_case.h"
+#include "charset/cp437.h"
+#include "engine/amount_reading.h"
+#include "engine/interview_lines.h"
+#include "formats/document_text.h"
+
+namespace {
+
+enum class Command { none, back, help, answers, quit, rest, empty, unknown };
+
+constexpr std::pair<std::string_view, Command> kCommands[] = {
+    {"b", Command::back},    {"back", Command::back}, {"h", Command::help},
+    {"help", Command::help}, {"a", Command::answers}, {"answers", Command::answers},
+    {"q", Command::quit},    {"quit", Command::quit}, {"r", Command::rest},
+    {"rest", Command::rest}, {"e", Command::empty},   {"empty", Command::empty},
+};
+
+Command command_of(std::string_view line) {
+  if (!line.starts_with('/') || line.starts_with("//")) return Command::none;
+  const std::string word = ascii_lower(line.substr(1));
+  for (const auto& [name, command] : kCommands)
+    if (name == word) return command;
+  return Command::unknown;
+}
+
+std::string utf8(std::string_view pc) { return cp437_line_to_utf8(pc); }
+
+// The typed line in PC codes; what is wrong with it when it has a character
+// a document cannot hold.
+std::string pc_codes(std::string_view typed, std::string& pc) {
+  std::size_t bad = 0;
+  if (!utf8_to_cp437(typed, pc, bad))
+    return "The character after \"" + std::string(typed.substr(0, bad)) +
+           "\" cannot be kept in a document; type it another way.\n";
+  if (std::any_of(pc.begin(), pc.end(), [](char c) { return c >= 0 && c < ' '; }))
+    return "A control character (a tab, or a key the line cannot take) is not part of an answer.\n";
+  return {};
+}
+
+// A line as it may be written back: a control character (an escape
+// sequence's lead, say) would act on the terminal, so it shows as '?'.
+std::string shown(std::string line) {
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ') || c == 127; }, '?');
+  return line;
+}
+
+}  // namespace
+
+// A reply that answers the question: the text typed, or the answer in place
+// (Enter on an empty line, or /r), or the empty answer (/e).
+struct LineDialogs::Typed {
+  enum { text, in_place, empty } what = in_place;
+  std::string pc;  // the text typed, in PC codes
+  Reply end = Reply::accept;
+};
+
+void LineDialogs::heading(std::string_view prompt) {
+  out_ << '\n' << utf8(title_) << '\n' << utf8(prompt) << '\n';
+}
+
+void LineDialogs::list_answers() {
+  if (answers_.asked.empty()) {
+    out_ << "No question has been answered yet.\n";
+    return;
+  }
+  out_ << "Answers so far:\n";
+  for (const Response& r : answers_.asked) {
+    std::string_view prompt = r.key;
+    for (int i = 0; i < questionnaire_.count; ++i) {
+      if (question_key(questionnaire_.line[i]) != r.key) continue;
+      prompt = prompt_of(questionnaire_.line[i]);
+      break;
+    }
+    out_ << "  " << utf8(prompt) << ": " << utf8(r.value) << '\n';
+  }
+}
+
+bool LineDialogs::read_reply(const Asking& asking, std::string_view ask, Typed& typed,
+                             Reply& ending) {
+  for (;;) {
+    out_ << ask << std::flush;
+    std::string line;
+    if (!std::getline(in_, line)) {
+      out_ << '\n';
+      input_ended_ = true;
+      ending = Reply::cancel;
+      return false;
+    }
+    if (line.ends_with('\r')) line.pop_back();
+    if (echo_) out_ << shown(line) << '\n';
+    switch (command_of(line)) {
+      case Command::none: {
+        const std::string wrong = pc_codes(line.starts_with('/') ? line.substr(1) : line, typed.pc);
+        if (!wrong.empty()) {
+          out_ << wrong;
+          continue;
+        }
+        typed.what = typed.pc.empty() ? Typed::in_place : Typed::text;
+        return true;
+      }
+      case Command::back:
+        if (!asking.first) {
+          ending = Reply::back;
+          return false;
+        }
+        out_ << "This is the first question; there is none before it.\n";
+        continue;
+      case Command::help:
+        out_ << "There is no help for this question.\n" << LINE_INTERVIEW_COMMANDS;
+        continue;
+      case Command::answers:
+        list_answers();
+        continue;
+      case Command::quit:
+        ending = Reply::cancel;
+        return false;
+      case Command::rest:
+        typed = {.what = Typed::in_place, .pc = {}, .end = Reply::keep_rest};
+        return true;
+      case Command::empty:
+        typed = {.what = Typed::empty, .pc = {}, .end = Reply::accept};
+        return true;
+      case Command::unknown:
+        out_ << "No such command. " << LINE_INTERVIEW_COMMANDS;
+        continue;
+    }
+  }
+}
+
+Reply LineDialogs::ask_text(const Asking& asking, std::string_view prompt, char* buf, int maxlen,
+                            bool amount) {
+  heading(prompt);
+  const std::string in_place = buf;
+  const std::string ask = std::string(amount ? "Amount" : "Answer") +
+                          (in_place.empty() ? "" : " [" + utf8(in_place) + "]") + ": ";
+  for (Typed typed;;) {
+    Reply ending = Reply::cancel;
+    if (!read_reply(asking, ask, typed, ending)) return ending;
+    const std::string value = typed.what == Typed::text       ? typed.pc
+                              : typed.what == Typed::in_place ? in_place
+                                                              : std::string();
+    if (value.size() > static_cast<std::size_t>(std::max(maxlen, 0))) {
+      out_ << "At most " << maxlen << " characters fit here; that answer has " << value.size()
+           << ".\n";
+      continue;
+    }
+    // The amount is read back as the dialog reads it back under its field.
+    const AmountReading reading = amount ? read_amount(value) : AmountReading{};
+    if (amount && !reading.amount) {
+      out_ << reading.text << ". " << AMOUNT_EXAMPLE << ".\n";
+      continue;
+    }
+    buf[value.copy(buf, value.size())] = '\0';
+    if (!reading.text.empty()) out_ << "In words: " << utf8(reading.text) << '\n';
+    return typed.end;
+  }
+}
+
+Reply LineDialogs::ask_choice(const Asking& asking, std::string_view prompt,
+                              std::span<const ChoiceOption> options, int& chosen) {
+  heading(prompt);
+  for (std::size_t j = 0; j < options.size(); ++j) {
+    out_ << "  " << j + 1 << ". " << utf8(options[j].text) << '\n';
+    for (int k = 0; k < options[j].continuation_count; ++k)
+      out_ << "     " << utf8(options[j].continuation[k]) << '\n';
+  }
+  const int count = static_cast<int>(options.size());
+  const std::string ask = "Number [" + std::to_string(chosen + 1) + "]: ";
+  for (Typed typed;;) {
+    Reply ending = Reply::cancel;
+    if (!read_reply(asking, ask, typed, ending)) return ending;
+    if (typed.what == Typed::in_place) return typed.end;
+    const std::string wanted = ascii_lower(typed.pc);
+    const bool digits = !wanted.empty() && wanted.size() < 3 &&
+                        wanted.find_first_not_of("0123456789") == std::string::npos;
+    int picked = digits ? std::stoi(wanted) - 1 : -1;
+    for (int j = 0; j < count && picked < 0 && !digits; ++j)
+      if (ascii_lower(options[static_cast<std::size_t>(j)].text) == wanted) picked = j;
+    if (picked >= 0 && picked < count) {
+      chosen = picked;
+      return typed.end;
+    }
+    out_ << "Type the number of an option, 1 to " << count << ".\n";
+  }
+}
+
+Reply LineDialogs::ask_yes_no(const Asking& asking, std::string_view prompt, bool& yes) {
+  heading(prompt);
+  const std::string ask = std::string("Yes or no [") + (yes ? "yes" : "no") + "]: ";
+  for (Typed typed;;) {
+    Reply ending = Reply::cancel;
+    if (!read_reply(asking, ask, typed, ending)) return ending;
+    if (typed.what == Typed::in_place) return typed.end;
+    const std::string word = ascii_lower(typed.pc);
+    const std::optional<bool> value = word == "y"   ? std::optional(true)
+                                      : word == "n" ? std::optional(false)
+                                                    : yes_no_value(word);
+    if (value) {
+      yes = *value;
+      return typed.end;
+    }
+    out_ << "Type yes or no.\n";
+  }
+}
