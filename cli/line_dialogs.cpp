@@ -66,8 +66,9 @@ struct LineDialogs::Typed {
   Reply end = Reply::accept;
 };
 
-void LineDialogs::heading(std::string_view prompt) {
+void LineDialogs::heading(const Asking& asking, std::string_view prompt) {
   out_ << '\n' << utf8(title_) << '\n' << utf8(prompt) << '\n';
+  if (!asking.help.empty()) out_ << "(/h shows help on this question)\n";
 }
 
 void LineDialogs::list_answers() {
@@ -118,7 +119,18 @@ bool LineDialogs::read_reply(const Asking& asking, std::string_view ask, Typed& 
         out_ << "This is the first question; there is none before it.\n";
         continue;
       case Command::help:
-        out_ << "There is no help for this question.\n" << LINE_INTERVIEW_COMMANDS;
+        if (asking.help.empty()) {
+          out_ << "There is no help for this question.\n";
+        } else {
+          out_ << "Help:\n";
+          // The lines are joined by '\n', which code page 437 would show as a glyph.
+          for (std::string_view rest = asking.help; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            out_ << "  " << utf8(rest.substr(0, end)) << '\n';
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+          }
+        }
+        out_ << LINE_INTERVIEW_COMMANDS;
         continue;
       case Command::answers:
         list_answers();
@@ -141,7 +153,7 @@ bool LineDialogs::read_reply(const Asking& asking, std::string_view ask, Typed& 
 
 Reply LineDialogs::ask_text(const Asking& asking, std::string_view prompt, char* buf, int maxlen,
                             bool amount) {
-  heading(prompt);
+  heading(asking, prompt);
   const std::string in_place = buf;
   const std::string ask = std::string(amount ? "Amount" : "Answer") +
                           (in_place.empty() ? "" : " [" + utf8(in_place) + "]") + ": ";
@@ -170,7 +182,7 @@ Reply LineDialogs::ask_text(const Asking& asking, std::string_view prompt, char*
 
 Reply LineDialogs::ask_choice(const Asking& asking, std::string_view prompt,
                               std::span<const ChoiceOption> options, int& chosen) {
-  heading(prompt);
+  heading(asking, prompt);
   for (std::size_t j = 0; j < options.size(); ++j) {
     out_ << "  " << j + 1 << ". " << utf8(options[j].text) << '\n';
     for (int k = 0; k < options[j].continuation_count; ++k)
@@ -197,7 +209,7 @@ Reply LineDialogs::ask_choice(const Asking& asking, std::string_view prompt,
 }
 
 Reply LineDialogs::ask_yes_no(const Asking& asking, std::string_view prompt, bool& yes) {
-  heading(prompt);
+  heading(asking, prompt);
   const std::string ask = std::string("Yes or no [") + (yes ? "yes" : "no") + "]: ";
   for (Typed typed;;) {
     Reply ending = Reply::cancel;

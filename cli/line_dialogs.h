@@ -50,7 +50,7 @@ class LineDialogs : public InterviewDialogs {
   // the answers so far, Back at the first question) were answered; false
   // when the question ends without an answer, with `ending` then set.
   bool read_reply(const Asking& asking, std::string_view ask, Typed& typed, Reply& ending);
-  void heading(std::string_view prompt);
+  void heading(const Asking& asking, std::string_view prompt);
   void list_answers();
 
   std::istream& in_;

@@ -82,7 +82,8 @@ void write_loan(const harness::TempDir& dir) {
   write_dos(dir, "pre_leg.sys", "guide.txt Guide\nloan.qst Loan Agreement\n");
   write_dos(dir, "guide.txt", "A guide.\n");
   write_dos(dir, "loan.qst",
-            "#100\n@1 Name of the borrower\n!2 Amount lent\n"
+            "#100\n@1 Name of the borrower\n!2 Amount lent\n? In figures: dollars and cents.\n"
+            "? Write no words.\n"
             "@3/@/@ How is it repaid?\nIn one sum\nIn monthly parts\nAnother way\n"
             "#101 Add the standard terms\n");
   write_dos(dir, "100.arm", "Borrower: @1\n Sum: $@2 (!2 Dollars)\n Repaid: @3\n");
@@ -99,11 +100,12 @@ std::vector<std::string> loan_args(const harness::TempDir& dir, std::vector<std:
 TEST(QuilloInterview, CommandsRefusalsAndTheDocumentAtTheEnd) {
   harness::TempDir dir;
   write_loan(dir);
-  // Back at the first question stays there; help and the list answer and ask
-  // again; refused amounts are explained and asked again; Back from the
-  // amount keeps the name in place; the last option asks for the text.
+  // Back at the first question stays there; help (the question's own, when it
+  // has some) and the list answer and ask again; refused amounts are
+  // explained and asked again; Back from the amount keeps the name in place;
+  // the last option asks for the text.
   const QuilloRun run = interview(dir, loan_args(dir, {}),
-                                  "/b\n/h\nAnn Lee\n12,50\n/a\n/b\n\n1,250.5\n/x\n1,250.00\n"
+                                  "/b\n/h\nAnn Lee\n/h\n12,50\n/a\n/b\n\n1,250.5\n/x\n1,250.00\n"
                                   "4\n3\n/b\n3\nIn kind\nno\n",
                                   {"TERM=dumb"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -116,6 +118,8 @@ TEST(QuilloInterview, CommandsRefusalsAndTheDocumentAtTheEnd) {
            "Answer: /h\nThere is no help for this question.\nType the answer",
            "Amount: 12,50\nA comma comes before each group of three digits. Type an amount such as "
            "1,250.00.\nAmount: ",
+           "Amount lent\n(/h shows help on this question)\nAmount: /h\nHelp:\n  In figures: dollars "
+           "and cents.\n  Write no words.\nType the answer",
            "Amount: /a\nAnswers so far:\n  Name of the borrower: Ann Lee\nAmount: /b\n",
            "Name of the borrower\nAnswer [Ann Lee]: \n",
            "Amount: 1,250.5\nThe cents are two digits after the period.",
