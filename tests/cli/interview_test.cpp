@@ -134,6 +134,40 @@ TEST(QuilloInterview, CommandsRefusalsAndTheDocumentAtTheEnd) {
   EXPECT_EQ(talk.find('\x1b'), std::string::npos);
 }
 
+// On a terminal that cannot move the cursor, as a person at a dumb terminal
+// or a screen reader meets it: the terminal echoes what is typed, so the
+// replies are not written again, and each question follows the last line.
+TEST(QuilloInterview, OnADumbTerminal) {
+  harness::TempDir dir;
+  write_loan(dir);
+  harness::Options o;
+  o.argv = {QUILLO_PROGRAM, "interview", "loan",          "--package", dir.path(),
+            "-o",           dir.path() + "/loan.txt", "--format",  "text"};
+  o.term = "dumb";
+  harness::Terminal t(o);
+  for (const auto& [asked, reply] : {std::pair{"Answer: ", "Ann Lee"},
+                                     std::pair{"Amount: ", "1,250.00"}, std::pair{"Number [1]: ", "2"},
+                                     std::pair{"Yes or no [yes]: ", "n"}}) {
+    ASSERT_TRUE(t.wait_for_text(asked)) << t.screen_text();
+    t.send_text(reply);
+    t.send_key(harness::Key::enter);
+    ASSERT_TRUE(t.wait_for_text(std::string(asked) + reply)) << t.screen_text();
+  }
+  ASSERT_TRUE(t.wait_exit()) << t.screen_text();
+  EXPECT_EQ(t.exit_code(), 0);
+  std::string screen;
+  for (int row = 0; row < t.rows(); ++row) {
+    const std::string line = t.row_text(row);
+    screen += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+  }
+  EXPECT_NE(screen.find("Answer: Ann Lee\n\nLoan Agreement\nAmount lent"), std::string::npos)
+      << screen;
+  EXPECT_EQ(screen.find("Ann Lee\nAnn Lee"), std::string::npos) << screen;
+  EXPECT_EQ(dir.read("loan.txt"),
+            "Borrower: Ann Lee \n Sum: $1,250.00 ( one thousand two hundred fifty & no/100 "
+            "Dollars)\n Repaid: In monthly parts \n");
+}
+
 TEST(QuilloInterview, QuitAndEndOfInputWriteNothing) {
   harness::TempDir dir;
   write_loan(dir);
