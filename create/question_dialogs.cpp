@@ -105,6 +105,12 @@ class QuestionForm {
   }
 
   int win() const { return win_; }
+  // Where the user is: the question's place on the path, in the top right
+  // corner, above every dialog's texts.
+  void progress(const Asking& asking) {
+    const std::string text = "Question " + std::to_string(asking.answered + 1);
+    win_print_at(win_, 0, QUESTION_COLS - 1 - static_cast<int>(text.size()), text, text_attr, 0);
+  }
   void heading(int row) {
     win_puts_at(win_, row, heading_col(title_), title_, 0);
   }
@@ -171,6 +177,7 @@ Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, c
                                 bool amount) {
   QuestionForm form(title_);
   if (form.win() == -1) return Reply::cancel;
+  form.progress(asking);
   form.heading(4);
   const std::string label = fitted(prompt, 16);
   text_field field{.buf = buf,
@@ -216,6 +223,7 @@ Reply QuestionDialogs::ask_choice(const Asking& asking, std::string_view prompt,
   }
   QuestionForm form(title_);
   if (form.win() == -1) return Reply::cancel;
+  form.progress(asking);
   form.heading(1);
   form.text(3, prompt);
 
@@ -240,6 +248,7 @@ Reply QuestionDialogs::ask_choice(const Asking& asking, std::string_view prompt,
 Reply QuestionDialogs::ask_yes_no(const Asking& asking, std::string_view prompt, bool& yes) {
   QuestionForm form(title_);
   if (form.win() == -1) return Reply::cancel;
+  form.progress(asking);
   form.heading(1);
   form.text(4, prompt);
   std::uint8_t yes_value = 0;

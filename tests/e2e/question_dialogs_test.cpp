@@ -182,4 +182,21 @@ TEST_F(QuestionDialogs, F1ShowsTheHelpOfTheQuestionOrSaysThereIsNone) {
       << term().screen_text();
 }
 
+// The question window's top row counts the questions of the path: the one
+// shown is the third after two answers, and Back counts down.
+TEST_F(QuestionDialogs, TheBorderSaysWhichQuestionOfThePathIsShown) {
+  constexpr int count_row = 4;
+  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Name of the seller"));
+  ASSERT_TRUE(term().wait_for_text("Question 1")) << term().screen_text();
+  EXPECT_NE(term().row_text(count_row).find("Question 1"), std::string::npos);
+  answer(term(), "Name of the seller", "Ann Lee");
+  answer(term(), "Price in dollars", "40");
+  ASSERT_TRUE(term().wait_for_text_at(choice_prompt_row, question_text_col, "Colour of the goods"));
+  ASSERT_TRUE(term().wait_for_text("Question 3")) << term().screen_text();
+  EXPECT_NE(term().row_text(count_row).find("Question 3"), std::string::npos);
+  term().send_key(Key::pgup);
+  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Price in dollars"));
+  ASSERT_TRUE(term().wait_for_text("Question 2")) << term().screen_text();
+}
+
 }  // namespace
