@@ -123,12 +123,28 @@ std::string footer(std::string_view title, const Paper& paper) {
   return x.finish();
 }
 
+// The text's tabs as Word's tab elements between its runs.
+void runs(XmlWriter& x, std::string_view text) {
+  for (std::size_t tab; (tab = text.find('\t')) != std::string_view::npos;) {
+    run(x, text.substr(0, tab));
+    x.open("w:r").leaf("w:tab").close();
+    text.remove_prefix(tab + 1);
+  }
+  run(x, text);
+}
+
 void paragraph(XmlWriter& x, const WordParagraph& p, const Paper& paper) {
   x.open("w:p");
-  if (p.keep_with_next || p.keep_together || p.indent > 0) {
+  if (p.keep_with_next || p.keep_together || p.indent > 0 || !p.tabs.empty()) {
     x.open("w:pPr");
     if (p.keep_with_next) x.leaf("w:keepNext");
     if (p.keep_together) x.leaf("w:keepLines");
+    if (!p.tabs.empty()) {
+      x.open("w:tabs");
+      for (const int column : p.tabs)
+        x.leaf("w:tab", {{"w:val", "left"}, {"w:pos", twips(columns_width(paper, column))}});
+      x.close();
+    }
     if (p.centred) {
       x.leaf("w:jc", {{"w:val", "center"}});
     } else if (p.indent > 0) {
@@ -136,7 +152,7 @@ void paragraph(XmlWriter& x, const WordParagraph& p, const Paper& paper) {
     }
     x.close();
   }
-  if (!p.text.empty()) run(x, p.text);
+  if (!p.text.empty()) runs(x, p.text);
   x.close();
 }
 

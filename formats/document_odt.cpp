@@ -47,16 +47,16 @@ std::string meta(std::string_view title) {
   return x.finish();
 }
 
-// A paragraph's look: its indentation, centring and keeps.
-using Look = std::tuple<int, bool, bool, bool>;
+// A paragraph's look: its indentation, centring, keeps and tab stops.
+using Look = std::tuple<int, bool, bool, bool, std::vector<int>>;
 
 Look look_of(const WordParagraph& p) {
-  return {p.centred ? 0 : p.indent, p.centred, p.keep_with_next, p.keep_together};
+  return {p.centred ? 0 : p.indent, p.centred, p.keep_with_next, p.keep_together, p.tabs};
 }
 
 // Spaces in ODF collapse unless written as text:s; a run keeps its first
 // blank as a character and counts the rest.
-void spaced_text(XmlWriter& x, std::string_view text) {
+void spaced_run(XmlWriter& x, std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t blanks = text.find("  ", pos);
     if (blanks == std::string_view::npos) {
@@ -70,16 +70,32 @@ void spaced_text(XmlWriter& x, std::string_view text) {
   }
 }
 
+void spaced_text(XmlWriter& x, std::string_view text) {
+  for (std::size_t tab; (tab = text.find('\t')) != std::string_view::npos;) {
+    spaced_run(x, text.substr(0, tab));
+    x.leaf("text:tab");
+    text.remove_prefix(tab + 1);
+  }
+  spaced_run(x, text);
+}
+
 void paragraph_style(XmlWriter& x, const std::string& name, const Look& look, const Paper& paper) {
-  const auto& [indent, centred, with_next, together] = look;
+  const auto& [indent, centred, with_next, together, tabs] = look;
   x.open("style:style", {{"style:name", name},
                          {"style:family", "paragraph"},
                          {"style:parent-style-name", "Standard"}});
-  x.leaf("style:paragraph-properties", {{"fo:text-indent", points(columns_width(paper, indent))},
-                                        {"fo:text-align", centred ? "center" : "start"},
-                                        {"fo:keep-with-next", with_next ? "always" : "auto"},
-                                        {"fo:keep-together", together ? "always" : "auto"}});
-  x.close();
+  x.open("style:paragraph-properties",
+         {{"fo:text-indent", points(columns_width(paper, indent))},
+          {"fo:text-align", centred ? "center" : "start"},
+          {"fo:keep-with-next", with_next ? "always" : "auto"},
+          {"fo:keep-together", together ? "always" : "auto"}});
+  if (!tabs.empty()) {
+    x.open("style:tab-stops");
+    for (const int column : tabs)
+      x.leaf("style:tab-stop", {{"style:position", points(columns_width(paper, column))}});
+    x.close();
+  }
+  x.close().close();
 }
 
 std::string content(const LineTable& document, const Paper& paper) {

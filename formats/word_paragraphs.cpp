@@ -20,20 +20,44 @@ constexpr int kLeastCentredIndent = 5;
 // shorter ones are blanks to fill in.
 constexpr std::size_t kSignatureRule = 10;
 
+// Three blanks or more inside a line line up what follows them with the
+// lines about it (a caption's case number, the date beside a signature);
+// two are the end of a sentence.
+constexpr std::string_view kAligningBlanks = "   ";
+
 struct Shape {
   WordParagraph paragraph;
   int lines = 1;
+  std::string_view body;  // its text in code page 437, as paragraph.text
   std::size_t length = 0;  // of its text, in the document's columns
 };
 
 Shape shape_of(const WrappedParagraph& p) {
   const std::string_view text = p.text;
   const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {.paragraph = {}, .lines = p.lines};
+  if (start == std::string_view::npos) return {.paragraph = {}, .lines = p.lines, .body = {}};
   const std::string_view body = text.substr(start, text.find_last_not_of(' ') + 1 - start);
-  return {.paragraph = {.text = cp437_line_to_utf8(body), .indent = static_cast<int>(start)},
+  return {.paragraph = {.text = cp437_line_to_utf8(body),
+                        .indent = static_cast<int>(start),
+                        .tabs = {}},
           .lines = p.lines,
+          .body = body,
           .length = body.size()};
+}
+
+// In a line of its own, a tab to a stop at the column the blanks reached
+// keeps what follows them there in any typeface.
+void align_columns(Shape& s) {
+  if (s.lines > 1 || s.paragraph.centred) return;
+  std::string text;
+  std::size_t from = 0;
+  for (std::size_t run; (run = s.body.find(kAligningBlanks, from)) != std::string_view::npos;) {
+    const std::size_t next = s.body.find_first_not_of(' ', run);  // the body ends in no blank
+    (text += cp437_line_to_utf8(s.body.substr(from, run - from))) += '\t';
+    s.paragraph.tabs.push_back(s.paragraph.indent + static_cast<int>(next));
+    from = next;
+  }
+  if (!s.paragraph.tabs.empty()) s.paragraph.text = text + cp437_line_to_utf8(s.body.substr(from));
 }
 
 bool looks_centred(const Shape& s) {
@@ -100,9 +124,11 @@ void keep_heading_with_text(std::vector<Shape>& shapes, std::size_t heading) {
 }  // namespace
 
 std::vector<WordParagraph> word_paragraphs(const LineTable& document) {
+  const std::vector<WrappedParagraph> unwrapped = unwrap_document(document);
   std::vector<Shape> shapes;
-  for (const WrappedParagraph& p : unwrap_document(document)) shapes.push_back(shape_of(p));
+  for (const WrappedParagraph& p : unwrapped) shapes.push_back(shape_of(p));
   centre_headings(shapes);
+  for (Shape& s : shapes) align_columns(s);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     if (shapes[i].paragraph.centred) keep_heading_with_text(shapes, i);
     if (shapes[i].length > 0 && is_signature_line(shapes[i])) keep_signing_block(shapes, i);

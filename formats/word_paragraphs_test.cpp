@@ -72,6 +72,23 @@ TEST(WordParagraphs, CentredWhereTheDocumentCentresByHandHeadingsKeptWithTheirTe
   EXPECT_EQ(with_next, "kkkkk.....");
 }
 
+TEST(WordParagraphs, BlanksThatLineUpAColumnBecomeATabToItsColumn) {
+  const auto doc = document_of({
+      spaces(3) + "v." + spaces(40) + "Case No. 2027SC004417",
+      "",
+      spaces(3) + std::string(36, '_') + spaces(6) + "Date: ______________ ",
+      spaces(3) + "End of it.  Two blanks end a sentence. ",
+  });
+  const std::vector<WordParagraph> got = word_paragraphs(*doc);
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].text, "v.\tCase No. 2027SC004417");
+  EXPECT_EQ(got[0].tabs, std::vector<int>{45});
+  EXPECT_EQ(got[2].text, std::string(36, '_') + "\tDate: ______________");
+  EXPECT_EQ(got[2].tabs, std::vector<int>{45});
+  EXPECT_EQ(got[3].text, "End of it.  Two blanks end a sentence.");
+  EXPECT_TRUE(got[3].tabs.empty());
+}
+
 TEST(WordParagraphs, SigningAndNotaryBlocksHoldTogether) {
   const std::string rule = spaces(3) + std::string(36, '_') + " ";
   const auto doc = document_of({

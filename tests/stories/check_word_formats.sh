@@ -12,12 +12,12 @@ expected=${story%.ans}.doc
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-words() { tr -d '\r' | tr -s ' \n' '\n\n' | sed '/^$/d'; }
+words() { tr -d '\r' | tr -s ' \t\n' '\n\n\n' | sed '/^$/d'; }
 
 # The reader's paragraphs (its non-empty lines) against the expected lines.
 check_paragraphs() {
   awk -v doc="$expected" '
-    function squeeze(s) { gsub(/ +/, " ", s); sub(/^ /, "", s); sub(/ $/, "", s); return s }
+    function squeeze(s) { gsub(/[ \t]+/, " ", s); sub(/^ /, "", s); sub(/ $/, "", s); return s }
     BEGIN { while ((getline raw < doc) > 0) { sub(/\r$/, "", raw); d[++m] = raw } }
     NF { par[++n] = squeeze($0) }
     END {
