@@ -12,6 +12,7 @@
 
 #include "create/question_dialogs.h"
 #include "document_screens/message_box.h"
+#include "document_screens/save.h"
 #include "document_screens/viewer.h"
 #include "engine/answer_file.h"
 #include "engine/assemble.h"
@@ -38,6 +39,14 @@ const CatalogueEntry* kind_in(const Catalogue& catalogue, std::string_view kind)
   return nullptr;
 }
 
+// The description the save of an edit offers: the old one marked, once,
+// within what the dialog takes.
+std::string edited_description(std::string_view old) {
+  constexpr std::string_view mark = " (edited)";
+  if (old.ends_with(mark)) return std::string(old);
+  return std::string(old.substr(0, DESCRIPTION_LENGTH - mark.size())) + std::string(mark);
+}
+
 std::string unused_message(int unused) {
   return unused == 1 ? "1 answer could not be reused:"
                      : std::to_string(unused) + " answers could not be reused:";
@@ -47,12 +56,15 @@ std::string unused_message(int unused) {
 
 Ending view_interview_document(const CatalogueEntry& kind, const LineTable& questionnaire,
                                InterviewTables& tables, InterviewAnswers answers,
-                               LineTable& document, int document_window, std::string description) {
+                               LineTable& document, int document_window, std::string description,
+                               std::optional<RegisterEntry> edited_from) {
   QuestionDialogs dialogs(kind.title.data());
   LineSources sources;
   assemble_document(tables, document, sources);
   EditableDocument editable{
-      .answers = {answer_file_text(kind.file_name.data(), answers.asked), std::move(description)},
+      .answers = {.answer_file = answer_file_text(kind.file_name.data(), answers.asked),
+                  .description = std::move(description),
+                  .edited_from = std::move(edited_from)},
       .edit = {},
       .why = [&](int line) { return line_reason(questionnaire, tables, sources, line); }};
   // A cancelled edit keeps the answers of the document on screen.
@@ -129,5 +141,6 @@ std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int docume
   if (tables->interview_active == 0) return std::nullopt;
   auto document = std::make_unique<LineTable>();
   return view_interview_document(*saved->kind, questionnaire, *tables, std::move(answers),
-                                 *document, document_window, entry.description.data());
+                                 *document, document_window,
+                                 edited_description(entry.description.data()), entry);
 }

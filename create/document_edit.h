@@ -16,10 +16,13 @@
 
 // Assembles the completed interview into document and shows it in the
 // viewer until the user leaves it (the viewer's ending). A save writes the
-// answers beside the document; `description` is offered by the save's dialog.
+// answers beside the document; `description` is offered by the save's
+// dialog, and a save of an edit asks first whether it replaces the saved
+// document it was `edited_from`.
 Ending view_interview_document(const CatalogueEntry& kind, const LineTable& questionnaire,
                                InterviewTables& tables, InterviewAnswers answers,
-                               LineTable& document, int document_window, std::string description);
+                               LineTable& document, int document_window, std::string description,
+                               std::optional<RegisterEntry> edited_from = std::nullopt);
 
 // "n.ans" beside a register entry's "n.doc"; nullopt for a line whose file
 // is no plain "name.doc".

@@ -7,18 +7,20 @@
 #include <cstdint>
 #include <optional>
 
-#include "program_screen/colours.h"
-#include "program_screen/screen_frame.h"
 #include "document_screens/dialog_box.h"
 #include "document_screens/message_box.h"
-#include "storage/save_file.h"
 #include "document_screens/viewer.h"
+#include "document_screens/yes_no_box.h"
+#include "program_screen/colours.h"
+#include "program_screen/screen_frame.h"
+#include "storage/save_file.h"
 #include "toolkit/form.h"
 #include "toolkit/kit.h"
+#include "toolkit/output.h"
 
 namespace {
 
-constexpr int description_length = 70;
+constexpr int description_length = static_cast<int>(DESCRIPTION_LENGTH);
 
 choice_field button(std::uint8_t* value, const char* label, std::int16_t col) {
   return choice_field{.value = value,
@@ -57,18 +59,47 @@ bool describe(const std::uint8_t& go_on, const char* text) {
   return run != -1 && go_on == 1;
 }
 
-SaveResult write_described(const LineTable& document, const char* text, SaveAnswers* answers) {
+SaveResult write_described(const LineTable& document, const char* text, SaveAnswers* answers,
+                           bool replace) {
   if (answers == nullptr) return write_saved_document(document, text);
-  SaveResult result = write_saved_document(document, text, answers->answer_file);
-  if (result.saved) answers->description = text;
+  SaveResult result = replace ? write_replacing_document(document, text, answers->answer_file,
+                                                         *answers->edited_from)
+                              : write_saved_document(document, text, answers->answer_file);
+  if (result.saved) {
+    answers->description = text;
+    answers->edited_from.reset();
+  }
   return result;
+}
+
+// For an edit of a saved document: whether the save replaces it (true),
+// keeps both (false), or is cancelled (nullopt).
+std::optional<bool> ask_replace(const SaveAnswers* answers) {
+  if (answers == nullptr || !answers->edited_from) return false;
+  win_spec spec = dialog_box_spec(10, 8, colour::grey_on_black);
+  const int win = win_create(-1, nullptr, &spec, 1);
+  if (win == -1) return std::nullopt;
+  win_print_at(win, 2, 6, "Replace the document it was edited from?", colour::white_on_red, 1);
+  show_legend(LEGEND_REPLACE_CONFIRM);
+  return run_two_buttons(win, spec, 4, 7, "Replace", "Keep both", true);
+}
+
+// What became of the document a save replaced, when not simply that.
+void tell_replacement(const SaveResult& result) {
+  if (!result.kept_as.empty()) {
+    show_message(
+        "The document it replaces is kept among the",
+        "deleted documents as " + result.kept_as + " (quillo restore " + result.kept_as + ").");
+  } else if (!result.not_replaced.empty()) {
+    show_message("Saved beside the old document, which stays:", result.not_replaced + ".");
+  }
 }
 
 // Runs the dialog; a confirmed description is written before the dialog
 // closes, so the document is on disk once the dialog has left the screen.
 // nullopt when the user cancelled.
 std::optional<SaveResult> run_dialog(const SavePrompt& prompt, const LineTable& document,
-                                     SaveAnswers* answers) {
+                                     SaveAnswers* answers, bool replace) {
   std::array<char, description_length + 1> text{};
   if (answers != nullptr) answers->description.copy(text.data(), description_length);
   win_spec spec = dialog_box_spec(10, 8, colour::grey_on_black);
@@ -92,7 +123,8 @@ std::optional<SaveResult> run_dialog(const SavePrompt& prompt, const LineTable& 
     return std::nullopt;
   }
   std::optional<SaveResult> result;
-  if (describe(go_on, text.data())) result = write_described(document, text.data(), answers);
+  if (describe(go_on, text.data()))
+    result = write_described(document, text.data(), answers, replace);
   form_close();
   return result;
 }
@@ -100,12 +132,15 @@ std::optional<SaveResult> run_dialog(const SavePrompt& prompt, const LineTable& 
 }  // namespace
 
 void save_document(const SavePrompt& prompt, const LineTable& document, SaveAnswers* answers) {
+  const std::optional<bool> replace = ask_replace(answers);
+  if (!replace) return;
   kit_curs_set(1);
-  const std::optional<SaveResult> result = run_dialog(prompt, document, answers);
+  const std::optional<SaveResult> result = run_dialog(prompt, document, answers, *replace);
   kit_curs_set(0);
   if (!result) return;
   if (result->saved) {
     saved_flag = 1;
+    tell_replacement(*result);
   } else {
     show_message("The document was not saved.", result->failure);
   }

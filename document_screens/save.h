@@ -2,10 +2,14 @@
 // document file n.doc and its register line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include <optional>
+
 #include "storage/line_file.h"
+#include "storage/register.h"
 
 // A prompt of the description dialog and the column it stands at.
 struct SavePrompt {
@@ -17,12 +21,19 @@ inline constexpr SavePrompt SAVE_PROMPT{.text = "Enter document description:", .
 inline constexpr SavePrompt SAVE_PROMPT_UNSAVED{
     .text = "Document has not been saved; Enter description:", .col = 1};
 
+// The most the description dialog takes.
+inline constexpr std::size_t DESCRIPTION_LENGTH = 70;
+
 // What a document assembled from an interview is saved with: the bytes of
 // its answers file n.ans, and the description the dialog offers (the one it
 // was last saved under, or an edited document's old one; empty for none).
 struct SaveAnswers {
   std::string answer_file;
   std::string description;
+  // The saved document an edit came from, until the edit is saved: the
+  // save first asks whether it replaces that one (moved into deleted/) or
+  // is kept beside it.
+  std::optional<RegisterEntry> edited_from;
 };
 
 // Runs the dialog; on an accepted description writes the document (and its

@@ -24,7 +24,8 @@ void put_centred(int win, int row, std::string_view text) {
 
 }  // namespace
 
-bool run_yes_no_buttons(int win, const win_spec& spec, int yes_row, int col, bool yes_chosen) {
+std::optional<bool> run_two_buttons(int win, const win_spec& spec, int first_row, int col,
+                                    const char* first, const char* second, bool first_chosen) {
   std::uint8_t yes = 0;
   std::uint8_t no = 0;
   const auto button = [&](std::uint8_t* value, const char* label, int row) {
@@ -36,10 +37,10 @@ bool run_yes_no_buttons(int win, const win_spec& spec, int yes_row, int col, boo
                         .col = static_cast<std::int16_t>(col),
                         .group = YES_NO_GROUP};
   };
-  choice_field yes_field = button(&yes, "Yes", yes_row);
-  choice_field no_field = button(&no, "No", yes_row + 2);
-  form_spec form{.entries = {{{yes_chosen ? FORM_RADIO_ON : FORM_RADIO, &yes_field},
-                              {yes_chosen ? FORM_RADIO : FORM_RADIO_ON, &no_field},
+  choice_field yes_field = button(&yes, first, first_row);
+  choice_field no_field = button(&no, second, first_row + 2);
+  form_spec form{.entries = {{{first_chosen ? FORM_RADIO_ON : FORM_RADIO, &yes_field},
+                              {first_chosen ? FORM_RADIO : FORM_RADIO_ON, &no_field},
                               {FORM_END, {}}}},
                  .spec = spec,
                  .win = static_cast<std::int16_t>(win),
@@ -47,11 +48,16 @@ bool run_yes_no_buttons(int win, const win_spec& spec, int yes_row, int col, boo
                  .delete_on_close = 1};
   if (form_open(&form) == -1) {
     win_delete(win, 0);
-    return false;
+    return std::nullopt;
   }
   const int result = form_run();
   form_close();
-  return result != -1 && yes == 1;
+  if (result == -1) return std::nullopt;
+  return yes == 1;
+}
+
+bool run_yes_no_buttons(int win, const win_spec& spec, int yes_row, int col, bool yes_chosen) {
+  return run_two_buttons(win, spec, yes_row, col, "Yes", "No", yes_chosen).value_or(false);
 }
 
 bool ask_yes_no_box(std::string_view question, bool yes_chosen) {

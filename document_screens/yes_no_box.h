@@ -3,6 +3,7 @@
 // as it was when the box closes.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "toolkit/window.h"
@@ -14,3 +15,8 @@ bool ask_yes_no_box(std::string_view question, bool yes_chosen);
 // The two radio buttons in a box window made from spec:
 // Yes at yes_row, No two rows below, both at col; deletes the window.
 bool run_yes_no_buttons(int win, const win_spec& spec, int yes_row, int col, bool yes_chosen);
+
+// The same with other labels, first over second: true for the first chosen
+// with Enter, false for the second, nullopt for Escape.
+std::optional<bool> run_two_buttons(int win, const win_spec& spec, int first_row, int col,
+                                    const char* first, const char* second, bool first_chosen);

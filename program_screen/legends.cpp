@@ -101,6 +101,9 @@ constexpr auto DESCRIPTION_KEYS =
 constexpr auto PRINT_CONFIRM_ACTIONS = pc("│Select Yes/No│Process│Document│");
 constexpr auto PRINT_CONFIRM_KEYS = pc("│    ↑   ↓    │ Enter │ Escape │");
 
+constexpr auto REPLACE_CONFIRM_ACTIONS = pc("│Replace/keep both│Process│Document│");
+constexpr auto REPLACE_CONFIRM_KEYS = pc("│      ↑   ↓      │ Enter │ Escape │");
+
 constexpr auto CHOICE_ACTIONS =
     pc("│Select choice│Continue/cancel│Process│Previous│Keep answers│Help│");
 constexpr auto CHOICE_KEYS =
@@ -136,6 +139,8 @@ constinit const Legend LEGEND_TEXT_ANSWER{TEXT_ANSWER_ACTIONS.view(), TEXT_ANSWE
 constinit const Legend LEGEND_DESCRIPTION{DESCRIPTION_ACTIONS.view(), DESCRIPTION_KEYS.view()};
 constinit const Legend LEGEND_PRINT_CONFIRM{PRINT_CONFIRM_ACTIONS.view(),
                                             PRINT_CONFIRM_KEYS.view()};
+constinit const Legend LEGEND_REPLACE_CONFIRM{REPLACE_CONFIRM_ACTIONS.view(),
+                                              REPLACE_CONFIRM_KEYS.view()};
 constinit const Legend LEGEND_CHOICE{CHOICE_ACTIONS.view(), CHOICE_KEYS.view()};
 constinit const Legend LEGEND_YES_NO{YES_NO_ACTIONS.view(), YES_NO_KEYS.view()};
 constinit const Legend LEGEND_DOCUMENT_VIEW{DOCUMENT_VIEW[0].view(), DOCUMENT_VIEW[1].view()};

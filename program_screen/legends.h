@@ -17,6 +17,7 @@ extern const Legend LEGEND_INFO_VIEW;
 extern const Legend LEGEND_TEXT_ANSWER;
 extern const Legend LEGEND_DESCRIPTION;
 extern const Legend LEGEND_PRINT_CONFIRM;
+extern const Legend LEGEND_REPLACE_CONFIRM;
 extern const Legend LEGEND_CHOICE;
 extern const Legend LEGEND_YES_NO;
 extern const Legend LEGEND_DOCUMENT_VIEW;

@@ -19,6 +19,7 @@ const LegendCase LEGENDS[] = {
     {"text answer", LEGEND_TEXT_ANSWER, 4},
     {"description", LEGEND_DESCRIPTION, 10},
     {"print confirm", LEGEND_PRINT_CONFIRM, 24},
+    {"replace confirm", LEGEND_REPLACE_CONFIRM, 22},
     {"choice", LEGEND_CHOICE, 7},
     {"yes/no", LEGEND_YES_NO, 7},
     {"document view", LEGEND_DOCUMENT_VIEW, 3},

@@ -11,23 +11,11 @@
 #include <string_view>
 
 #include "storage/register.h"
-
-// The document's path in the package directory; nullopt when the register
-// line's file name is not a plain file name (empty, ".", "..", or with '/').
-std::optional<std::string> document_path(const RegisterEntry& entry);
-
-// A name rev_qlo may delete: digits, then ".doc", and a number other than 0
-// (the guide that comes with the package). Anything else a register line
-// names (the register itself, a catalogue, a template) is left in place.
-bool deletable_document_name(std::string_view name);
+#include "storage/register_lines.h"
 
 // Removes entry i from the table (the later ones move up, the pick-list items
 // follow) and returns it.
 RegisterEntry take_out_entry(Register& reg, int i);
-
-// The line of the register text that reads as `entry`, with its line end;
-// the entry written out with CR LF when no line does.
-std::string register_line_of(std::string_view register_text, const RegisterEntry& entry);
 
 struct Deletion {
   enum Result {

@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::string_view deleting = ".deleting";
 constexpr std::string_view restoring = ".restoring";
+// Beside a deletion's marker when a save takes the deleted document's
+// place: the new document's file name.
+constexpr std::string_view replacing = ".replacing";
 
 bool exists(const std::string& path) { return on_disk(path) != OnDisk::absent; }
 
@@ -56,7 +59,7 @@ std::string next_stem(std::string stem) {
 
 bool stem_taken(std::string_view stem) {
   for (const std::string_view ext : {std::string_view(".doc"), std::string_view(".ans"),
-                                     std::string_view(".line"), deleting, restoring}) {
+                                     std::string_view(".line"), deleting, restoring, replacing}) {
     if (exists(deleted_file_path(stem, ext))) return true;
   }
   return false;
@@ -176,19 +179,51 @@ struct DirCloser {
   void operator()(DIR* d) const { ::closedir(d); }
 };
 
-// The markers in deleted/: stem and whether it is a deletion's.
-std::vector<std::pair<std::string, bool>> markers() {
-  std::vector<std::pair<std::string, bool>> found;
+// The stems in deleted/ of the files ending in ext.
+std::vector<std::string> stems_with(std::string_view ext) {
+  std::vector<std::string> found;
   std::unique_ptr<DIR, DirCloser> d(::opendir(folder_path().c_str()));
   if (!d) return found;
   while (const dirent* e = ::readdir(d.get())) {
     const std::string_view name = e->d_name;
-    for (const std::string_view ext : {deleting, restoring}) {
-      if (name.ends_with(ext) && all_digits(name.substr(0, name.size() - ext.size())))
-        found.emplace_back(name.substr(0, name.size() - ext.size()), ext == deleting);
-    }
+    if (name.ends_with(ext) && all_digits(name.substr(0, name.size() - ext.size())))
+      found.emplace_back(name.substr(0, name.size() - ext.size()));
   }
   return found;
+}
+
+// The markers in deleted/: stem and whether it is a deletion's.
+std::vector<std::pair<std::string, bool>> markers() {
+  std::vector<std::pair<std::string, bool>> found;
+  for (std::string& stem : stems_with(deleting)) found.emplace_back(std::move(stem), true);
+  for (std::string& stem : stems_with(restoring)) found.emplace_back(std::move(stem), false);
+  return found;
+}
+
+// The file name a replacement's marker holds; nullopt for none.
+std::optional<std::string> replacement_of(std::string_view stem) {
+  const std::string path = deleted_file_path(stem, replacing);
+  if (on_disk(path) != OnDisk::regular) return std::nullopt;
+  const auto bytes = read_whole_file(path, REGISTER_FILE);
+  if (!bytes) return std::nullopt;
+  return bytes->substr(0, bytes->find_first_of("\r\n"));
+}
+
+// A replacement cut off before its save was made: whatever was moved goes
+// back (the answers went after the document, so they come back first).
+void undo_deletion(const std::string& stem, const RegisterEntry& entry) {
+  const std::string document = package_path(entry.file_name.data());
+  const std::string answers = package_path(answers_name(stem_of(entry.file_name.data())));
+  const std::string kept = deleted_file_path(stem, ".doc");
+  const std::string kept_answers = deleted_file_path(stem, ".ans");
+  const OnDisk states[] = {on_disk(document), on_disk(answers), on_disk(kept),
+                           on_disk(kept_answers)};
+  if (std::find(std::begin(states), std::end(states), OnDisk::unknown) != std::end(states)) return;
+  if (states[3] == OnDisk::regular && !move_without_replacing(kept_answers, answers)) return;
+  if (states[2] == OnDisk::regular && !move_without_replacing(kept, document)) return;
+  sync_directory_of(document);
+  sync_directory_of(kept);
+  drop(deleted_file_path(stem, deleting));
 }
 
 std::optional<RegisterEntry> marker_entry(const std::string& path) {
@@ -251,7 +286,8 @@ std::optional<std::string> ready_deleted_folder() {
 }
 
 Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const RegisterEntry& entry,
-                  std::string_view line, const std::string& document) {
+                  std::string_view line, const std::string& document,
+                  const Replacement* replacement) {
   if (auto refused = ready_deleted_folder()) return {.stem = {}, .error = *refused};
   const std::string stem = [&] {
     std::string s(stem_of(entry.file_name.data()));
@@ -259,9 +295,22 @@ Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const Re
     return s;
   }();
   const std::string marker = deleted_file_path(stem, deleting);
+  const std::string replacing_marker = deleted_file_path(stem, replacing);
   const std::string folder = std::string(DELETED_FOLDER) + "/";
+  // The replacement's marker first: a deletion marker of a replacement
+  // never stands without it.
+  if (replacement != nullptr) {
+    if (const WriteOutcome written = write_marker(replacing_marker, replacement->name + "\r\n");
+        !written)
+      return {.stem = {}, .error = reason_for(folder, written)};
+  }
+  const auto give_up = [&](std::string error) {
+    drop(marker);
+    if (replacement != nullptr) drop(replacing_marker);
+    return Kept{.stem = {}, .error = std::move(error)};
+  };
   if (const WriteOutcome written = write_marker(marker, line); !written)
-    return {.stem = {}, .error = reason_for(folder, written)};
+    return give_up(reason_for(folder, written));
   const std::string answers = package_path(answers_name(stem_of(entry.file_name.data())));
   const OnDisk has_answers = on_disk(answers);
   Moves moves;
@@ -271,20 +320,31 @@ Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const Re
     moved = moves.move(answers, deleted_file_path(stem, ".ans"));
   if (!moved) {
     moves.undo();
-    drop(marker);
-    return {.stem = {}, .error = reason_for(folder, moved)};
+    return give_up(reason_for(folder, moved));
   }
   moves.flush();
-  if (const Rewrite rewrite = rewrite_register(lock, register_path, entry); !rewrite) {
+  if (replacement != nullptr) {
+    if (auto failed = replacement->commit()) {
+      moves.undo();
+      return give_up(std::move(*failed));
+    }
+  }
+  const Rewrite rewrite = rewrite_register(lock, register_path, entry);
+  // Once the replacement is made the deletion is only finished: a failed
+  // rewrite leaves the markers for the next holder of the lock to finish.
+  if (!rewrite && replacement != nullptr) {
+    moves.keep();
+    return {.stem = stem, .error = {}};
+  }
+  if (!rewrite) {
     moves.undo();
-    drop(marker);
-    return {
-        .stem = {},
-        .error = reason_for(REGISTER_NAME, rewrite.outcome ? WriteOutcome{EIO} : rewrite.outcome)};
+    return give_up(
+        reason_for(REGISTER_NAME, rewrite.outcome ? WriteOutcome{EIO} : rewrite.outcome));
   }
   moves.keep();
   // Should this fail, the next holder of the lock finishes it.
   if (move_without_replacing(marker, deleted_file_path(stem, ".line"))) sync_directory_of(marker);
+  if (replacement != nullptr) drop(replacing_marker);
   return {.stem = stem, .error = {}};
 }
 
@@ -340,10 +400,27 @@ void finish_interrupted_moves(RegisterLock& lock, const std::string& register_pa
     const std::string marker = deleted_file_path(stem, deletion ? deleting : restoring);
     const std::optional<RegisterEntry> entry = marker_entry(marker);
     if (!entry) continue;
-    if (deletion) {
+    if (!deletion) {
+      finish_restore(lock, stem, *entry);
+      continue;
+    }
+    // A replacement is finished only once its save made its line.
+    const std::optional<std::string> replaced_by = replacement_of(stem);
+    const std::optional<bool> saved =
+        replaced_by
+            ? register_has(
+                  lock, [&](const RegisterEntry& e) { return *replaced_by == e.file_name.data(); })
+            : std::optional<bool>(true);
+    if (!saved) continue;
+    if (*saved) {
       finish_deletion(lock, register_path, stem, *entry);
     } else {
-      finish_restore(lock, stem, *entry);
+      undo_deletion(stem, *entry);
     }
+  }
+  // A replacement's marker outlives its deletion's only by a crash.
+  for (const std::string& stem : stems_with(replacing)) {
+    if (on_disk(deleted_file_path(stem, deleting)) == OnDisk::absent)
+      drop(deleted_file_path(stem, replacing));
   }
 }

@@ -9,6 +9,7 @@
 // later save may take.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,17 +32,31 @@ std::optional<RegisterEntry> kept_line(std::string_view stem);
 // for the user, when it is no folder or cannot be made.
 std::optional<std::string> ready_deleted_folder();
 
+// A save that takes the place of the document being deleted: the name of
+// its document file, and the step that makes it (its register line
+// appended and its files put in place, all undone when it fails), taken
+// once the old files are in deleted/. Until that step a crash undoes the
+// whole replacement; after it, the deletion is finished.
+struct Replacement {
+  std::string name;
+  std::function<std::optional<std::string>()> commit;  // the reason it failed
+};
+
 // Moves the document file at `document` (a regular file) and its answers
 // into deleted/ with `line` (the register line as it stands, with its
 // end), under its own number or the next stem free there, then takes
 // `entry` out of the register that `lock` holds. Either all of it is done,
-// or nothing is (the files are moved back).
+// or nothing is (the files are moved back). With a replacement its commit
+// comes between the moves and the register's rewrite; should the rewrite
+// fail after it, the markers stay, and the next holder of the lock (the
+// next start at the latest) takes the old line out.
 struct Kept {
   std::string stem;   // the stem it is kept under (what quillo restore takes); empty when refused
   std::string error;  // why not, for the user
 };
 Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const RegisterEntry& entry,
-                  std::string_view line, const std::string& document);
+                  std::string_view line, const std::string& document,
+                  const Replacement* replacement = nullptr);
 
 struct Restoration {
   long number = -1;   // the number it has again; -1 when it was not restored

@@ -37,7 +37,7 @@ bool replaced_name(std::string_view name) {
   if (dot == std::string_view::npos) return false;
   const std::string_view ext = name.substr(dot);
   return (ext == ".doc" || ext == ".ans" || ext == ".line" || ext == ".deleting" ||
-          ext == ".restoring") &&
+          ext == ".restoring" || ext == ".replacing") &&
          all_digits(name.substr(0, dot));
 }
 

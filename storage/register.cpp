@@ -23,7 +23,11 @@ DosTextReader reader_of(int fd) {
   const int copy = ::dup(fd);
   std::FILE* f = copy >= 0 ? ::fdopen(copy, "rb") : nullptr;
   if (f == nullptr && copy >= 0) ::close(copy);
-  if (f != nullptr) std::rewind(f);
+  // Read from anywhere but the start, the register would seem to lack lines.
+  if (f != nullptr && std::fseek(f, 0, SEEK_SET) != 0) {
+    std::fclose(f);
+    f = nullptr;
+  }
   return DosTextReader(f, REGISTER_FILE.limit);
 }
 

@@ -78,6 +78,8 @@ class RegisterAddition {
   ~RegisterAddition() = default;  // the lock's end unlocks and closes without a line
 
   long number() const { return number_; }
+  // The lock held, for a change that must be made under the same lock.
+  RegisterLock& lock() { return lock_; }
   // "n.doc": the document's file name on disk.
   std::string file_name() const;
   // append_register_line for "n.doc <description>"; the lock is kept until

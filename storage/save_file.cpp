@@ -6,10 +6,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <vector>
 
+#include "storage/deleted_folder.h"
 #include "storage/file_write.h"
 #include "storage/register.h"
+#include "storage/register_lines.h"
 #include "storage/startup.h"
 
 namespace {
@@ -80,32 +84,126 @@ bool description_acceptable(std::string_view description) {
   return false;
 }
 
+namespace {
+
+std::string register_path() { return file_path(PackageFile::register_file, REGISTER_NAME); }
+
+std::optional<std::string> prepare(SavedFiles& files, const std::string& name,
+                                   const LineTable& document,
+                                   std::optional<std::string_view> answers) {
+  std::optional<std::string> failure = files.prepare(name, document_file_bytes(document));
+  if (!failure && answers) failure = files.prepare(answers_name(name), *answers);
+  return failure;
+}
+
+// The line appended and the files put in place; undone on failure, with the reason.
+std::optional<std::string> commit(RegisterAddition& addition, SavedFiles& files,
+                                  std::string_view description) {
+  if (const WriteOutcome appended = addition.append(description); !appended)
+    return "rev_leg.sys: " + appended.reason() + ".";
+  if (auto not_placed = files.place()) {
+    addition.undo();
+    return not_placed;
+  }
+  files.keep();
+  return std::nullopt;
+}
+
+// Why `replaced` cannot leave with the save: a deletion would leave it
+// (the new document is saved beside), or what it is cannot be read (the
+// save fails). Empty when it can, with its line's bytes and its file's path.
+struct Refusal {
+  std::string reason;
+  bool unreadable = false;
+};
+Refusal replace_refusal(RegisterLock& lock, const RegisterEntry& replaced, std::string& line,
+                        std::string& path) {
+  const auto entries = locked_entries(lock);
+  const auto text = locked_text(lock);
+  if (!entries || !text)
+    return {.reason = "rev_leg.sys: " + WriteOutcome{EIO}.reason(), .unreadable = true};
+  const std::string_view name(replaced.file_name.data());
+  const bool listed = std::any_of(entries->begin() + (entries->empty() ? 0 : 1), entries->end(),
+                                  [&](const RegisterEntry& e) { return same_entry(e, replaced); });
+  if (!listed) return {.reason = "it is no longer in the list", .unreadable = false};
+  const auto document = document_path(replaced);
+  const OnDisk file = document ? on_disk(*document) : OnDisk::other;
+  if (file == OnDisk::unknown)
+    return {.reason = std::string(name) + ": " + WriteOutcome{errno}.reason(), .unreadable = true};
+  if (!deletable_document_name(name) || name == entries->front().file_name.data() ||
+      file != OnDisk::regular)
+    return {.reason = std::string(name) + " is no saved document's file", .unreadable = false};
+  line = register_line_of(*text, replaced);
+  path = *document;
+  return {};
+}
+
+}  // namespace
+
 SaveResult write_saved_document(const LineTable& document, std::string_view description,
                                 std::optional<std::string_view> answers) {
   SaveResult result;
-  auto addition = RegisterAddition::begin(file_path(PackageFile::register_file, REGISTER_NAME));
+  auto addition = RegisterAddition::begin(register_path());
   if (!addition) {
     result.failure = "rev_leg.sys: " + WriteOutcome{errno}.reason() + ".";
     return result;
   }
   result.file_name = addition->file_name();
   SavedFiles files;
-  std::optional<std::string> failure = files.prepare(result.file_name, document_file_bytes(document));
-  if (!failure && answers) failure = files.prepare(answers_name(result.file_name), *answers);
-  if (failure) {
+  if (auto failure = prepare(files, result.file_name, document, answers)) {
+    result.failure = *failure;
+  } else if (auto failure = commit(*addition, files, description)) {
+    result.failure = *failure;
+  } else {
+    result.saved = true;
+  }
+  return result;
+}
+
+SaveResult write_replacing_document(const LineTable& document, std::string_view description,
+                                    std::string_view answers, const RegisterEntry& replaced) {
+  SaveResult result;
+  // A move a crash cut off is finished before the number is chosen.
+  auto addition = [] {
+    RegisterLock lock = lock_register(register_path(), true);
+    if (lock.fd() >= 0) finish_interrupted_moves(lock, register_path());
+    return lock.fd() < 0 ? std::nullopt : RegisterAddition::begin(std::move(lock), register_path());
+  }();
+  if (!addition) {
+    result.failure = "rev_leg.sys: " + WriteOutcome{errno != 0 ? errno : EIO}.reason() + ".";
+    return result;
+  }
+  result.file_name = addition->file_name();
+  SavedFiles files;
+  if (auto failure = prepare(files, result.file_name, document, answers)) {
     result.failure = *failure;
     return result;
   }
-  if (const WriteOutcome appended = addition->append(description); !appended) {
-    result.failure = "rev_leg.sys: " + appended.reason() + ".";
+  std::string line;
+  std::string path;
+  const Refusal refusal = replace_refusal(addition->lock(), replaced, line, path);
+  if (refusal.unreadable) {
+    result.failure = refusal.reason + ".";
     return result;
   }
-  if (const auto not_placed = files.place()) {
-    addition->undo();
-    result.failure = *not_placed;
+  result.not_replaced = refusal.reason;
+  if (!result.not_replaced.empty()) {
+    const auto failure = commit(*addition, files, description);
+    result.saved = !failure;
+    result.failure = failure.value_or("");
     return result;
   }
-  files.keep();
-  result.saved = true;
+  const Replacement replacement{.name = result.file_name, .commit = [&] {
+                                  auto failure = commit(*addition, files, description);
+                                  result.saved = !failure;
+                                  return failure;
+                                }};
+  Kept kept = keep_deleted(addition->lock(), register_path(), replaced, line, path, &replacement);
+  result.kept_as = kept.stem;
+  if (!result.saved) {
+    result.failure = kept.error;
+  } else if (kept.stem.empty()) {
+    result.not_replaced = kept.error;
+  }
   return result;
 }

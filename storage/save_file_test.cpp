@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/deleted_folder.h"
+#include "storage/register.h"
 #include "storage/startup.h"
 #include "storage/test_dir.h"
 
@@ -194,6 +196,97 @@ TEST_F(SaveFileTest, NothingOfTheNextNumberOnDiskIsReplaced) {
     EXPECT_EQ(planted(), before);
     EXPECT_EQ(outside.read("victim"), "precious\n");
     EXPECT_FALSE(outside.exists("answers"));
+  }
+}
+
+// A save that replaces the document it was edited from, and what a crash
+// in the middle of one leaves for the next holder of the register's lock.
+class SaveReplacing : public SaveFileTest {
+ protected:
+  void SetUp() override {
+    SaveFileTest::SetUp();
+    write("rev_leg.sys", "0.doc Guide\r\n1.doc  Old lease\r\n2.doc Other\r\n");
+    write("1.doc", "old\r\n");
+    write("1.ans", "kind = lease.qst\n");
+    document_.count = 1;
+    document_.line[0] = text_;
+  }
+  bool exists(const std::string& name) { return fs::exists(dir_ / name); }
+  static RegisterEntry entry(const char* line) { return register_entry_of(line); }
+  void finish() {
+    const std::string path = file_path(PackageFile::register_file, REGISTER_NAME);
+    RegisterLock lock = lock_register(path, false);
+    finish_interrupted_moves(lock, path);
+  }
+  // The old document kept in deleted/ as Alt-D keeps it, and no marker.
+  void expect_old_deleted() {
+    EXPECT_EQ(read("deleted/1.doc"), "old\r\n");
+    EXPECT_EQ(read("deleted/1.ans"), "kind = lease.qst\n");
+    EXPECT_EQ(read("deleted/1.line"), "1.doc  Old lease\r\n");
+    EXPECT_FALSE(exists("1.doc"));
+    EXPECT_FALSE(exists("1.ans"));
+    EXPECT_FALSE(exists("deleted/1.deleting") || exists("deleted/1.replacing"));
+  }
+
+  char text_[4] = "new";
+};
+
+TEST_F(SaveReplacing, TheNewDocumentTakesANewNumberAndTheOldOneGoesToDeleted) {
+  const SaveResult saved = write_replacing_document(document_, "Old lease (edited)", "kind = x\n",
+                                                    entry("1.doc  Old lease"));
+  ASSERT_TRUE(saved.saved) << saved.failure;
+  EXPECT_EQ(saved.file_name, "3.doc");
+  EXPECT_EQ(saved.kept_as, "1");
+  EXPECT_EQ(saved.not_replaced, "");
+  EXPECT_EQ(read("rev_leg.sys"), "0.doc  Guide\r\n2.doc  Other\r\n3.doc  Old lease (edited)\r\n");
+  EXPECT_EQ(read("3.doc"), "new\r\n");
+  EXPECT_EQ(read("3.ans"), "kind = x\n");
+  expect_old_deleted();
+  const Restoration back = restore_deleted("1");
+  EXPECT_EQ(back.number, 1) << back.error;
+  EXPECT_EQ(read("1.doc"), "old\r\n");
+}
+
+// What a deletion would refuse is not replaced: the new document is saved
+// beside, and the user hears why.
+TEST_F(SaveReplacing, WhatCannotBeDeletedStaysAndTheNewOneIsSavedBeside) {
+  for (const char* line : {"1.doc  Another description", "0.doc Guide"}) {
+    SCOPED_TRACE(line);
+    const std::string before = read("rev_leg.sys");
+    const SaveResult saved = write_replacing_document(document_, "New", "a\n", entry(line));
+    ASSERT_TRUE(saved.saved) << saved.failure;
+    EXPECT_EQ(saved.kept_as, "");
+    EXPECT_NE(saved.not_replaced, "");
+    EXPECT_EQ(read("rev_leg.sys"), before + saved.file_name + " New\r\n");
+    EXPECT_EQ(read("1.doc"), "old\r\n");
+  }
+}
+
+// A crash after the old files moved: undone while the new document has no
+// line, finished once it has one.
+TEST_F(SaveReplacing, ACrashIsUndoneBeforeTheNewLineAndFinishedAfterIt) {
+  for (const bool new_line_written : {false, true}) {
+    SCOPED_TRACE(new_line_written);
+    SetUp();
+    fs::remove_all(dir_ / "deleted");
+    fs::create_directory(dir_ / "deleted");
+    write("deleted/1.replacing", "3.doc\r\n");
+    write("deleted/1.deleting", "1.doc  Old lease\r\n");
+    fs::rename(dir_ / "1.doc", dir_ / "deleted/1.doc");
+    if (new_line_written) {
+      write("3.doc", "new\r\n");
+      write("rev_leg.sys", read("rev_leg.sys") + "3.doc New\r\n");
+    }
+    finish();
+    if (new_line_written) {
+      expect_old_deleted();
+      EXPECT_EQ(read("rev_leg.sys"), "0.doc  Guide\r\n2.doc  Other\r\n3.doc  New\r\n");
+    } else {
+      EXPECT_EQ(read("1.doc"), "old\r\n");
+      EXPECT_EQ(read("1.ans"), "kind = lease.qst\n");
+      EXPECT_EQ(read("rev_leg.sys"), "0.doc Guide\r\n1.doc  Old lease\r\n2.doc Other\r\n");
+      EXPECT_TRUE(fs::is_empty(dir_ / "deleted"));
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +29,7 @@ constexpr int document_bottom_border = 21;
 constexpr std::string_view edit_hint = " E: Edit the answers ";
 constexpr std::string_view why_hint = " E: Edit the answers  W: Why this line ";
 constexpr std::string_view rev_list_title = "<< Work with Existing Document >>";
+constexpr std::string_view replace_question = "Replace the document it was edited from?";
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -81,8 +83,17 @@ class Answers : public testing::Test {
     }
     FAIL() << "the interview did not end\n" << term().screen_text();
   }
-  void save_as(std::string_view description, std::string_view offered = "") {
+  // S; a save of a document edited from rev_qlo first answers whether it
+  // replaces the old one (Replace marked).
+  void save_as(std::string_view description, std::string_view offered = "",
+               std::optional<bool> replace = std::nullopt) {
     term().send_text("s");
+    if (replace) {
+      ASSERT_TRUE(term().wait_for_text(replace_question)) << term().screen_text();
+      EXPECT_TRUE(term().wait_for_text("Replace/keep both")) << term().screen_text();
+      if (!*replace) term().send_key(Key::down);
+      term().send_key(Key::enter);
+    }
     ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
     if (!offered.empty()) {
       ASSERT_TRUE(term().wait_for_text(offered)) << "the old description offered\n"
@@ -384,15 +395,15 @@ TEST_F(Answers, EditInRevQloChangesOnlyTheAmountAndSavesANewEntry) {
   ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, "2,500.00 "));
   term().send_key(Key::f10);
   ASSERT_TRUE(term().wait_for_text(" Price: 2,500.00")) << term().screen_text();
-  save_as(" again", "Sale to Bob");
+  save_as(" again", "Sale to Bob (edited)", false);
   back_to_list("Sale to Bob");  // back to the old document's viewer first
   EXPECT_TRUE(term().contains("Seller: Ann Lee"));
   back_to_list(rev_list_title);
-  EXPECT_TRUE(term().contains("Sale to Bob again"));
+  EXPECT_TRUE(term().contains("Sale to Bob (edited) again"));
   quit_from_list();
 
   EXPECT_EQ(dir_.read("1.doc"), old_document);
-  EXPECT_EQ(dir_.read("rev_leg.sys"), old_register + "2.doc Sale to Bob again\r\n");
+  EXPECT_EQ(dir_.read("rev_leg.sys"), old_register + "2.doc Sale to Bob (edited) again\r\n");
   const std::vector<std::string> before = lines_of(old_document);
   const std::vector<std::string> after = lines_of(dir_.read("2.doc"));
   ASSERT_EQ(before.size(), after.size());
@@ -402,6 +413,40 @@ TEST_F(Answers, EditInRevQloChangesOnlyTheAmountAndSavesANewEntry) {
   }
   EXPECT_EQ(after[2], " In words: two thousand five hundred & no/100 \r");
   EXPECT_NE(dir_.read("2.ans").find("\n!2 = 2,500.00\n"), std::string::npos);
+}
+
+// Replace: the edit takes a new number and the old document goes into
+// deleted/ as Alt-D moves it, from where restore brings it back.
+TEST_F(Answers, ReplacingTheEditedDocumentKeepsTheOldOneAmongTheDeleted) {
+  save_sale("Sale to Bob");
+  const std::string old_document = dir_.read("1.doc");
+  const std::string old_answers = dir_.read("1.ans");
+  start_rev_qlo();
+  open_saved(1);
+  term().send_text("e");
+  expect_answer_dialog("Name of the seller", "Ann Lee");
+  term().send_key(Key::f10);
+  ASSERT_TRUE(term().wait_for_text(" Price: 1,250.00")) << term().screen_text();
+  term().send_text("s");
+  ASSERT_TRUE(term().wait_for_text(replace_question)) << term().screen_text();
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text("Sale to Bob (edited)")) << term().screen_text();
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text("deleted documents as 1 (quillo restore 1)."))
+      << term().screen_text();
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text("Page up/down")) << term().screen_text();
+  term().send_key(Key::escape);  // the new document's viewer, then the list
+  ASSERT_TRUE(term().wait_for_text(rev_list_title)) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text("Sale to Bob (edited)")) << term().screen_text();
+  quit_from_list();
+  EXPECT_EQ(dir_.read("rev_leg.sys"),
+            "0.doc  How to work with saved documents\r\n2.doc  Sale to Bob (edited)\r\n");
+  EXPECT_EQ(dir_.read("2.doc"), old_document);  // the same answers assemble the same document
+  EXPECT_EQ(dir_.read("deleted/1.doc"), old_document);
+  EXPECT_EQ(dir_.read("deleted/1.ans"), old_answers);
+  EXPECT_EQ(dir_.read("deleted/1.line"), "1.doc Sale to Bob\r\n");
+  EXPECT_FALSE(dir_.exists("1.doc"));
 }
 
 // Alt-D on the last document keeps it in deleted/; the next save takes its
@@ -456,7 +501,7 @@ TEST_F(Answers, EditAfterTheQuestionnaireChangedSaysHowManyAnswersAreNotReused) 
   term().send_key(Key::f10);
   ASSERT_TRUE(term().wait_for_text(" Colour: Blue")) << term().screen_text();
   EXPECT_TRUE(term().contains(" Ship to: 1 Main St"));
-  save_as("", "Sale to Bob");
+  save_as("", "Sale to Bob (edited)", false);
   term().send_text("m");
   ASSERT_TRUE(term().wait_exit());
   EXPECT_NE(dir_.read("2.ans").find("@1 = Ann Lee\n@5 = Bob Roe\n@3 = Blue\n"), std::string::npos)

@@ -3,6 +3,7 @@
 //   none    nothing (the start-up's own calls, to count them)
 //   start   what every start does: leftovers of a crash removed
 //   save    a three-line document saved with its answers
+//   replace the same document saved in the place of register entry 2
 //   delete  register entry 2 deleted
 //   restore deleted document 5 restored
 //   pad     the note pad written back with new notes
@@ -26,13 +27,25 @@ namespace {
 Register reg;
 LineTable document;
 
-bool save() {
+void make_document() {
   static char text[] = "FIRST\0second\0third";
   document.count = 3;
   document.line[0] = text;
   document.line[1] = text + 6;
   document.line[2] = text + 13;
+}
+
+bool save() {
+  make_document();
   return write_saved_document(document, "Saved", "kind = x.qst\n").saved;
+}
+
+// Only a save that replaced succeeds.
+bool replace() {
+  make_document();
+  const SaveResult saved =
+      write_replacing_document(document, "Saved", "kind = x.qst\n", register_entry_of("2.doc Two"));
+  return saved.saved && !saved.kept_as.empty();
 }
 
 bool delete_entry() {
@@ -58,6 +71,7 @@ int main(int argc, char** argv) {
   remove_leftover_temporaries();
   if (op == "start") return 0;
   if (op == "save") return save() ? 0 : 1;
+  if (op == "replace") return replace() ? 0 : 1;
   if (op == "delete") return delete_entry() ? 0 : 1;
   if (op == "pad") return write_pad() ? 0 : 1;
   if (op == "restore") return restore_deleted("5").number == 5 ? 0 : 1;

@@ -6,7 +6,10 @@
 # place with its register line or in deleted/ with its kept line (a save's
 # new one at most once), with no register line without its file and no
 # file without its line; a write-back leaves the package as it was or as
-# it should be. No temporary file or marker of a move may be left.
+# it should be. A save that replaces a document leaves the two as before
+# (the new one absent, the old in place) or as after (the new one in
+# place, the old in deleted/). No temporary file or marker of a move may
+# be left.
 # usage: fault_injection.sh DRIVER
 set -euo pipefail
 
@@ -45,6 +48,8 @@ broken_run() {
   left=$(hidden)
   if [[ -n $left ]]; then
     wrong="left behind: $left"
+  elif [[ $op == replace ]]; then
+    wrong=$(misplaced; replaced_between)
   elif [[ $op != pad ]]; then
     wrong=$(misplaced)
   elif ! consistent "$now"; then
@@ -57,7 +62,7 @@ broken_run() {
 # The runs are independent: a few at a time.
 parallel=${QUILLO_FAULT_JOBS:-4}
 runs=0
-for op in save delete restore pad; do
+for op in save replace delete restore pad; do
   fresh
   before=$(state)
   "$driver" "$op"

@@ -39,7 +39,7 @@ state() {
     printf '%s %s\n' "${f#./}" "$(md5sum <"$f" | cut -c1-32)"
   done)
 }
-hidden() { (cd "$pkg" && find . \( -name '.?*' -o -name '*.deleting' -o -name '*.restoring' \) | sort); }
+hidden() { (cd "$pkg" && find . \( -name '.?*' -o -name '*.deleting' -o -name '*.restoring' -o -name '*.replacing' \) | sort); }
 digest() { grep "^$1 " <<<"$2" | cut -d' ' -f2 || true; }
 
 # description, the document's bytes, its answers' bytes ("" for none); the
@@ -101,3 +101,13 @@ misplaced() {
   ((count <= 1)) || echo "the saved document is in $count places"
 }
 
+# Empty when a replacing save left the state before it (the saved document
+# nowhere, Two in place) or after it (the saved one in place, Two in
+# deleted/ with its kept line); else what is wrong.
+replaced_between() {
+  local new old=no
+  new=$(places "$saved")
+  grep -q "^2.doc " "$pkg/rev_leg.sys" || old=yes
+  [[ $new == 0 && $old == no ]] || [[ $new == 1 && $old == yes ]] ||
+    echo "in between: the saved document in $new places, Two deleted: $old"
+}
