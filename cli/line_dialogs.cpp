@@ -11,6 +11,7 @@
 
 #include "charset/ascii_case.h"
 #include "charset/cp437.h"
+#include "engine/amount.h"
 #include "engine/amount_reading.h"
 #include "engine/interview_lines.h"
 #include "formats/document_text.h"
@@ -56,6 +57,14 @@ std::string shown(std::string line) {
   return line;
 }
 
+// y, n, yes or no in any case.
+std::optional<bool> yes_or_no(std::string_view reply) {
+  const std::string word = ascii_lower(reply);
+  return word == "y"   ? std::optional(true)
+         : word == "n" ? std::optional(false)
+                       : yes_no_value(word);
+}
+
 }  // namespace
 
 // A reply that answers the question: the text typed, or the answer in place
@@ -88,19 +97,36 @@ void LineDialogs::list_answers() {
   }
 }
 
+std::optional<std::string> LineDialogs::next_line(std::string_view ask) {
+  out_ << ask << std::flush;
+  std::string line;
+  if (!std::getline(in_, line)) {
+    out_ << '\n';
+    input_ended_ = true;
+    return std::nullopt;
+  }
+  if (line.ends_with('\r')) line.pop_back();
+  if (echo_) out_ << shown(line) << '\n';
+  return line;
+}
+
+// As the dialogs ask before answers given are thrown away; anything but yes
+// keeps them, and the end of input ends the interview all the same.
+bool LineDialogs::discard_confirmed() {
+  const std::optional<std::string> line =
+      next_line("Discard the answers given so far? Yes or no [no]: ");
+  return !line || yes_or_no(*line).value_or(false);
+}
+
 bool LineDialogs::read_reply(const Asking& asking, std::string_view ask, Typed& typed,
                              Reply& ending) {
   for (;;) {
-    out_ << ask << std::flush;
-    std::string line;
-    if (!std::getline(in_, line)) {
-      out_ << '\n';
-      input_ended_ = true;
+    const std::optional<std::string> read = next_line(ask);
+    if (!read) {
       ending = Reply::cancel;
       return false;
     }
-    if (line.ends_with('\r')) line.pop_back();
-    if (echo_) out_ << shown(line) << '\n';
+    const std::string& line = *read;
     switch (command_of(line)) {
       case Command::none: {
         const std::string wrong = pc_codes(line.starts_with('/') ? line.substr(1) : line, typed.pc);
@@ -136,6 +162,7 @@ bool LineDialogs::read_reply(const Asking& asking, std::string_view ask, Typed& 
         list_answers();
         continue;
       case Command::quit:
+        if (asking.answered > 0 && !discard_confirmed()) continue;
         ending = Reply::cancel;
         return false;
       case Command::rest:
@@ -160,18 +187,23 @@ Reply LineDialogs::ask_text(const Asking& asking, std::string_view prompt, char*
   for (Typed typed;;) {
     Reply ending = Reply::cancel;
     if (!read_reply(asking, ask, typed, ending)) return ending;
-    const std::string value = typed.what == Typed::text       ? typed.pc
-                              : typed.what == Typed::in_place ? in_place
-                                                              : std::string();
+    std::string value = typed.what == Typed::text       ? typed.pc
+                        : typed.what == Typed::in_place ? in_place
+                                                        : std::string();
+    // An amount is kept as the dialog keeps it (no "$", no blanks around),
+    // and read back as the dialog reads it back under its field.
+    const AmountReading reading = amount ? read_amount(value) : AmountReading{};
+    if (amount) {
+      const std::optional<std::string> figure = typed_amount(value);
+      if (!figure) {
+        out_ << reading.text << ". " << AMOUNT_EXAMPLE << ".\n";
+        continue;
+      }
+      value = *figure;
+    }
     if (value.size() > static_cast<std::size_t>(std::max(maxlen, 0))) {
       out_ << "At most " << maxlen << " characters fit here; that answer has " << value.size()
            << ".\n";
-      continue;
-    }
-    // The amount is read back as the dialog reads it back under its field.
-    const AmountReading reading = amount ? read_amount(value) : AmountReading{};
-    if (amount && !reading.amount) {
-      out_ << reading.text << ". " << AMOUNT_EXAMPLE << ".\n";
       continue;
     }
     buf[value.copy(buf, value.size())] = '\0';
@@ -215,11 +247,7 @@ Reply LineDialogs::ask_yes_no(const Asking& asking, std::string_view prompt, boo
     Reply ending = Reply::cancel;
     if (!read_reply(asking, ask, typed, ending)) return ending;
     if (typed.what == Typed::in_place) return typed.end;
-    const std::string word = ascii_lower(typed.pc);
-    const std::optional<bool> value = word == "y"   ? std::optional(true)
-                                      : word == "n" ? std::optional(false)
-                                                    : yes_no_value(word);
-    if (value) {
+    if (const std::optional<bool> value = yes_or_no(typed.pc)) {
       yes = *value;
       return typed.end;
     }

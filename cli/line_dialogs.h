@@ -5,6 +5,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ class LineDialogs : public InterviewDialogs {
   bool read_reply(const Asking& asking, std::string_view ask, Typed& typed, Reply& ending);
   void heading(const Asking& asking, std::string_view prompt);
   void list_answers();
+  // The next line, its CR dropped and echoed when asked; nullopt at the end
+  // of input.
+  std::optional<std::string> next_line(std::string_view ask);
+  bool discard_confirmed();
 
   std::istream& in_;
   std::ostream& out_;

@@ -137,6 +137,7 @@ TEST(QuilloInterview, CommandsRefusalsAndTheDocumentAtTheEnd) {
 // On a terminal that cannot move the cursor, as a person at a dumb terminal
 // or a screen reader meets it: the terminal echoes what is typed, so the
 // replies are not written again, and each question follows the last line.
+// An amount typed with "$" is kept as the dialog keeps it, without.
 TEST(QuilloInterview, OnADumbTerminal) {
   harness::TempDir dir;
   write_loan(dir);
@@ -146,7 +147,7 @@ TEST(QuilloInterview, OnADumbTerminal) {
   o.term = "dumb";
   harness::Terminal t(o);
   for (const auto& [asked, reply] : {std::pair{"Answer: ", "Ann Lee"},
-                                     std::pair{"Amount: ", "1,250.00"}, std::pair{"Number [1]: ", "2"},
+                                     std::pair{"Amount: ", " $1,250.00"}, std::pair{"Number [1]: ", "2"},
                                      std::pair{"Yes or no [yes]: ", "n"}}) {
     ASSERT_TRUE(t.wait_for_text(asked)) << t.screen_text();
     t.send_text(reply);
@@ -174,9 +175,16 @@ TEST(QuilloInterview, QuitAndEndOfInputWriteNothing) {
   struct Case {
     std::string replies;
     std::string said;
+    std::string talk{};  // in the conversation
   };
   const Case cases[] = {
-      {"Ann Lee\n/q\n", "quillo: interview: quit; nothing was written\n"},
+      {"/q\n", "quillo: interview: quit; nothing was written\n"},
+      // Once an answer is given, quitting asks first; no goes back to the
+      // question.
+      {"Ann Lee\n/q\n\n/q\nyes\n", "quillo: interview: quit; nothing was written\n",
+       "Amount: /q\nDiscard the answers given so far? Yes or no [no]: \nAmount: /q\n"
+       "Discard the answers given so far? Yes or no [no]: yes\n"},
+      {"Ann Lee\n/q\n", "the input ended"},
       {"Ann Lee\n",
        "quillo: interview: the input ended before the last answer; nothing was written\n"},
       {"", "the input ended"},
@@ -188,6 +196,7 @@ TEST(QuilloInterview, QuitAndEndOfInputWriteNothing) {
                                     c.replies);
     EXPECT_EQ(run.exit_code, 1) << c.replies;
     EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find(c.talk), std::string::npos) << run.out;
     EXPECT_FALSE(dir.exists("out.txt"));
     EXPECT_FALSE(dir.exists("a.ans"));
     EXPECT_FALSE(dir.exists("1.doc"));
