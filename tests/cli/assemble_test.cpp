@@ -226,6 +226,7 @@ TEST(QuilloAnswers, HelpLinesStandUnderTheirPrompt) {
   const QuilloRun run = run_quillo({"answers", "lease.qst", "--package", QUILLO_PACKAGE_DIR});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.out.find("# Monthly rent, in figures (e.g. 1,250.00)\n"
+                         "# ? Needed.\n"
                          "# ? The rent for one month alone. Leave out the security\n"
                          "# ? deposit, late fees and any pet deposit: the lease asks\n"
                          "# ? for each of them separately.\n"
