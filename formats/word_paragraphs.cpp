@@ -89,12 +89,19 @@ bool is_signature_line(const Shape& s) {
 // Where the block of a signature line starts: at the centred heading above
 // it, when no more than one paragraph of several lines stands between
 // them (a notary's statement), else at the nearest such paragraph, the
-// clause that leads to the signing.
+// clause that leads to the signing. A form of lines of their own has
+// neither: there the block takes in no more lines above its signature than
+// a third of a page, so that holding it together never empties a page.
 std::size_t signing_block_start(const std::vector<Shape>& shapes, std::size_t signature) {
+  constexpr int kMostLinesAbove = 16;
   std::optional<std::size_t> lead_in;
+  int lines = 0;
   for (std::size_t j = signature; j-- > 0;) {
     if (shapes[j].paragraph.centred) return j;
-    if (shapes[j].lines == 1) continue;
+    if (shapes[j].lines == 1) {
+      if (++lines > kMostLinesAbove) return lead_in.value_or(j + 1);
+      continue;
+    }
     if (lead_in) return *lead_in;
     lead_in = j;
   }

@@ -129,4 +129,15 @@ TEST(WordParagraphs, SigningAndNotaryBlocksHoldTogether) {
   EXPECT_EQ(together, "............t.....");
 }
 
+TEST(WordParagraphs, ASigningBlockInAFormOfLinesTakesAThirdOfAPageAtMost) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 20; ++i) lines.push_back(spaces(3) + "Item " + std::to_string(i) + ": x ");
+  lines.push_back(spaces(3) + std::string(36, '_') + " ");
+  lines.push_back(spaces(3) + "Tenant ");
+  std::string with_next;
+  for (const WordParagraph& p : word_paragraphs(*document_of(lines)))
+    with_next += p.keep_with_next ? 'k' : '.';
+  EXPECT_EQ(with_next, "...." + std::string(17, 'k') + ".");
+}
+
 }  // namespace
