@@ -9,6 +9,7 @@
 
 #include "engine/amount.h"
 #include "engine/assemble.h"
+#include "engine/explain.h"
 #include "engine/interview.h"
 #include "engine/interview_replay.h"
 #include "engine/scripted_dialogs.h"
@@ -76,6 +77,30 @@ void check_tables(const InterviewTables& t) {
   }
 }
 
+// Each part's origin names a line of the questionnaire, an option line after
+// it for a part choice, and a block opened by an earlier part.
+void check_origins(const InterviewTables& t, int lines) {
+  for (int i = 0; i < t.part_count; ++i) {
+    const PartOrigin& o = t.part_origin[i];
+    fuzz_check(o.line >= 0 && o.line < lines && o.condition < i);
+    fuzz_check(o.cause == PartCause::option ? o.option_line > o.line && o.option_line < lines
+                                            : o.option_line == -1);
+  }
+}
+
+// The traced assembly gives the same lines, each with a part of the list,
+// the parts in list order.
+void check_sources(const InterviewTables& t, const LineTable& doc, const LineTable& traced,
+                   const LineSources& sources) {
+  fuzz_check(traced.count == doc.count && sources.size() == static_cast<std::size_t>(doc.count));
+  int part = -1;
+  for (int i = 0; i < doc.count; ++i) {
+    fuzz_check(std::strcmp(traced.line[i], doc.line[i]) == 0);
+    fuzz_check(sources[i].part >= part && sources[i].part < t.part_count);
+    part = sources[i].part;
+  }
+}
+
 void check_document(const LineTable& doc) {
   fuzz_check(doc.count >= 1 && doc.count <= LINE_TABLE_LINES);
   const char* area_end = doc.text.data() + doc.text.size();
@@ -103,9 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InterviewAnswers answers;
   run_interview(questionnaire, tables, dialogs, answers);
   check_tables(tables);
+  check_origins(tables, questionnaire.count);
   if (tables.interview_active == 1) {
     assemble_document(tables, document);
     check_document(document);
+    static LineTable traced;
+    LineSources sources;
+    assemble_document(tables, traced, sources);
+    check_sources(tables, document, traced, sources);
+    explain_document(questionnaire, tables, traced, sources);
     static InterviewTables again;
     fuzz_check(replay_interview(questionnaire, again, answers.asked).complete);
     fuzz_check(again.answer_count == tables.answer_count && again.part_count == tables.part_count);
