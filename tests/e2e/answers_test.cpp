@@ -4,6 +4,7 @@
 // Alt-D into the folder of deleted documents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -175,20 +176,26 @@ class Answers : public testing::Test {
     write_package(dir_);
     write_dos(dir_, "103.arm", " Ship to: @4\n" + e2e::numbered(" Term ", 20));
   }
-  // The sale's lines from the top: Seller (part 100), Warranty (the yes of
-  // line 9), Ship to (the option chosen at line 10).
+  // "Question (questionnaire line N): " for the sale's line that starts with
+  // `start`, found as the questionnaire grows.
+  static std::string question_at(std::string_view start) {
+    const std::size_t at = sale_questionnaire.find("\n" + std::string(start));
+    const auto line =
+        std::count(sale_questionnaire.begin(), sale_questionnaire.begin() + at + 1, '\n');
+    return "Question (questionnaire line " + std::to_string(line + 1) + "): ";
+  }
+  // The sale's lines from the top: Seller (part 100), Warranty (the yes to
+  // #101), Ship to (the option chosen at #102/#103/).
   void expect_why_of_the_sale() {
     expect_why("Seller: Ann Lee", {"Line 1 of the document comes from line 1 of part 100.arm.",
                                    "In every document of this kind (questionnaire line 1)."});
     for (int i = 0; i < 4; ++i) term().send_key(Key::down);
-    expect_why(" Warranty: one year",
-               {"Line 5 of the document comes from line 1 of part 101.arm.",
-                "Question (questionnaire line 9): Include a warranty", "Answer: Yes"});
+    expect_why(" Warranty: one year", {"Line 5 of the document comes from line 1 of part 101.arm.",
+                                       question_at("#101 ") + "Include a warranty", "Answer: Yes"});
     term().send_key(Key::down);
-    expect_why(
-        " Ship to: 1 Main St",
-        {"Line 6 of the document comes from line 1 of part 103.arm.",
-         "Question (questionnaire line 10): How are the goods delivered", "Answer: Shipped"});
+    expect_why(" Ship to: 1 Main St",
+               {"Line 6 of the document comes from line 1 of part 103.arm.",
+                question_at("#102/") + "How are the goods delivered", "Answer: Shipped"});
   }
 
   void quit_from_list() {
