@@ -84,7 +84,9 @@ void BM_Interview50(benchmark::State& state) {
 }
 BENCHMARK(BM_Interview50);
 
-void BM_MergeWrapFullDocument(benchmark::State& state) {
+// Eight times a part of 60 lines with two answers in each: about 62,000
+// bytes, the text area nearly full.
+std::unique_ptr<InterviewTables> full_document_tables() {
   install_dir = bench_dir();
   std::string part;
   for (int i = 0; i < 60; ++i) {
@@ -98,20 +100,38 @@ void BM_MergeWrapFullDocument(benchmark::State& state) {
   tables->answer[0] = {1, tables->store.data()};
   tables->answer[1] = {2, tables->store.data() + 10};
   tables->answer_count = 2;
-  // Eight times the part: about 62,000 bytes, the text area nearly full.
   tables->part_count = 8;
   std::fill_n(tables->part.begin(), 8, 1);
+  return tables;
+}
+
+// Assembles the full document with `assemble` (plain, or keeping each
+// line's source) and reports its size.
+template <typename Assemble>
+void full_document(benchmark::State& state, Assemble assemble) {
+  const auto tables = full_document_tables();
   auto doc = std::make_unique<LineTable>();
   std::size_t merged = merge_document(*tables, *doc);
   for (auto _ : state) {
-    assemble_document(*tables, *doc);
+    assemble(*tables, *doc);
     benchmark::DoNotOptimize(doc->count);
   }
   state.counters["merged_bytes"] = static_cast<double>(merged);
   state.counters["lines"] = doc->count;
   if (merged >= LINE_TEXT_LIMIT - 1 || merged < 60000) state.SkipWithError("the document does not fill the text area");
 }
+
+void BM_MergeWrapFullDocument(benchmark::State& state) {
+  full_document(state, [](const InterviewTables& t, LineTable& d) { assemble_document(t, d); });
+}
 BENCHMARK(BM_MergeWrapFullDocument);
+
+// The same with the source of every line kept, as the viewers' W needs.
+void BM_MergeWrapFullDocumentWithSources(benchmark::State& state) {
+  LineSources sources;
+  full_document(state, [&](const InterviewTables& t, LineTable& d) { assemble_document(t, d, sources); });
+}
+BENCHMARK(BM_MergeWrapFullDocumentWithSources);
 
 void BM_AmountInWords(benchmark::State& state) {
   const std::array<double, 4> amounts = {999999999999.99, 1250.50, 114.0, 7000000.01};
