@@ -7,15 +7,16 @@
 #include <string>
 #include <utility>
 
+#include "create/answer_review.h"
 #include "create/document_edit.h"
-#include "engine/interview.h"
 #include "create/question_dialogs.h"
-#include "storage/line_file.h"
-#include "program_screen/screen_frame.h"
-#include "storage/startup.h"
 #include "document_screens/message_box.h"
 #include "document_screens/program_end.h"
 #include "document_screens/viewer.h"
+#include "engine/interview.h"
+#include "program_screen/screen_frame.h"
+#include "storage/line_file.h"
+#include "storage/startup.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/title.h"
 #include "toolkit/window.h"
@@ -77,7 +78,7 @@ Ending create_document(const CatalogueEntry& entry, int document_window) {
   if (!load_fresh(PackageFile::questionnaire, entry, questionnaire)) return Ending::back;
   QuestionDialogs dialogs(entry.title.data());
   InterviewAnswers answers;
-  run_interview(questionnaire, interview, dialogs, answers);
+  run_reviewed_interview(questionnaire, interview, dialogs, answers);
   if (interview.interview_active == 0) return Ending::back;
   return view_interview_document(entry, questionnaire, interview, std::move(answers), document,
                                  document_window, "");

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "create/answer_review.h"
 #include "create/question_dialogs.h"
 #include "document_screens/message_box.h"
 #include "document_screens/save.h"
@@ -71,7 +72,7 @@ Ending view_interview_document(const CatalogueEntry& kind, const LineTable& ques
   editable.edit = [&] {
     InterviewAnswers again;
     again.kept = answers.kept;
-    run_interview(questionnaire, tables, dialogs, again);
+    run_reviewed_interview(questionnaire, tables, dialogs, again);
     if (tables.interview_active == 0) return false;
     answers = std::move(again);
     assemble_document(tables, document, sources);
@@ -137,7 +138,7 @@ std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int docume
   InterviewAnswers answers;
   answers.kept = std::move(saved->responses);
   QuestionDialogs dialogs(saved->kind->title.data());
-  run_interview(questionnaire, *tables, dialogs, answers);
+  run_reviewed_interview(questionnaire, *tables, dialogs, answers);
   if (tables->interview_active == 0) return std::nullopt;
   auto document = std::make_unique<LineTable>();
   return view_interview_document(*saved->kind, questionnaire, *tables, std::move(answers),

@@ -24,7 +24,8 @@
 namespace {
 
 // Keys that end a question as it stands, beside Enter and Cancel.
-inline constexpr std::array<KeyBinding<Reply>, 3> QUESTION_KEYS{{
+inline constexpr std::array<KeyBinding<Reply>, 4> QUESTION_KEYS{{
+    {key::f9, Reply::review},
     {key::pgup, Reply::back},
     {key::f10, Reply::keep_rest},
     {key::escape, Reply::cancel},

@@ -30,6 +30,8 @@ class Walk {
     t_.part_count = 0;
     t_.interview_active = 1;
     a_.asked.clear();
+    a_.asked_prompts.clear();
+    a_.review_requested = false;
     a_.refused.clear();
     a_.cancelled_key.clear();
     a_.cancelled_prompt.clear();
@@ -114,7 +116,9 @@ class Walk {
   // the replayed stretch after Back, and after F10. The first question shown
   // ends what F10 began.
   bool take_silently(bool usable) {
-    const bool replaying = static_cast<int>(a_.asked.size()) < replay_;
+    const int at = static_cast<int>(a_.asked.size());
+    if (a_.review_at >= 0) return at != a_.review_at && usable;
+    const bool replaying = at < replay_;
     if (usable && (replaying || keeping_)) return true;
     keeping_ = false;
     return false;
@@ -130,7 +134,13 @@ class Walk {
     switch (reply) {
       case Reply::accept: return true;
       case Reply::keep_rest: keeping_ = true; return true;
-      case Reply::back: going_back_ = true; return false;
+      case Reply::back:
+        going_back_ = true;
+        a_.review_at = -1;  // the walks after Back ask as any walk does
+        return false;
+      case Reply::review:
+        a_.review_requested = true;
+        break;
       case Reply::cancel: break;
     }
     t_.interview_active = 0;
@@ -143,6 +153,7 @@ class Walk {
   // the place of the one it answers.
   void record(const Question& q, std::string value) {
     a_.asked.push_back({q.key, value, 0});
+    a_.asked_prompts.emplace_back(q.prompt);
     int n = 0;
     for (Response& r : a_.kept) {
       if (r.key == q.key && ++n == q.occurrence) {

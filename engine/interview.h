@@ -68,6 +68,7 @@ enum class Reply {
   back,       // PgUp: the question shown before this one, its answer in place
   keep_rest,  // F10: this answer, then every following answer in place up to
               // the first question that has none, which is shown
+  review,     // F9: the walk ends, unanswered, for the review of the answers
 };
 
 // Where a question stands in the walk.
@@ -130,10 +131,17 @@ struct InterviewAnswers {
   // From the start, questions with a usable response take it without a
   // dialog (as after F10); the first without one is shown.
   bool keep_from_start = false;
+  // For a change from the review: the walk shows the question at this place
+  // of the path with its answer in place, and takes every other question
+  // with a usable response without a dialog, so that only the questions the
+  // change brings onto the path are asked. -1: no such question.
+  int review_at = -1;
 
   // Filled by the walk: each question of the completed (or cancelled) walk
   // with its response, in the order asked; what an answer file records.
   Responses asked{};
+  std::vector<std::string> asked_prompts{};  // their prompts, in the same order
+  bool review_requested = false;             // a dialog ended on Reply::review
   // Responses in `kept` that their question could not take (an amount that
   // fails the check, a part choice naming no option, a text too long).
   std::vector<Refusal> refused{};

@@ -229,6 +229,32 @@ TEST_F(Walks, RefusedResponsesAreAskedAndSaySo) {
   EXPECT_EQ(dialogs.asked[0].text_in_place, std::string(60, 'x'));  // cut to fit, in place
 }
 
+// A change from the review shows the changed question alone and asks only
+// what it brings onto the path; F9 ends a walk for the review, and the
+// answers given so far stay on the path with their prompts.
+TEST_F(Walks, AChangeFromTheReviewAsksOnlyWhatItBringsOntoThePath) {
+  const char* q = "@1 Name?\n#7 Pets?\n#if 7\n@2 Kind of pet?\n#endif\n@3 Date?\n";
+  ScriptedReply no;
+  no.yes = false;
+  ScriptedReply review = enter_in_place();
+  review.end = Reply::review;
+  run(q, {{.text = "Ann"}, no, review});
+  EXPECT_TRUE(answers.review_requested);
+  EXPECT_EQ(tables->interview_active, 0);
+  EXPECT_EQ(keyed(answers.asked), (Keyed{{"@1", "Ann"}, {"#7", "no"}}));
+  EXPECT_EQ(answers.asked_prompts, (std::vector<std::string>{"Name?", "Pets?"}));
+
+  answers.kept.push_back({"@3", "May 1", 0});
+  answers.review_at = 1;
+  run(q, {{.yes = true}, {.text = "Cat"}});
+  EXPECT_EQ(prompts(), (std::vector<std::string>{"Pets?", "Kind of pet?"}));
+  EXPECT_FALSE(dialogs.asked[0].yes_in_place);
+  EXPECT_EQ(tables->interview_active, 1);
+  EXPECT_FALSE(answers.review_requested);
+  EXPECT_EQ(keyed(answers.asked),
+            (Keyed{{"@1", "Ann"}, {"#7", "yes"}, {"@2", "Cat"}, {"@3", "May 1"}}));
+}
+
 TEST_F(Walks, PartChoiceOfTwinOptionsIsWrittenByNumber) {
   run("#3/#4 Term?\nSame\nSame\n", {choose(1)});
   EXPECT_EQ(keyed(answers.asked), (Keyed{{"#3/#4", "2"}}));

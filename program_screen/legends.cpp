@@ -86,12 +86,12 @@ constexpr auto CATALOGUE_LIST_KEYS =
     pc("│    ↑   ↓     │  Home   End   │     Enter     │ Escape  │");
 
 // The question dialogs end with the previous question and with the answers
-// kept in place as well; Escape cancels as the Cancel button does, and F1
-// shows the question's help.
+// kept in place as well; Escape cancels as the Cancel button does, F1
+// shows the question's help and F9 the review of the answers.
 constexpr auto TEXT_ANSWER_ACTIONS =
-    pc("│  Data  │Delete char│Continue/cancel│Process│Previous│Keep answers│Help│");
+    pc("│  Data  │Delete char│Continue/cancel│Process│Previous│Keep answers│Help│Review│");
 constexpr auto TEXT_ANSWER_KEYS =
-    pc("│Keyboard│ Backspace │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │");
+    pc("│Keyboard│ Backspace │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │  F9  │");
 
 constexpr auto DESCRIPTION_ACTIONS =
     pc("│Description│Delete char│Continue/cancel│Save │Document menu│");
@@ -105,14 +105,17 @@ constexpr auto REPLACE_CONFIRM_ACTIONS = pc("│Replace/keep both│Process│Do
 constexpr auto REPLACE_CONFIRM_KEYS = pc("│      ↑   ↓      │ Enter │ Escape │");
 
 constexpr auto CHOICE_ACTIONS =
-    pc("│Select choice│Continue/cancel│Process│Previous│Keep answers│Help│");
+    pc("│Select choice│Continue/cancel│Process│Previous│Keep answers│Help│Review│");
 constexpr auto CHOICE_KEYS =
-    pc("│    ↑   ↓    │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │");
+    pc("│    ↑   ↓    │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │  F9  │");
 
 constexpr auto YES_NO_ACTIONS =
-    pc("│Select Yes/No│Continue/cancel│Process│Previous│Keep answers│Help│");
+    pc("│Select Yes/No│Continue/cancel│Process│Previous│Keep answers│Help│Review│");
 constexpr auto YES_NO_KEYS =
-    pc("│    ↑   ↓    │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │");
+    pc("│    ↑   ↓    │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │  F9  │");
+
+constexpr auto REVIEW_ACTIONS = pc("│Scroll up/down│List top/bottom│Change answer│Close review│");
+constexpr auto REVIEW_KEYS = pc("│    ↑   ↓     │   Home End    │    Enter    │F10  Escape │");
 
 constexpr auto REGISTER_LIST_ACTIONS =
     pc("│Scroll up/down│List top/bottom│Select document│Main menu│");
@@ -142,6 +145,7 @@ constinit const Legend LEGEND_PRINT_CONFIRM{PRINT_CONFIRM_ACTIONS.view(),
 constinit const Legend LEGEND_REPLACE_CONFIRM{REPLACE_CONFIRM_ACTIONS.view(),
                                               REPLACE_CONFIRM_KEYS.view()};
 constinit const Legend LEGEND_CHOICE{CHOICE_ACTIONS.view(), CHOICE_KEYS.view()};
+constinit const Legend LEGEND_REVIEW{REVIEW_ACTIONS.view(), REVIEW_KEYS.view()};
 constinit const Legend LEGEND_YES_NO{YES_NO_ACTIONS.view(), YES_NO_KEYS.view()};
 constinit const Legend LEGEND_DOCUMENT_VIEW{DOCUMENT_VIEW[0].view(), DOCUMENT_VIEW[1].view()};
 constinit const Legend LEGEND_REGISTER_LIST{REGISTER_LIST_ACTIONS.view(),

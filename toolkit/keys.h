@@ -15,6 +15,7 @@ inline constexpr int space = 32;
 inline constexpr int f1 = 261;  // F1 to F10: 261 to 270
 inline constexpr int f2 = 262;
 inline constexpr int f3 = 263;
+inline constexpr int f9 = 269;
 inline constexpr int f10 = 270;
 inline constexpr int shift_f1 = 271;  // Shift-F1..F10 271-280, Ctrl 281-290, Alt 291-300
 inline constexpr int ctrl_f1 = 281;

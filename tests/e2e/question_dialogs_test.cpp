@@ -199,4 +199,52 @@ TEST_F(QuestionDialogs, TheBorderSaysWhichQuestionOfThePathIsShown) {
   ASSERT_TRUE(term().wait_for_text("Question 2")) << term().screen_text();
 }
 
+// F9 at the last question lists the path so far; changing the third answer
+// from the list asks again only the question whose answer is missing and
+// the one its branch brings in, comes back to the list, and F10 assembles
+// the document a direct interview with those answers makes.
+TEST_F(QuestionDialogs, AChangeFromTheReviewAsksOnlyTheNewQuestionsAndComesBack) {
+  constexpr std::string_view review_title = "<< Review of the Answers >>";
+  answer(term(), "Name of the seller", "Ann Lee");
+  answer(term(), "Price in dollars", "1,250.00");
+  pick(term(), choice_prompt_row, "Colour of the goods", 0);
+  pick(term(), yes_no_prompt_row, "Include a warranty", 0);
+  ASSERT_TRUE(
+      term().wait_for_text_at(choice_prompt_row, question_text_col, "How are the goods delivered"));
+  term().send_key(Key::f9);
+  ASSERT_TRUE(term().wait_for_text(review_title)) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text("Colour of the goods")) << term().screen_text();
+  EXPECT_TRUE(term().contains("Include a warranty")) << term().screen_text();
+  EXPECT_TRUE(term().contains("Yes")) << term().screen_text();
+  EXPECT_FALSE(term().contains("How are the goods delivered"));
+  term().send_key(Key::down);
+  term().send_key(Key::down);
+  term().send_key(Key::enter);
+  // The colour, Red in place, changed to Blue; the warranty keeps its answer
+  // unasked, the delivery has none and is asked, and Shipped brings in the
+  // address.
+  pick(term(), choice_prompt_row, "Colour of the goods", 1);
+  pick(term(), choice_prompt_row, "How are the goods delivered", 1);
+  answer(term(), "Shipping address", "1 Main St");
+  ASSERT_TRUE(term().wait_for_text(review_title)) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text("1 Main St")) << term().screen_text();
+  EXPECT_TRUE(term().contains("Blue")) << term().screen_text();
+  term().send_key(Key::f10);
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"))
+      << term().screen_text();
+  term().send_text("s");
+  ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
+  term().send_text("Reviewed");
+  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text("Page up/down")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for([&] { return dir_.exists("1.doc"); }));
+  EXPECT_EQ(dir_.read("1.doc"),
+            "Seller: Ann Lee \r\n"
+            " Price: 1,250.00 \r\n"
+            " In words: one thousand two hundred fifty & no/100 \r\n"
+            " Colour: Blue \r\n"
+            " Warranty: one year \r\n"
+            " Ship to: 1 Main St \r\n");
+}
+
 }  // namespace

@@ -1,0 +1,83 @@
+// The review list is a pick list in the main window, one row a question:
+// its prompt cut to fit and its answer. A change is one walk that shows only
+// the changed question and the questions its answer brings onto the path;
+// after it the list comes back, until F10 or Escape closes it.
+#include "create/answer_review.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program_screen/legends.h"
+#include "program_screen/screen_frame.h"
+#include "toolkit/keys.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/title.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr std::size_t PROMPT_COLS = 44;
+constexpr std::size_t ANSWER_COLS = 26;
+constexpr std::int16_t VISIBLE_ROWS = 14;
+
+std::string shown_answer(const Response& r) {
+  if (const std::optional<bool> yes = yes_no_value(r.value); yes && r.key.starts_with('#')) {
+    return *yes ? "Yes" : "No";
+  }
+  return r.value.substr(0, ANSWER_COLS);
+}
+
+std::string row_text(std::string_view prompt, const Response& r) {
+  std::string row(prompt.substr(0, PROMPT_COLS));
+  row.resize(PROMPT_COLS + 2, ' ');
+  return row + shown_answer(r);
+}
+
+constexpr int CLOSED = -1;
+
+// The row chosen with Enter, or CLOSED for F10 and Escape.
+int review_list(const InterviewAnswers& answers) {
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < answers.asked.size(); ++i)
+    rows.push_back(row_text(answers.asked_prompts[i], answers.asked[i]));
+  std::vector<menu_item> items;
+  for (const std::string& row : rows) items.push_back({row.c_str(), nullptr, nullptr});
+  items.push_back({});
+  if (rows.empty()) return CLOSED;
+  win_spec spec = main_window_spec();
+  const int win = win_create(-1, nullptr, &spec, 0);
+  if (win == -1) return CLOSED;
+  const title_spec title = window_title("<< Review of the Answers >>");
+  win_title(win, &title, 0);
+  menu_spec list = list_menu_spec(
+      win, std::min<std::int16_t>(static_cast<std::int16_t>(rows.size()), VISIBLE_ROWS),
+      static_cast<std::int16_t>(spec.cols - 2));
+  list.other_key = key::f10;
+  int choice = CLOSED;
+  show_legend(LEGEND_REVIEW);
+  if (menu_open(&list, items.data()) != -1) {
+    menu_run(&choice);
+    menu_close();
+  }
+  win_delete(win, 0);
+  return choice >= 0 && choice < static_cast<int>(rows.size()) ? choice : CLOSED;
+}
+
+}  // namespace
+
+void run_reviewed_interview(const LineTable& questionnaire, InterviewTables& tables,
+                            InterviewDialogs& dialogs, InterviewAnswers& answers) {
+  bool reviewing = false;
+  for (;;) {
+    run_interview(questionnaire, tables, dialogs, answers);
+    const bool changed_and_done = reviewing && tables.interview_active == 1;
+    if (!answers.review_requested && !changed_and_done) return;
+    reviewing = true;
+    answers.review_at = review_list(answers);
+    // Closed: every answer in place, on to the first question without one.
+    answers.keep_from_start = answers.review_at == CLOSED;
+    if (answers.review_at == CLOSED && tables.interview_active == 1) return;
+  }
+}
