@@ -83,4 +83,9 @@ void draw_frame(const Window& w) {
   draw_border(w);
   if (!w.title.empty()) draw_title(w, w.title, w.title_attr, w.title_on_top != 0, w.title_align);
   if (!w.footer.empty()) draw_title(w, w.footer, w.footer_attr, false, 1);
+  const auto attr = static_cast<cell_t>(w.spec.frame_attr & 0xFF00);
+  const int col = w.spec.left + w.spec.cols - 2;
+  if (w.more_above) composite().put(w.spec.top - 1, col, static_cast<cell_t>(0x1E | attr));
+  if (w.more_below)
+    composite().put(w.spec.top + w.spec.rows, col, static_cast<cell_t>(0x1F | attr));
 }

@@ -7,11 +7,12 @@
 
 #include "toolkit/input.h"
 #include "toolkit/internal/dialog_stack.h"
-#include "toolkit/keys.h"
 #include "toolkit/key_table.h"
+#include "toolkit/keys.h"
 #include "toolkit/kit.h"
 #include "toolkit/list_cursor.h"
 #include "toolkit/output.h"
+#include "toolkit/title.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ void draw_list(const menu_spec& m, int first, int count) {
     }
   }
   win_move(m.win, m.first_row, m.item_col, 0);
+  // A list longer than its window says so on the border; a window without
+  // one has no place for it.
+  win_more_marks(m.win, first > 0, first + m.visible < count);
   win_show(m.win, m.show_mode);
 }
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/keys.h"
+#include "toolkit/internal/composition.h"
 #include "toolkit/internal/kit_keys.h"
+#include "toolkit/keys.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
 
@@ -99,6 +100,45 @@ TEST_F(PickListTest, KeysScrollTheListAndChooseTheItemUnderTheBar) {
     EXPECT_EQ(row_text(0), c.top_item) << c.what;
     EXPECT_EQ(bar_rows(), std::vector<int>{c.bar_row}) << c.what;
   }
+}
+
+// On a bordered window the arrows at the right end of the borders follow
+// the view: the rows cut off above and below.
+TEST_F(PickListTest, TheBordersShowWhereTheListGoesOnBeyondTheWindow) {
+  m.spec.frame = 1;
+  m.spec.frame_attr = 0x0F00;
+  const auto marks = [&] {
+    const int col = m.spec.left + m.spec.cols - 2;
+    return std::string{(screen_cell(m.spec.top - 1, col) & 0xFF) == 0x1E ? 'A' : '-',
+                       (screen_cell(m.spec.top + m.spec.rows, col) & 0xFF) == 0x1F ? 'V' : '-'};
+  };
+  struct Case {
+    std::vector<int> keys;  // Enter follows
+    const char* marks;
+  };
+  std::vector<int> down15(15, key::down);
+  const Case cases[] = {
+      {{}, "-V"},
+      {down15, "AV"},
+      {{key::end}, "A-"},
+      {{key::home}, "-V"},
+  };
+  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  for (const Case& c : cases) {
+    for (int k : c.keys) kit_queue_keys({k});
+    kit_queue_keys({key::enter});
+    int choice = -2;
+    ASSERT_EQ(menu_run(&choice), 0);
+    EXPECT_EQ(marks(), c.marks) << c.keys.size() << " keys";
+  }
+  // A list that fits its window has none.
+  items[10] = {};
+  m.visible = 10;
+  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  kit_queue_keys({key::enter});
+  int choice = -2;
+  ASSERT_EQ(menu_run(&choice), 0);
+  EXPECT_EQ(marks(), "--");
 }
 
 TEST_F(PickListTest, LettersChooseOrMoveOnlyAmongTheVisibleRows) {

@@ -45,6 +45,16 @@ int win_footer(int win, const char* text, std::uint16_t attr, int show) {
   return w->shown ? win_raise(win) : win_show(win, show);
 }
 
+int win_more_marks(int win, bool above, bool below) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  if (!w->bordered()) return -1;  // not a fault: such a list has no place for them
+  if (w->more_above == above && w->more_below == below) return 0;
+  w->more_above = above;
+  w->more_below = below;
+  return w->shown ? win_raise(win) : 0;
+}
+
 int win_title(int win, const title_spec* t, int show) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;

@@ -19,3 +19,9 @@ int win_title(int win, const title_spec* t, int show);
 // kept beside the title (a hint, such as a key the window takes); an empty
 // text removes it. -1 for a window without a border.
 int win_footer(int win, const char* text, std::uint16_t attr, int show);
+
+// Arrows where a list goes on beyond its window: an up arrow at the right
+// end of the top border while rows lie above, a down arrow at the right end
+// of the bottom border while rows lie below; a shown window is drawn again
+// when they change. -1 for a window without a border.
+int win_more_marks(int win, bool above, bool below);

@@ -73,6 +73,8 @@ void choose_border(Window& w) {
   w.title_on_top = 0;
   w.title_align = 0;
   w.footer.clear();
+  w.more_above = false;
+  w.more_below = false;
 }
 
 int fill_slot(int slot, int share_win, const pad_spec* pad, win_spec* spec) {

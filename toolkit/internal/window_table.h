@@ -46,6 +46,8 @@ struct Window {
   std::uint8_t title_align = 0;
   std::string footer;  // a second text, centred on the bottom border
   std::uint16_t footer_attr = 0;
+  bool more_above = false;  // arrows on the border: rows cut off above
+  bool more_below = false;  // and below the window
   bool shown = false;
 
   std::uint16_t attr() const { return spec.attr & 0xFF00; }
