@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "create/answer_review.h"
 #include "create/document_edit.h"
+#include "create/interview_draft.h"
 #include "create/question_dialogs.h"
 #include "document_screens/message_box.h"
 #include "document_screens/program_end.h"
@@ -74,14 +74,19 @@ Ending show_information(const Catalogue& catalogue, int document_window) {
   return run_viewer(ViewerMode::information, document_window, document, nullptr);
 }
 
-Ending create_document(const CatalogueEntry& entry, int document_window) {
+// The interview of a kind, the one left unfinished if the user continues it
+// (when the user declines, the catalogue is back: `at_start` says whether
+// the user chose the kind or the start found its draft).
+Ending create_document(const CatalogueEntry& entry, int document_window, bool at_start = false) {
   if (!load_fresh(PackageFile::questionnaire, entry, questionnaire)) return Ending::back;
+  std::optional<DraftedAnswers> drafted = offer_unfinished(entry);
+  if (!drafted && at_start) return Ending::back;
+  if (!drafted) drafted.emplace();
   QuestionDialogs dialogs(entry.title.data());
-  InterviewAnswers answers;
-  run_reviewed_interview(questionnaire, interview, dialogs, answers);
+  run_drafted_interview(entry, questionnaire, interview, dialogs, *drafted);
   if (interview.interview_active == 0) return Ending::back;
-  return view_interview_document(entry, questionnaire, interview, std::move(answers), document,
-                                 document_window, "");
+  return view_interview_document(entry, questionnaire, interview, std::move(drafted->answers),
+                                 document, document_window, "");
 }
 
 // The catalogue list until the user leaves; returns the exit code.
@@ -90,6 +95,11 @@ int run_list(Catalogue& catalogue) {
   if (windows.list == -1 || windows.document == -1 ||
       !open_catalogue_list(catalogue, windows.list)) {
     return EXIT_PACKAGE;
+  }
+  if (const CatalogueEntry* left = kind_left_unfinished(catalogue)) {
+    win_hide(windows.list);
+    const Ending end = create_document(*left, windows.document, true);
+    if (leaves_program(end)) return exit_code_of(end);
   }
   for (;;) {
     show_legend(LEGEND_CATALOGUE_LIST);

@@ -2,7 +2,9 @@
 // form, so the composition repaints what lay beneath.
 #include "document_screens/yes_no_box.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "document_screens/dialog_box.h"
 #include "program_screen/colours.h"
@@ -61,10 +63,18 @@ bool run_yes_no_buttons(int win, const win_spec& spec, int yes_row, int col, boo
 }
 
 bool ask_yes_no_box(std::string_view question, bool yes_chosen) {
-  win_spec spec = dialog_box_spec(9, 8, colour::grey_on_black);
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at <= question.size();) {
+    const std::size_t end = std::min(question.find('\n', at), question.size());
+    lines.push_back(question.substr(at, end - at));
+    at = end + 1;
+  }
+  const int more = static_cast<int>(lines.size()) - 1;
+  win_spec spec = dialog_box_spec(static_cast<std::int16_t>(9 + more), 8, colour::grey_on_black);
   const int win = win_create(-1, nullptr, &spec, 1);
   if (win == -1) return false;
-  put_centred(win, 1, question);
-  put_centred(win, 7, "Enter answers, Escape is No");
-  return run_yes_no_buttons(win, spec, 3, 20, yes_chosen);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    put_centred(win, 1 + static_cast<int>(i), lines[i]);
+  put_centred(win, 7 + more, "Enter answers, Escape is No");
+  return run_yes_no_buttons(win, spec, 3 + more, 20, yes_chosen);
 }

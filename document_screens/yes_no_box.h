@@ -9,7 +9,8 @@
 #include "toolkit/window.h"
 
 // True when the user chose Yes and pressed Enter; Escape answers No. The bar
-// starts on Yes when yes_chosen is set, otherwise on No.
+// starts on Yes when yes_chosen is set, otherwise on No. A question of a
+// few lines is split at its '\n's, the box growing to hold them.
 bool ask_yes_no_box(std::string_view question, bool yes_chosen);
 
 // The two radio buttons in a box window made from spec:

@@ -154,14 +154,20 @@ class Walk {
   void record(const Question& q, std::string value) {
     a_.asked.push_back({q.key, value, 0});
     a_.asked_prompts.emplace_back(q.prompt);
+    if (keep(q, std::move(value)) && a_.on_change) a_.on_change(a_.kept);
+  }
+  // true when the kept responses changed.
+  bool keep(const Question& q, std::string value) {
     int n = 0;
     for (Response& r : a_.kept) {
       if (r.key == q.key && ++n == q.occurrence) {
-        if (r.value != value) r = {q.key, std::move(value), 0};
-        return;
+        if (r.value == value) return false;
+        r = {q.key, std::move(value), 0};
+        return true;
       }
     }
     a_.kept.push_back({q.key, std::move(value), 0});
+    return true;
   }
 
   // Sets up the next answer slot, emptied; false when the table or the store

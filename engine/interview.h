@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -148,6 +149,9 @@ struct InterviewAnswers {
   // The key and prompt of the question whose dialog cancelled the interview.
   std::string cancelled_key{};
   std::string cancelled_prompt{};
+  // Called with `kept` whenever an answer changed it (a new answer, or one
+  // answered anew), so that the answers can be kept as they are given.
+  std::function<void(const Responses& kept)> on_change{};
 };
 
 // Walks the questionnaire; tables.interview_active is 1 when it was completed

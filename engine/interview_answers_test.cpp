@@ -94,6 +94,21 @@ TEST_F(Walks, BackShowsEarlierAnswersInPlaceAndKeepsTheLaterOnes) {
             (Keyed{{"@1", "a"}, {"@2", "B2"}, {"!3", "1.00"}, {"@4", "d"}, {"@5", "e"}}));
 }
 
+// What a draft is written from: the kept responses after each answer that
+// changed them, never after an answer taken again as it stood (Back
+// replays and Enter on an answer in place).
+TEST_F(Walks, OnChangeFollowsEveryChangedAnswerAndNoReplay) {
+  std::vector<Keyed> seen;
+  answers.on_change = [&](const Responses& kept) { seen.push_back(keyed(kept)); };
+  run(kFour, {type("a"), type("b"), page_up(), enter_in_place(), type("1.00"), page_up(),
+              type("2.00"), type("d"), type("e", Reply::cancel)});
+  EXPECT_EQ(seen, (std::vector<Keyed>{{{"@1", "a"}},
+                                      {{"@1", "a"}, {"@2", "b"}},
+                                      {{"@1", "a"}, {"@2", "b"}, {"!3", "1.00"}},
+                                      {{"@1", "a"}, {"@2", "b"}, {"!3", "2.00"}},
+                                      {{"@1", "a"}, {"@2", "b"}, {"!3", "2.00"}, {"@4", "d"}}}));
+}
+
 TEST_F(Walks, BackThatClosesABranchDropsItsAnswersButKeepsThemForLater) {
   const char* q =
       "@1 Name?\n#10 Pets?\n#if 10\n@2 Which pet?\n!3 Pet deposit?\n#endif\n@4 Date?\n@5 "

@@ -7,15 +7,19 @@
 //   delete  register entry 2 deleted
 //   restore deleted document 5 restored
 //   pad     the note pad written back with new notes
+//   draft   the draft left behind taken over and given a new answer
+//   drafts  (no fault) prints the answers of every draft left behind
 // Exit code 0 when the operation reports success.
 #include <fcntl.h>
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "document_screens/note_pad_file.h"
 #include "review/deletion.h"
 #include "storage/deleted_folder.h"
+#include "storage/interview_draft.h"
 #include "storage/leftovers.h"
 #include "storage/register.h"
 #include "storage/register_lock.h"
@@ -61,6 +65,13 @@ bool write_pad() {
   return static_cast<bool>(write_back_note_pad(path, "new notes\r\n", origin).outcome);
 }
 
+// As pre_qlo continues an interview: the draft taken over, then written
+// again (and kept, its program going on).
+bool continue_draft() {
+  std::vector<Draft> left = Draft::left();
+  return left.size() == 1 && static_cast<bool>(left[0].write("kind = lease.qst\n@1 = New\n"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +85,11 @@ int main(int argc, char** argv) {
   if (op == "replace") return replace() ? 0 : 1;
   if (op == "delete") return delete_entry() ? 0 : 1;
   if (op == "pad") return write_pad() ? 0 : 1;
+  if (op == "draft") return continue_draft() ? 0 : 1;
+  if (op == "drafts") {
+    for (const Draft& d : Draft::left()) std::fputs(d.bytes().c_str(), stdout);
+    return 0;
+  }
   if (op == "restore") return restore_deleted("5").number == 5 ? 0 : 1;
   std::fprintf(stderr, "fault_driver: unknown operation %s\n", argv[1]);
   return 2;

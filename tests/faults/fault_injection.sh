@@ -6,7 +6,8 @@
 # place with its register line or in deleted/ with its kept line (a save's
 # new one at most once), with no register line without its file and no
 # file without its line; a write-back leaves the package as it was or as
-# it should be. A save that replaces a document leaves the two as before
+# it should be. A draft of an interview taken over and written again reads
+# as before or as after. A save that replaces a document leaves the two as before
 # (the new one absent, the old in place) or as after (the new one in
 # place, the old in deleted/). No temporary file or marker of a move may
 # be left.
@@ -37,17 +38,21 @@ count_calls() {
 
 # One broken run in a package directory of its own; prints what is wrong.
 broken_run() {
-  local op=$1 name=$2 n=$3 fault=$4 now left wrong=""
+  local op=$1 name=$2 n=$3 fault=$4 now left drafted wrong=""
   local pkg=$scratch/run-$op-$name-$n-${fault%%=*}
   export QUILLO="$pkg/./"
   fresh
   (strace -f -qq -o /dev/null -e trace="$name" -e inject="$name:$fault:when=$n" \
     "$driver" "$op" </dev/null || true) >/dev/null 2>&1
   "$driver" start </dev/null
+  [[ $op != draft ]] || drafted=$("$driver" drafts </dev/null)
   now=$(state)
   left=$(hidden)
   if [[ -n $left ]]; then
     wrong="left behind: $left"
+  elif [[ $op == draft ]]; then
+    [[ $drafted == $'kind = lease.qst\n@1 = Old' || $drafted == $'kind = lease.qst\n@1 = New' ]] ||
+      wrong="the draft reads: $drafted"
   elif [[ $op == replace ]]; then
     wrong=$(misplaced; replaced_between)
   elif [[ $op != pad ]]; then
@@ -62,7 +67,7 @@ broken_run() {
 # The runs are independent: a few at a time.
 parallel=${QUILLO_FAULT_JOBS:-4}
 runs=0
-for op in save replace delete restore pad; do
+for op in save replace delete restore pad draft; do
   fresh
   before=$(state)
   "$driver" "$op"

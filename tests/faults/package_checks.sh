@@ -30,6 +30,8 @@ fresh() {
   printf 'kind = five.qst\n' >"$pkg/deleted/5.ans"
   printf '5.doc  Five\r\n' >"$pkg/deleted/5.line"
   printf 'old notes\r\n' >"$pkg/note.pad"
+  : >"$pkg/.draft.AAAAAA"
+  printf 'kind = lease.qst\n@1 = Old\n' >"$pkg/.draft.AAAAAA.ans"
 }
 
 # Every visible file, in deleted/ too, with a digest of its bytes; hidden
@@ -39,7 +41,11 @@ state() {
     printf '%s %s\n' "${f#./}" "$(md5sum <"$f" | cut -c1-32)"
   done)
 }
-hidden() { (cd "$pkg" && find . \( -name '.?*' -o -name '*.deleting' -o -name '*.restoring' -o -name '*.replacing' \) | sort); }
+# A draft of an interview is a hidden file that is meant to be there.
+hidden() {
+  (cd "$pkg" && find . \( -name '.?*' -o -name '*.deleting' -o -name '*.restoring' -o -name '*.replacing' \) \
+    ! -name .draft.AAAAAA ! -name .draft.AAAAAA.ans | sort)
+}
 digest() { grep "^$1 " <<<"$2" | cut -d' ' -f2 || true; }
 
 # description, the document's bytes, its answers' bytes ("" for none); the
