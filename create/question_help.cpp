@@ -3,18 +3,16 @@
 #include "create/question_help.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "document_screens/message_box.h"
 #include "engine/interview_lines.h"
-#include "program_screen/colours.h"
-#include "toolkit/input.h"
 #include "toolkit/output.h"
-#include "toolkit/window.h"
 
 namespace {
 
-constexpr int BOX_COLS = static_cast<int>(HELP_WIDTH) + 4;
+constexpr std::int16_t BOX_COLS = static_cast<std::int16_t>(HELP_WIDTH) + 4;
 
 }  // namespace
 
@@ -25,14 +23,8 @@ void show_question_help(std::string_view help) {
   }
   const int lines =
       std::min<int>(HELP_LINES, static_cast<int>(std::count(help.begin(), help.end(), '\n')) + 1);
-  win_spec spec{.rows = static_cast<std::int16_t>(lines + 4),
-                .cols = BOX_COLS,
-                .top = static_cast<std::int16_t>(12 - (lines + 4) / 2),
-                .left = (80 - BOX_COLS) / 2,
-                .attr = colour::white_on_red,
-                .frame_attr = colour::grey_on_black,
-                .frame = 0x88};
-  const int win = win_create(-1, nullptr, &spec, 0);
+  const auto rows = static_cast<std::int16_t>(lines + 4);
+  const int win = open_box(rows, BOX_COLS, static_cast<std::int16_t>(12 - rows / 2));
   if (win == -1) return;
   int row = 1;
   for (std::string_view rest = help; !rest.empty() && row <= lines; ++row) {
@@ -42,7 +34,5 @@ void show_question_help(std::string_view help) {
   }
   const std::string_view press = "Press any key to continue";
   win_puts_at(win, lines + 2, (BOX_COLS - static_cast<int>(press.size())) / 2, press, 0);
-  win_show(win, 1);
-  win_getkey(win, 1, nullptr, 0);
-  win_delete(win, 0);
+  wait_and_close(win);
 }

@@ -21,7 +21,8 @@ constexpr std::int16_t text_box_cols = 72;
 constexpr std::size_t text_box_rows = 14;  // of text, within the working area
 constexpr std::string_view press_any_key = "Press any key to continue";
 
-// A shadowed box of `rows` rows; -1 when it could not be made.
+}  // namespace
+
 int open_box(std::int16_t rows, std::int16_t cols, std::int16_t top) {
   win_spec spec{.rows = rows,
                 .cols = cols,
@@ -33,14 +34,14 @@ int open_box(std::int16_t rows, std::int16_t cols, std::int16_t top) {
   return win_create(-1, nullptr, &spec, 0);
 }
 
-// Shown until a key, then deleted, which lets the composition restore what
-// lay below.
 int wait_and_close(int win) {
   win_show(win, 1);
   const int k = win_getkey(win, 1, nullptr, 0);
   win_delete(win, 0);
   return k;
 }
+
+namespace {
 
 // The line cut at its last blank within `width` (or at width when it has
 // none), as many times as it needs.
