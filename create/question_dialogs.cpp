@@ -16,6 +16,7 @@
 #include "engine/amount_reading.h"
 #include "program_screen/colours.h"
 #include "program_screen/screen_frame.h"
+#include "toolkit/cells.h"
 #include "toolkit/form.h"
 #include "toolkit/key_table.h"
 #include "toolkit/kit.h"
@@ -31,8 +32,11 @@ inline constexpr std::array<KeyBinding<Reply>, 4> QUESTION_KEYS{{
     {key::escape, Reply::cancel},
 }};
 
-// F1 shows the question's help and leaves the dialog open.
-bool question_key(int k) { return k == key::f1 || action_for(QUESTION_KEYS, k).has_value(); }
+// F1 shows the question's help and leaves the dialog open. The exit key
+// (Ctrl-2) is one of them so that its text stays for a No to the discard box.
+bool question_key(int k) {
+  return k == 0 || k == key::f1 || action_for(QUESTION_KEYS, k).has_value();
+}
 
 constexpr std::uint16_t text_attr = colour::yellow_on_blue;
 constexpr int text_col = 6;  // prompts, option labels and their continuation lines
@@ -135,19 +139,16 @@ class QuestionForm {
   }
   // One run of the form: accepted, cancelled (Ctrl-2, Escape or Cancel), or
   // ended by PgUp or F10. PgUp at the first question only rings the bell.
-  // Escape and Cancel ask before answers already given are thrown away;
-  // Ctrl-2 leaves at once, as it always has.
+  // Every way of leaving asks before answers already given are thrown away.
   Reply run(const Asking& asking) {
     for (;;) {
       const int result = form_run();
-      if (result == -1) return Reply::cancel;
+      if (result == -1 && tk_error != TK_ERR_EXIT_KEY) return Reply::cancel;  // it could not run
       if (result == key::f1) {
         show_question_help(asking.help);
         continue;
       }
-      const Reply reply = result == 0
-                              ? std::exchange(cancel_value_, 0) == 1 ? Reply::cancel : Reply::accept
-                              : action_for(QUESTION_KEYS, result).value_or(Reply::accept);
+      const Reply reply = reply_of(result);
       if (reply == Reply::back && asking.first) {
         kit_beep();
         continue;
@@ -161,6 +162,14 @@ class QuestionForm {
   }
 
  private:
+  // Enter ends the form with 0 whichever button it is on; the exit key
+  // (Ctrl-2) with -1.
+  Reply reply_of(int result) {
+    if (result == -1) return Reply::cancel;
+    if (result == 0) return std::exchange(cancel_value_, 0) == 1 ? Reply::cancel : Reply::accept;
+    return action_for(QUESTION_KEYS, result).value_or(Reply::accept);
+  }
+
   std::string_view title_;
   form_spec form_{};
   int win_ = -1;

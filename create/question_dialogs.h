@@ -1,6 +1,6 @@
 // The question dialogs of the interview: forms in an 18 by 76 window at row
 // 4, column 1, headed by the chosen document's title. Their exit key is 0, so
-// Ctrl-2 and Escape cancel a question.
+// Ctrl-2, like Escape, cancels a question.
 #pragma once
 
 #include <span>

@@ -91,7 +91,9 @@ struct form_spec {
   void (*on_open)(form_spec*) = nullptr;
   int (*on_check)(form_spec*) = nullptr;  // 0 keeps the user in the form
   // Keys that end the form from any field, its values as they stand and no
-  // button pressed: form_run returns the key. nullptr: none do.
+  // button pressed: form_run returns the key. nullptr: none do. The exit
+  // key among them still makes form_run return -1, but leaves a text
+  // field's text in place instead of clearing it.
   bool (*ends_on)(int key) = nullptr;
 };
 

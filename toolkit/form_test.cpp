@@ -137,6 +137,19 @@ TEST_F(ButtonFormTest, WithExitKeyZeroEscapeIsAnUnusedKey) {
   EXPECT_STREQ(name.data(), "");
 }
 
+bool ctrl_2_key(int k) { return k == key::ctrl_2; }
+
+// A form that asks before it is left names its exit key among its end keys:
+// the key still cancels, and the text is there to come back to.
+TEST_F(ButtonFormTest, AnExitKeyAmongTheEndKeysLeavesTheTextInPlace) {
+  f.exit_key = 0;
+  f.ends_on = ctrl_2_key;
+  field.cursor_at_end = 1;
+  EXPECT_EQ(run({'s', key::ctrl_2}), -1);
+  EXPECT_STREQ(name.data(), "Anns");
+  f.ends_on = nullptr;
+}
+
 bool pgup_or_f10(int k) { return k == key::pgup || k == key::f10; }
 
 TEST_F(ButtonFormTest, EndKeysLeaveFromAnyFieldWithTheTextAsItStands) {

@@ -65,13 +65,15 @@ int edit_line(int win, int row, int col, int maxlen, int width, char* buf, int a
       if (ed.insert(static_cast<unsigned char>(k))) changed(keys);
       continue;
     }
+    // A key the form ends on leaves the text as it stands, even the exit
+    // key, so that a form which asks before it is left can come back to it.
+    if (form && keys.ends != nullptr && keys.ends(k)) return k;
     if (form && k == exit_key) {
       ed.clear();
       return exit_key;
     }
     if (erase_key(ed, k, keys) || move_key(ed, k)) continue;
     if (form && (k == key::tab || k == key::shift_tab || k == key::enter)) return k;
-    if (form && keys.ends != nullptr && keys.ends(k)) return k;
     if (!form && k == key::enter) return ed.length();
     if (!form && k == key::escape) {
       ed.clear();

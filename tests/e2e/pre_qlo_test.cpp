@@ -190,6 +190,10 @@ TEST_F(PreQlo, Ctrl2OrCancelEndsTheInterviewAndNothingIsShown) {
   answer("Name of the seller", "Ann Lee");
   ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Price in dollars"));
   term().send_bytes(ctrl_2);
+  // An answer is given: Ctrl-2 asks before it is thrown away, as Cancel does.
+  ASSERT_TRUE(term().wait_for_text("Discard the answers given so far?")) << term().screen_text();
+  term().send_key(Key::up);
+  term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_gone("Price in dollars")) << term().screen_text();
   ASSERT_TRUE(term().wait_for_text(list_title));
 

@@ -53,9 +53,9 @@ TEST_F(QuestionDialogs, EscapeAtTheFirstQuestionLeavesWithoutAsking) {
   EXPECT_FALSE(term().contains(discard));
 }
 
-// Once an answer is given, Escape and the Cancel button both ask; the
-// preselected No (Enter, or Escape in the box) returns to the question with
-// the typed text, and Yes ends the interview.
+// Once an answer is given, Escape, Ctrl-2 and the Cancel button all ask;
+// the preselected No (Enter, or Escape in the box) returns to the question
+// with the typed text, and Yes ends the interview.
 TEST_F(QuestionDialogs, LeavingAfterAnAnswerAsksAndNoKeepsTheTypedText) {
   answer(term(), "Name of the seller", "Ann Lee");
   expect_price("");
@@ -72,6 +72,12 @@ TEST_F(QuestionDialogs, LeavingAfterAnAnswerAsksAndNoKeepsTheTypedText) {
   term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_text(discard)) << term().screen_text();
   send_escape();
+  ASSERT_TRUE(term().wait_for_gone(discard)) << term().screen_text();
+  expect_price("12");
+
+  term().send_ctrl('2');
+  ASSERT_TRUE(term().wait_for_text(discard)) << term().screen_text();
+  term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_gone(discard)) << term().screen_text();
   expect_price("12");
 
