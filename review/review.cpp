@@ -129,15 +129,30 @@ int run_list(int list_win, int document_win) {
   }
 }
 
+// An empty register says so; while deleted/ holds a document, D there opens
+// their list, so that the last one deleted is not out of reach. True once
+// a restore gave the register a line.
+bool restored_into_empty_register() {
+  while (any_deleted_documents()) {
+    const int k = ask_message("No saved documents.", "Press D for the deleted documents.",
+                              "Press any other key to continue");
+    if (k != 'd' && k != 'D') return false;
+    if (run_deleted_list() && reload_list() && reg.count > 0) return true;
+    show_legend(LEGEND_BLANK);  // the deleted list's legend goes with it
+  }
+  show_message("No saved documents.");
+  return false;
+}
+
 // The screen part of the run: returns the exit code, with `failure` set to
 // what standard error must say once the screen is closed.
 int run_screen(std::string& failure) {
   open_title_band();
-  if (reg.count == 0) {
-    create_legend_bar();
-    show_message("No saved documents.");
-    return EXIT_TO_MENU;
-  }
+  // The bar comes last, over the list, unless the message of an empty
+  // register needs it first.
+  const bool bar_first = reg.count == 0;
+  if (bar_first) create_legend_bar();
+  if (bar_first && !restored_into_empty_register()) return EXIT_TO_MENU;
   const int list_win = create_list_window();
   if (list_win == -1 || !open_list(list_win)) {
     failure = "cannot open the document list";
@@ -145,7 +160,7 @@ int run_screen(std::string& failure) {
   }
   win_spec document_spec = document_window_spec();
   const int document_win = win_create(-1, nullptr, &document_spec, 0);
-  create_legend_bar();
+  if (!bar_first) create_legend_bar();
   return run_list(list_win, document_win);
 }
 

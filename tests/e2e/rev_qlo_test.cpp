@@ -244,9 +244,45 @@ TEST_F(RevQlo, EmptyRegisterSaysSoAndGoesBackToTheMenu) {
   dir.write("rev_leg.sys", "");
   term = std::make_unique<harness::Terminal>(options());
   ASSERT_TRUE(term->wait_for_text("No saved documents."));
+  EXPECT_FALSE(term->contains("Press D")) << term->screen_text();
   term->send_key(Key::enter);
   ASSERT_TRUE(term->wait_exit());
   EXPECT_EQ(term->exit_code(), 0);
+}
+
+// The last document deleted is still within reach from an empty register:
+// D opens the deleted list (Escape there comes back to the message), and a
+// restore opens the list with the document in it; any other key leaves.
+TEST_F(RevQlo, AnEmptyRegisterWithDeletedDocumentsOffersThem) {
+  constexpr std::string_view offer = "Press D for the deleted documents.";
+  dir.write("rev_leg.sys", "");
+  dir.write("deleted/4.doc", crlf("Doc 4 line 01\n"));
+  dir.write("deleted/4.line", crlf("4.doc Document 4\n"));
+  for (const bool restore : {false, true}) {
+    SCOPED_TRACE(restore ? "restored" : "left");
+    term = std::make_unique<harness::Terminal>(options());
+    ASSERT_TRUE(term->wait_for_text("No saved documents.")) << term->screen_text();
+    ASSERT_TRUE(term->wait_for_text(offer)) << term->screen_text();
+    if (!restore) {
+      term->send_key(Key::enter);
+      ASSERT_TRUE(term->wait_exit());
+      EXPECT_EQ(term->exit_code(), 0);
+      continue;
+    }
+    term->send_text("d");
+    ASSERT_TRUE(term->wait_for_text("<< Deleted Documents >>")) << term->screen_text();
+    term->send_key(Key::escape);
+    ASSERT_TRUE(term->wait_for_text(offer)) << term->screen_text();
+    term->send_text("D");
+    ASSERT_TRUE(term->wait_for_text("<< Deleted Documents >>")) << term->screen_text();
+    term->send_key(Key::enter);
+    ASSERT_TRUE(term->wait_for_text("Document 4 is back in the list.")) << term->screen_text();
+    term->send_key(Key::enter);
+    expect_list();
+    expect_item(0, "Document 4");
+    open_entry(0, "Doc 4 line 01");
+  }
+  EXPECT_EQ(dir.read("rev_leg.sys"), crlf("4.doc Document 4\n"));
 }
 
 TEST_F(RevQlo, UnreadableDocumentShowsAMessageAndAnEmptyView) {
