@@ -3,13 +3,13 @@
 // restore whatever lay below.
 #include "document_screens/message_box.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
 #include "program_screen/colours.h"
 #include "program_screen/screen_frame.h"
+#include "text/wrap_at_blanks.h"
 #include "toolkit/input.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
@@ -43,19 +43,6 @@ int wait_and_close(int win) {
 
 namespace {
 
-// The line cut at its last blank within `width` (or at width when it has
-// none), as many times as it needs.
-void wrap_into(std::string_view line, std::size_t width, std::vector<std::string_view>& rows) {
-  while (line.size() > width) {
-    std::size_t cut = line.rfind(' ', width);
-    if (cut == 0 || cut == std::string_view::npos) cut = width;
-    rows.push_back(line.substr(0, cut));
-    line = line.substr(cut);
-    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
-  }
-  rows.push_back(line);
-}
-
 // Centred in the box; a line longer than the box is cut rather than left to
 // wrap onto the next row.
 void put_centred(int win, int row, std::string_view text, std::int16_t cols = box_cols) {
@@ -84,7 +71,10 @@ int ask_message(std::string_view line1, std::string_view line2, std::string_view
 void show_text_box(std::span<const std::string> lines) {
   constexpr std::size_t width = text_box_cols - 4;
   std::vector<std::string_view> text;
-  for (const std::string& line : lines) wrap_into(line, width, text);
+  for (const std::string& line : lines) {
+    const std::vector<std::string_view> rows = wrap_at_blanks(line, width);
+    text.insert(text.end(), rows.begin(), rows.end());
+  }
   if (text.size() > text_box_rows) text.resize(text_box_rows);
   const auto rows = static_cast<std::int16_t>(text.size() + 4);
   const int win = open_box(rows, text_box_cols, static_cast<std::int16_t>(12 - rows / 2));

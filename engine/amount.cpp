@@ -51,22 +51,29 @@ void put_group(Words& words, int q) {
 
 }  // namespace
 
-bool amount_acceptable(std::string_view text) {
+std::optional<AmountFault> amount_fault(std::string_view text) {
   const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (!std::all_of(text.begin(), text.end(),
+                   [&](char c) { return is_digit(c) || c == ',' || c == '.'; }))
+    return AmountFault::character;
   const std::size_t dot = std::min(text.find('.'), text.size());
   const std::string_view cents = text.substr(dot);
+  if (cents.find('.', 1) != std::string_view::npos) return AmountFault::second_period;
   if (!cents.empty() && (cents.size() != 3 || !is_digit(cents[1]) || !is_digit(cents[2])))
-    return false;
+    return AmountFault::cents;
+  // A figure too large for any amount is named so even when its commas are
+  // out of place too: no placing of the commas would mend it.
+  if (amount_value(text) > AMOUNT_MAX) return AmountFault::size;
   const std::string_view dollars = text.substr(0, dot);
   const bool grouped = dollars.find(',') != std::string_view::npos;
+  if (grouped && dollars.front() == ',') return AmountFault::comma;
   // Counted from the right: every fourth character a comma when there are
   // commas at all, and a digit everywhere else.
   for (std::size_t i = 0; i < dollars.size(); ++i) {
     const bool comma_place = grouped && (dollars.size() - i) % 4 == 0;
-    if (comma_place ? dollars[i] != ',' : !is_digit(dollars[i])) return false;
+    if (comma_place != (dollars[i] == ',')) return AmountFault::comma;
   }
-  if (grouped && dollars.front() == ',') return false;
-  return amount_value(text) <= AMOUNT_MAX;
+  return std::nullopt;
 }
 
 std::string_view amount_figure(std::string_view text) {

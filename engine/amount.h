@@ -8,11 +8,23 @@
 inline constexpr int AMOUNT_WORDS_BUFFER = 256;  // the longest result has 134 characters
 inline constexpr double AMOUNT_MAX = 999999999999.99;
 
+// What keeps a text from being an amount, in the order a person types one,
+// so that the fault named is the one the last key can have caused.
+enum class AmountFault {
+  character,      // anything but digits, commas and periods
+  second_period,  // a period among the cents
+  cents,          // not two digits after the period
+  comma,          // a comma out of its place
+  size,           // above AMOUNT_MAX
+};
+
 // Dollars, optionally with cents: digits, with or without a comma before
 // each group of three counted from the right ("1,250" and "1250", never
 // "12,50" or "1,2,3"), then nothing or a period and two digits; an amount
 // the words can say (at most AMOUNT_MAX). The empty text is acceptable.
-bool amount_acceptable(std::string_view text);
+// The first fault of a text that is not such an amount, nullopt for one.
+std::optional<AmountFault> amount_fault(std::string_view text);
+inline bool amount_acceptable(std::string_view text) { return !amount_fault(text); }
 
 // The figure of an amount as people type it: blanks around it and a leading
 // "$" dropped (" $ 1,250.00" is "1,250.00").

@@ -1,48 +1,28 @@
-// The reasons are tried in the order a person types: a wrong character first,
-// then the period and the cents, then the commas, then the size, so that
-// the reason named is the one the last key can have caused.
+// The reading of a typed amount: its words, or the reason for its first
+// fault in the words of the user who must mend it.
 #include "engine/amount_reading.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/amount.h"
+#include "text/wrap_at_blanks.h"
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-const char* reason_not_amount(std::string_view text) {
-  if (!std::all_of(text.begin(), text.end(),
-                   [](char c) { return is_digit(c) || c == ',' || c == '.'; }))
-    return "An amount has only digits, commas and a period";
-  const std::size_t dot = text.find('.');
-  if (dot != std::string_view::npos) {
-    const std::string_view cents = text.substr(dot + 1);
-    if (cents.find('.') != std::string_view::npos)
+std::string_view reason(AmountFault fault) {
+  switch (fault) {
+    case AmountFault::character:
+      return "An amount has only digits, commas and a period";
+    case AmountFault::second_period:
       return "An amount has one period, before the cents";
-    if (cents.size() != 2 || !std::all_of(cents.begin(), cents.end(), is_digit))
+    case AmountFault::cents:
       return "The cents are two digits after the period";
+    case AmountFault::comma:
+      return "A comma comes before each group of three digits";
+    case AmountFault::size:
+      return "The largest amount is 999,999,999,999.99";
   }
-  if (text.substr(0, std::min(dot, text.size())).find(',') != std::string_view::npos &&
-      amount_value(text) <= AMOUNT_MAX)
-    return "A comma comes before each group of three digits";
-  return "The largest amount is 999,999,999,999.99";
-}
-
-// Greedy wrap at blanks; a word longer than the row is cut.
-std::array<std::string, 2> wrapped(std::string_view text, std::size_t width) {
-  std::array<std::string, 2> rows;
-  for (std::string& row : rows) {
-    if (text.size() <= width) {
-      row = text;
-      break;
-    }
-    std::size_t cut = text.rfind(' ', width);
-    if (cut == std::string_view::npos || cut == 0) cut = width;
-    row = text.substr(0, cut);
-    text = text.substr(std::min(text.size(), cut + (text[cut] == ' ' ? 1 : 0)));
-  }
-  return rows;
+  return {};
 }
 
 }  // namespace
@@ -50,7 +30,8 @@ std::array<std::string, 2> wrapped(std::string_view text, std::size_t width) {
 AmountReading read_amount(std::string_view typed) {
   const std::string_view figure = amount_figure(typed);
   if (figure.empty()) return {.amount = true, .text = {}};
-  if (!amount_acceptable(figure)) return {.amount = false, .text = reason_not_amount(figure)};
+  if (const auto fault = amount_fault(figure))
+    return {.amount = false, .text = std::string(reason(*fault))};
   std::array<char, AMOUNT_WORDS_BUFFER> words{};
   amount_in_words(amount_value(figure), words.data());
   // The words start with a blank.
@@ -58,6 +39,9 @@ AmountReading read_amount(std::string_view typed) {
 }
 
 std::array<std::string, 2> amount_reading_rows(const AmountReading& reading, std::size_t width) {
-  if (reading.amount) return wrapped(reading.text, width);
+  if (reading.amount) {
+    const std::vector<std::string_view> rows = wrap_at_blanks(reading.text, width);
+    return {std::string(rows[0]), std::string(rows.size() > 1 ? rows[1] : std::string_view{})};
+  }
   return {std::string(reading.text.substr(0, width)), std::string(AMOUNT_EXAMPLE.substr(0, width))};
 }

@@ -25,13 +25,14 @@ struct Layer {
 };
 
 // From the bottom up.
-const std::array<Layer, 12> kLayers = {{
+const std::array<Layer, 13> kLayers = {{
     {"charset", {}},
+    {"text", {}},
     {"toolkit", {"charset"}},
     {"storage", {}},
-    {"engine", {"storage", "charset"}},
+    {"engine", {"storage", "charset", "text"}},
     {"program_screen", {"storage", "toolkit"}},
-    {"document_screens", {"program_screen", "storage", "toolkit", "charset"}},
+    {"document_screens", {"program_screen", "storage", "toolkit", "charset", "text"}},
     {"create", {"engine", "document_screens", "program_screen", "storage", "toolkit"}},
     {"review", {"create", "engine", "document_screens", "program_screen", "storage", "toolkit"}},
     {"main_menu", {"program_screen", "storage", "toolkit"}},
