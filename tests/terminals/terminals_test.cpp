@@ -7,12 +7,19 @@
 // with it taken out of what the program writes). Every screen of a short walk must equal, cell for
 // cell, the screen of the same walk drawn straight into libvterm.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +77,40 @@ bool look_alike(harness::Cell a, harness::Cell b) {
 }
 
 // The index of the first cell that differs; the size when none does.
+// The processes whose environment holds `variable` ("SCREENDIR=/tmp/x"):
+// what a test started, however far from the harness it has gone.
+std::vector<pid_t> processes_with(const std::string& variable) {
+  std::vector<pid_t> found;
+  std::error_code error;
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc", error)) {
+    const std::string name = e.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(e.path() / "environ", std::ios::binary);
+    for (std::string entry; std::getline(in, entry, '\0');) {
+      if (entry == variable) found.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+  }
+  return found;
+}
+
+// A handle on a process that is not the test's child, which becomes ready
+// when the process ends: waiting on it needs no polling. -1 when the
+// process has ended already.
+int process_handle(pid_t pid) {
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (fd < 0 && errno != ESRCH)
+    ADD_FAILURE() << "pidfd_open(" << pid << "): " << std::strerror(errno);
+  return fd;
+}
+
+bool ends_within(int handle, std::chrono::milliseconds time) {
+  if (handle < 0) return true;
+  pollfd ready{.fd = handle, .events = POLLIN, .revents = 0};
+  const bool ended = ::poll(&ready, 1, static_cast<int>(time.count())) == 1;
+  ::close(handle);
+  return ended;
+}
+
 std::size_t first_difference(const Screen& seen, const Screen& reference) {
   if (seen.size() != reference.size()) return 0;
   std::size_t i = 0;
@@ -116,7 +157,33 @@ class Terminals : public ::testing::TestWithParam<Route> {
     }
   }
 
-  void TearDown() override { end_tmux_server(); }
+  void TearDown() override {
+    end_tmux_server();
+    end_screen_sessions();
+  }
+
+  // A GNU screen session detaches when its terminal goes away and lives on
+  // with its program, holding their pseudo-terminals (a chroot's devpts
+  // then cannot be unmounted): each session is quit by name, and nothing
+  // started under the test's screens may remain.
+  void end_screen_sessions() const {
+    if (!screen_) return;
+    const std::string sockets = scratch_.path() + "/screens";
+    std::vector<std::pair<pid_t, int>> started;
+    for (const pid_t pid : processes_with("SCREENDIR=" + sockets))
+      started.emplace_back(pid, process_handle(pid));
+    std::error_code error;
+    for (const fs::directory_entry& socket : fs::directory_iterator(sockets, error)) {
+      const std::string quit = "SCREENDIR='" + sockets + "' " + *screen_ + " -S '" +
+                               socket.path().filename().string() + "' -X quit";
+      EXPECT_EQ(std::system(quit.c_str()), 0) << quit;
+    }
+    for (const auto& [pid, handle] : started) {
+      if (ends_within(handle, 5s)) continue;
+      ADD_FAILURE() << "process " << pid << " of the test's screen sessions is still running";
+      ::kill(pid, SIGKILL);
+    }
+  }
 
   // A walk that failed half-way leaves the server and its program running;
   // one that ended has ended them (and this fails, unheard).
