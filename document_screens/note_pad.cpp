@@ -11,18 +11,17 @@
 #include <string>
 #include <string_view>
 
-#include "program_screen/colours.h"
-#include "storage/file_read.h"
-#include "storage/register.h"
-#include "program_screen/screen_frame.h"
-#include "storage/startup.h"
 #include "document_screens/message_box.h"
 #include "document_screens/note_pad_file.h"
 #include "document_screens/note_pad_text.h"
 #include "document_screens/print.h"
 #include "document_screens/printer.h"
 #include "document_screens/view_range.h"
-#include "document_screens/viewer_moves.h"
+#include "program_screen/colours.h"
+#include "program_screen/screen_frame.h"
+#include "storage/file_read.h"
+#include "storage/register.h"
+#include "storage/startup.h"
 #include "toolkit/form.h"
 #include "toolkit/input.h"
 #include "toolkit/key_table.h"
@@ -350,11 +349,9 @@ void clear_pad() {
 void note_pad_show() {
   if (!pad().loaded) load();
   win_show(pad().win, 1);
-  last_key = key::space;
   pad().view_moved = true;
   for (bool open = true; open;) {
     const int k = win_getkey(pad().win, 1, nullptr, 0);
-    last_key = static_cast<std::int16_t>(k);
     if (const auto move = action_for(VIEW_MOVES, k)) {
       view_key(*move);
       continue;
@@ -379,7 +376,6 @@ void note_pad_show() {
         break;
     }
   }
-  last_key = 0;
   kit_curs_set(0);
   win_hide(pad().win);
 }

@@ -3,7 +3,8 @@
 #pragma once
 
 // Shows the note pad (loading it on the first call of the run) and runs its
-// key loop until F2; then hides it and sets last_key to 0.
+// key loop until F2; then hides it. Its keys never reach the viewer, which
+// paints its legend again after it.
 void note_pad_show();
 
 #include <chrono>

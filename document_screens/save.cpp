@@ -131,17 +131,17 @@ std::optional<SaveResult> run_dialog(const SavePrompt& prompt, const LineTable& 
 
 }  // namespace
 
-void save_document(const SavePrompt& prompt, const LineTable& document, SaveAnswers* answers) {
+bool save_document(const SavePrompt& prompt, const LineTable& document, SaveAnswers* answers) {
   const std::optional<bool> replace = ask_replace(answers);
-  if (!replace) return;
+  if (!replace) return false;
   kit_curs_set(1);
   const std::optional<SaveResult> result = run_dialog(prompt, document, answers, *replace);
   kit_curs_set(0);
-  if (!result) return;
-  if (result->saved) {
-    saved_flag = 1;
-    tell_replacement(*result);
-  } else {
+  if (!result) return false;
+  if (!result->saved) {
     show_message("The document was not saved.", result->failure);
+    return false;
   }
+  tell_replacement(*result);
+  return true;
 }

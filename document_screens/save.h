@@ -37,10 +37,10 @@ struct SaveAnswers {
 };
 
 // Runs the dialog; on an accepted description writes the document (and its
-// answers file, when answers are given) and sets saved_flag to 1; the
-// description saved is then kept in answers. Cancel or Escape leave
-// saved_flag at 0, and so does a save that failed (after a message saying why).
-void save_document(const SavePrompt& prompt, const LineTable& document,
+// answers file, when answers are given) and returns true; the description
+// saved is then kept in answers. Cancel or Escape return false, and so does
+// a save that failed (after a message saying why).
+bool save_document(const SavePrompt& prompt, const LineTable& document,
                    SaveAnswers* answers = nullptr);
 
 // "This document has already been saved! " for about four seconds.

@@ -20,88 +20,98 @@
 #include "toolkit/title.h"
 #include "toolkit/window.h"
 
-std::int16_t saved_flag = 0;
-
 namespace {
 
 constexpr const char* information_title = "Press (ESC) for Document Menu";
 
 // The first page goes into the window before the title opens it, so the
 // window comes up with this text and never with the one shown last.
-void open_view(int win, const LineTable& document, const char* title) {
-  viewer_prepare_first_page(win, document);
+void open_view(int win, DocumentView& view, const char* title) {
+  view.prepare_first_page();
   const title_spec spec = window_title(title);
   win_title(win, &spec, 2);
   win_show(win, 1);
-  last_key = key::space;
-}
-
-SaveAnswers* answers_of(EditableDocument* editable) {
-  return editable != nullptr ? &editable->answers : nullptr;
-}
-
-// 'M' and 'X': the last offer to save an unsaved document before the
-// program ends.
-Ending leave_view(ViewerMode mode, const LineTable& document, Ending ending,
-                  EditableDocument* editable = nullptr) {
-  if (mode == ViewerMode::document && saved_flag == 0) {
-    save_document(SAVE_PROMPT_UNSAVED, document, answers_of(editable));
-  }
-  return ending;
-}
-
-void open_document_view(int win, const LineTable& document, const char* title,
-                        const EditableDocument* editable) {
-  std::string footer;
-  if (editable != nullptr)
-    footer = std::string(EDIT_HINT) + std::string(editable->why ? WHY_HINT : "");
-  win_footer(win, footer.c_str(), colour::cyan_on_blue, 0);
-  open_view(win, document, title);
-}
-
-// E: the interview's windows take the screen while the document is hidden.
-void edit(int win, const LineTable& document, const char* title, EditableDocument& editable) {
-  win_hide(win);
-  if (editable.edit()) saved_flag = 0;
-  open_document_view(win, document, title, &editable);
 }
 
 Ending ending_of(ViewerCommand command) {
   return command == ViewerCommand::to_dos ? Ending::leave_package : Ending::to_menu;
 }
 
-// Acts on one key; an ending when the view is over.
-std::optional<Ending> document_command(int win, const LineTable& document, const char* title,
-                                       EditableDocument* editable, int pressed) {
-  if (viewer_move(win, document, pressed)) return std::nullopt;
+// Document mode: the assembled document, unsaved until the save dialog
+// says otherwise.
+class DocumentMode {
+ public:
+  DocumentMode(int win, const LineTable& document, const char* title, EditableDocument* editable)
+      : win_(win), document_(document), title_(title), editable_(editable), view_(win, document) {}
+
+  Ending run();
+
+ private:
+  std::optional<Ending> command(int pressed);
+  void open();
+  void edit();
+  void save(const SavePrompt& prompt) {
+    if (save_document(prompt, document_, answers())) saved_ = true;
+  }
+  // Escape, 'M' and 'X': the last offer to save an unsaved document.
+  void offer_save() {
+    if (!saved_) save(SAVE_PROMPT_UNSAVED);
+  }
+  SaveAnswers* answers() { return editable_ != nullptr ? &editable_->answers : nullptr; }
+
+  int win_;
+  const LineTable& document_;
+  const char* title_;
+  EditableDocument* editable_;
+  DocumentView view_;
+  bool saved_ = false;
+};
+
+void DocumentMode::open() {
+  std::string footer;
+  if (editable_ != nullptr)
+    footer = std::string(EDIT_HINT) + std::string(editable_->why ? WHY_HINT : "");
+  win_footer(win_, footer.c_str(), colour::cyan_on_blue, 0);
+  open_view(win_, view_, title_);
+}
+
+// E: the interview's windows take the screen while the document is hidden.
+void DocumentMode::edit() {
+  win_hide(win_);
+  if (editable_->edit()) saved_ = false;
+  open();
+}
+
+// Acts on one key that is not a move; an ending when the view is over.
+std::optional<Ending> DocumentMode::command(int pressed) {
   const auto command = action_for(DOCUMENT_VIEW_KEYS, pressed);
   if (!command) return std::nullopt;
   switch (*command) {
     case ViewerCommand::to_menu:
     case ViewerCommand::to_dos:
-      return leave_view(ViewerMode::document, document, ending_of(*command), editable);
+      offer_save();
+      return ending_of(*command);
     case ViewerCommand::print:
-      print_document(document, colour::cyan_on_red);
+      print_document(document_, colour::cyan_on_red);
       break;
     case ViewerCommand::save:
-      if (saved_flag == 0) {
-        save_document(SAVE_PROMPT, document, answers_of(editable));
-      } else {
+      if (saved_)
         show_saved_notice();
-      }
+      else
+        save(SAVE_PROMPT);
       break;
     case ViewerCommand::note_pad:
       show_legend(LEGEND_BLANK);
       note_pad_show();
       break;
     case ViewerCommand::back:
-      if (saved_flag == 0) save_document(SAVE_PROMPT_UNSAVED, document, answers_of(editable));
+      offer_save();
       return Ending::back;
     case ViewerCommand::edit:
-      if (editable != nullptr) edit(win, document, title, *editable);
+      if (editable_ != nullptr) edit();
       break;
     case ViewerCommand::why:
-      if (editable != nullptr && editable->why) show_text_box(editable->why(top_line));
+      if (editable_ != nullptr && editable_->why) show_text_box(editable_->why(view_.top()));
       break;
     case ViewerCommand::delete_document:
       break;
@@ -109,30 +119,31 @@ std::optional<Ending> document_command(int win, const LineTable& document, const
   return std::nullopt;
 }
 
-Ending run_document_view(int win, const LineTable& document, const char* title,
-                         EditableDocument* editable) {
-  saved_flag = 0;
-  open_document_view(win, document, title, editable);
+// The legend is painted again after every key but the moves, so whatever a
+// command put over it (the note pad, a print box) never stays.
+Ending DocumentMode::run() {
+  open();
   std::optional<Ending> ending;
-  while (!ending) {
-    if (!is_view_key(last_key)) show_legend(LEGEND_DOCUMENT_VIEW);
-    last_key = static_cast<std::int16_t>(win_getkey(win, 1, nullptr, 0));
-    ending = document_command(win, document, title, editable, last_key);
+  for (bool legend_due = true; !ending;) {
+    if (legend_due) show_legend(LEGEND_DOCUMENT_VIEW);
+    const int pressed = win_getkey(win_, 1, nullptr, 0);
+    legend_due = !view_.move(pressed);
+    if (legend_due) ending = command(pressed);
   }
   if (*ending == Ending::back) show_legend(LEGEND_DOCUMENT_VIEW);
-  win_footer(win, "", 0, 0);
-  win_hide(win);
+  win_footer(win_, "", 0, 0);
+  win_hide(win_);
   return *ending;
 }
 
 // The legend bar already shows LEGEND_INFO_VIEW, painted before the text
 // was loaded; nothing here paints it again.
 Ending run_information_view(int win, const LineTable& document) {
-  open_view(win, document, information_title);
+  DocumentView view(win, document);
+  open_view(win, view, information_title);
   for (;;) {
-    last_key = static_cast<std::int16_t>(win_getkey(win, 1, nullptr, 0));
-    const int pressed = last_key;
-    if (viewer_move(win, document, pressed)) continue;
+    const int pressed = win_getkey(win, 1, nullptr, 0);
+    if (view.move(pressed)) continue;
     const auto command = action_for(INFO_VIEW_KEYS, pressed);
     if (!command) continue;
     switch (*command) {
@@ -144,7 +155,7 @@ Ending run_information_view(int win, const LineTable& document) {
         break;
       case ViewerCommand::to_menu:
       case ViewerCommand::to_dos:
-        return leave_view(ViewerMode::information, document, ending_of(*command));
+        return ending_of(*command);
       case ViewerCommand::print:
       case ViewerCommand::save:
       case ViewerCommand::delete_document:
@@ -159,6 +170,7 @@ Ending run_information_view(int win, const LineTable& document) {
 
 Ending run_viewer(ViewerMode mode, int document_window, const LineTable& document,
                   const char* title, EditableDocument* editable) {
-  if (mode == ViewerMode::document) return run_document_view(document_window, document, title, editable);
+  if (mode == ViewerMode::document)
+    return DocumentMode(document_window, document, title, editable).run();
   return run_information_view(document_window, document);
 }

@@ -2,7 +2,6 @@
 // mode for catalogue entry 0.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,9 +11,6 @@
 #include "document_screens/save.h"
 
 enum class ViewerMode { document, information };
-
-// 0: the document on screen has not been saved.
-extern std::int16_t saved_flag;
 
 // A document assembled from an interview: saved with its answers, E edits
 // it and W tells why the line at the top of the view is there (the bottom

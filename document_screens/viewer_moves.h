@@ -1,23 +1,35 @@
-// The viewer's state and its moves, shared by pre_qlo's viewer, rev_qlo's
-// viewer and (for last_key) the note pad. The view is as tall as the
-// document window; row r shows line top_line + r from column 4.
+// The view of a document on the document window: which lines it shows and
+// the moves over them, shared by pre_qlo's viewer and rev_qlo's. The view is
+// as tall as the window; row r shows line top() + r from column 4.
 #pragma once
 
-#include <cstdint>
-
+#include "document_screens/view_range.h"
 #include "storage/line_file.h"
 
-extern std::int16_t top_line;
-extern std::int16_t bottom_line;
-extern std::int16_t last_key;
+class DocumentView {
+ public:
+  // The document is read at each move, so a table filled anew (an edit
+  // assembled again) is shown from its first page on.
+  DocumentView(int win, const LineTable& document) : win_(win), document_(&document) {}
 
-// First page, then repaint.
-void viewer_first_page(int win, const LineTable& document);
-// The first page written into the window's buffer only: a window about to be
-// opened then never shows what it held before.
-void viewer_prepare_first_page(int win, const LineTable& document);
-// A key of the view moves (VIEW_MOVES: the viewer's and the note pad's).
-bool is_view_key(int key);
-// One of those: carries the move out and returns true; any other key:
-// false, nothing done.
-bool viewer_move(int win, const LineTable& document, int key);
+  // The first page written into the window's buffer only: a window about to
+  // be opened then never shows what it held before.
+  void prepare_first_page();
+  // The first page, shown.
+  void first_page();
+  // A key of the view moves (VIEW_MOVES) is carried out: true. Any other
+  // key: false, nothing done.
+  bool move(int key);
+  // The first line shown (from 0).
+  int top() const { return view_.top; }
+
+ private:
+  int rows() const;
+  void put_line(int row, int index, int refresh);
+  void scroll_one(int dir, int row, int index);
+  void draw();
+
+  int win_;
+  const LineTable* document_;
+  ViewRange view_;
+};

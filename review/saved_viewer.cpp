@@ -62,7 +62,8 @@ Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry
   const bool readable = load_document(entry, document);
   show_legend(legend);
   show_title(win, entry, first_entry);
-  viewer_first_page(win, document);
+  DocumentView view(win, document);
+  view.first_page();
   if (!readable) {
     const auto path = document_path(entry);
     show_message("This document could not be read:",
@@ -73,7 +74,7 @@ Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry
   const auto& keys = first_entry ? SAVED_VIEW_FIRST_KEYS : SAVED_VIEW_KEYS;
   for (;;) {
     const int k = win_getkey(win, 1, nullptr, 0);
-    if (viewer_move(win, document, k)) continue;
+    if (view.move(k)) continue;
     const auto command = action_for(keys, k);
     if (!command) continue;
     switch (*command) {
@@ -99,7 +100,7 @@ Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry
       case ViewerCommand::edit:
         return Ending::edit_entry;  // the document stays on screen under a message
       case ViewerCommand::why:
-        if (!first_entry) show_saved_line_reason(entry, document, top_line);
+        if (!first_entry) show_saved_line_reason(entry, document, view.top());
         break;
       case ViewerCommand::save:
         break;

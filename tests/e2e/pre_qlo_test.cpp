@@ -108,6 +108,20 @@ TEST_F(PreQlo, AWholeInterviewIsSavedAsTheNextDocumentWithItsRegisterLine) {
   expect_exit(0);
 }
 
+// The note pad covers the legend rows and the viewer blanks its legend
+// under them; the legend is back once F2 leaves the pad.
+TEST_F(PreQlo, TheNotePadFromADocumentGivesTheLegendBackWhenItCloses) {
+  start();
+  walk_sale();
+  expect_back_in_viewer();
+  term().send_text("n");
+  ASSERT_TRUE(term().wait_for_text("NOTE PAD")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_gone("Page up/down")) << term().screen_text();
+  term().send_key(Key::f2);
+  ASSERT_TRUE(term().wait_for_gone("NOTE PAD"));
+  expect_back_in_viewer();
+}
+
 TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
   start();
   choose(1);
