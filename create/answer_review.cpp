@@ -57,10 +57,7 @@ int review_list(const InterviewAnswers& answers) {
   list.other_key = key::f10;
   int choice = CLOSED;
   show_legend(LEGEND_REVIEW);
-  if (menu_open(&list, items.data()) != -1) {
-    menu_run(&choice);
-    menu_close();
-  }
+  if (const OpenList open(list, items.data()); open.is_open()) open.run(&choice);
   win_delete(win, 0);
   return choice >= 0 && choice < static_cast<int>(rows.size()) ? choice : CLOSED;
 }

@@ -47,12 +47,13 @@ Windows create_windows() {
   return windows;
 }
 
-bool open_catalogue_list(Catalogue& catalogue, int list_window) {
+// The list's handle, or -1.
+int open_catalogue_list(Catalogue& catalogue, int list_window) {
   for (int i = 0; i < catalogue.count; ++i)
     catalogue_items[i] = {catalogue.entry[i].title.data(), nullptr, nullptr};
   catalogue_items[catalogue.count] = {};
   catalogue_list = list_menu_spec(list_window, std::min<std::int16_t>(catalogue.count, 14), 70);
-  return menu_open(&catalogue_list, catalogue_items.data()) != -1;
+  return menu_open(&catalogue_list, catalogue_items.data());
 }
 
 // An unreadable file leaves an empty table, never the one shown before. The
@@ -92,10 +93,9 @@ Ending create_document(const CatalogueEntry& entry, int document_window, bool at
 // The catalogue list until the user leaves; returns the exit code.
 int run_list(Catalogue& catalogue) {
   const Windows windows = create_windows();
-  if (windows.list == -1 || windows.document == -1 ||
-      !open_catalogue_list(catalogue, windows.list)) {
-    return EXIT_PACKAGE;
-  }
+  if (windows.list == -1 || windows.document == -1) return EXIT_PACKAGE;
+  const int list = open_catalogue_list(catalogue, windows.list);
+  if (list == -1) return EXIT_PACKAGE;
   if (const CatalogueEntry* left = kind_left_unfinished(catalogue)) {
     win_hide(windows.list);
     const Ending end = create_document(*left, windows.document, true);
@@ -104,7 +104,7 @@ int run_list(Catalogue& catalogue) {
   for (;;) {
     show_legend(LEGEND_CATALOGUE_LIST);
     int choice = -1;
-    menu_run(&choice);
+    menu_run(list, &choice);
     if (choice < 0 || choice >= catalogue.count) return EXIT_TO_MENU;
     win_hide(windows.list);
     const Ending end = choice == 0 ? show_information(catalogue, windows.document)

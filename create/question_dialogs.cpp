@@ -18,6 +18,7 @@
 #include "program_screen/screen_frame.h"
 #include "toolkit/cells.h"
 #include "toolkit/form.h"
+#include "toolkit/form_window.h"
 #include "toolkit/key_table.h"
 #include "toolkit/kit.h"
 #include "toolkit/output.h"
@@ -90,37 +91,21 @@ choice_field field_at(std::uint8_t* value, const char* label, int row, int col, 
 // A question's window and form, with Continue and Cancel as its last entries.
 class QuestionForm {
  public:
-  explicit QuestionForm(std::string_view title) : title_(title) {
-    win_spec spec = question_window();
-    win_ = win_create(-1, nullptr, &spec, 1);
-    form_.spec = spec;
-    form_.win = static_cast<std::int16_t>(win_);
+  explicit QuestionForm(std::string_view title) : title_(title), box_(question_window()) {
     form_.exit_key = 0;
-    form_.delete_on_close = 1;
     form_.ends_on = question_key;
   }
-  QuestionForm(const QuestionForm&) = delete;
-  QuestionForm& operator=(const QuestionForm&) = delete;
-  ~QuestionForm() {
-    if (opened_) {
-      form_close();
-    } else if (win_ != -1) {
-      win_delete(win_, 0);
-    }
-  }
 
-  int win() const { return win_; }
+  int win() const { return box_.win(); }
   // Where the user is: the question's place on the path, in the top right
   // corner, above every dialog's texts.
   void progress(const Asking& asking) {
     const std::string text = "Question " + std::to_string(asking.answered + 1);
-    win_print_at(win_, 0, QUESTION_COLS - 1 - static_cast<int>(text.size()), text, text_attr, 0);
+    win_print_at(win(), 0, QUESTION_COLS - 1 - static_cast<int>(text.size()), text, text_attr, 0);
   }
-  void heading(int row) {
-    win_puts_at(win_, row, heading_col(title_), title_, 0);
-  }
+  void heading(int row) { win_puts_at(win(), row, heading_col(title_), title_, 0); }
   void text(int row, std::string_view line) {
-    win_print_at(win_, row, text_col, fitted(line, text_col), text_attr, 0);
+    win_print_at(win(), row, text_col, fitted(line, text_col), text_attr, 0);
   }
   void add(std::int16_t kind, choice_field* field) { form_.entries[entries_++] = {kind, field}; }
   void add(text_field* field) { form_.entries[entries_++] = {FORM_TEXT, field}; }
@@ -132,17 +117,16 @@ class QuestionForm {
     add(FORM_BUTTON_DEFAULT, &continue_);
     add(FORM_BUTTON, &cancel_);
     form_.entries[entries_] = {FORM_END, {}};
-    if (win_ == -1) return false;
+    if (win() == -1) return false;
     show_legend(legend);
-    opened_ = form_open(&form_) != -1;
-    return opened_;
+    return box_.open(form_);
   }
   // One run of the form: accepted, cancelled (Ctrl-2, Escape or Cancel), or
   // ended by PgUp or F10. PgUp at the first question only rings the bell.
   // Every way of leaving asks before answers already given are thrown away.
   Reply run(const Asking& asking) {
     for (;;) {
-      const int result = form_run();
+      const int result = box_.run();
       if (result == -1 && tk_error != TK_ERR_EXIT_KEY) return Reply::cancel;  // it could not run
       if (result == key::f1) {
         show_question_help(asking.help);
@@ -171,10 +155,9 @@ class QuestionForm {
   }
 
   std::string_view title_;
+  FormWindow box_;
   form_spec form_{};
-  int win_ = -1;
   int entries_ = 0;
-  bool opened_ = false;
   std::uint8_t go_on_ = 0;
   std::uint8_t cancel_value_ = 0;
   choice_field continue_{};

@@ -325,10 +325,8 @@ void print_pad() {
   PrintBox& box = pad().print;
   win_show(box.win, 1);
   PrintOutcome printed;
-  if (form_open(&box.form) != -1) {
-    const int result = form_run();
-    if (result != -1 && box.yes == 1) printed = printer_send(pad().text.print_bytes());
-    form_close();
+  if (const OpenForm form(box.form); form.is_open()) {
+    if (form.run() != -1 && box.yes == 1) printed = printer_send(pad().text.print_bytes());
   }
   win_hide(box.win);
   if (!printed) tell_print_failure("The note pad was not printed:", printed);

@@ -9,6 +9,7 @@
 #include "program_screen/colours.h"
 #include "program_screen/legends.h"
 #include "program_screen/screen_frame.h"
+#include "toolkit/form_window.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
 
@@ -18,13 +19,12 @@ constexpr std::uint16_t BOX_TEXT_ATTR = colour::white_on_red;
 
 // Asks the question; true when the user chose Yes and ended with Enter.
 bool printer_ready(std::uint16_t frame_attr) {
-  win_spec spec = dialog_box_spec(10, 8, frame_attr);
-  const int win = win_create(-1, nullptr, &spec, 1);
-  if (win == -1) return false;
-  win_print_at(win, 2, 6, "Is printer ready on device PRN: ? ", BOX_TEXT_ATTR, 1);
+  FormWindow box(dialog_box_spec(10, 8, frame_attr));
+  if (box.win() == -1) return false;
+  win_print_at(box.win(), 2, 6, "Is printer ready on device PRN: ? ", BOX_TEXT_ATTR, 1);
 
   show_legend(LEGEND_PRINT_CONFIRM);
-  return run_yes_no_buttons(win, spec, 4, 7, true);
+  return run_yes_no_buttons(box, 4, 7, true);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "program_screen/screen_frame.h"
 #include "storage/save_file.h"
 #include "toolkit/form.h"
+#include "toolkit/form_window.h"
 #include "toolkit/kit.h"
 #include "toolkit/output.h"
 
@@ -50,11 +51,11 @@ text_field description_field(const SavePrompt& prompt, char* text) {
 // Runs the open form until it is left or "Continue" is chosen with a
 // description that has a letter or digit; true for the latter. go_on is
 // the Continue button's value, which the form sets as it runs.
-bool describe(const std::uint8_t& go_on, const char* text) {
+bool describe(const FormWindow& box, const std::uint8_t& go_on, const char* text) {
   int run = 0;
   do {
     show_legend(LEGEND_DESCRIPTION);
-    run = form_run();
+    run = box.run();
   } while (run != -1 && go_on == 1 && !description_acceptable(text));
   return run != -1 && go_on == 1;
 }
@@ -76,12 +77,12 @@ SaveResult write_described(const LineTable& document, const char* text, SaveAnsw
 // keeps both (false), or is cancelled (nullopt).
 std::optional<bool> ask_replace(const SaveAnswers* answers) {
   if (answers == nullptr || !answers->edited_from) return false;
-  win_spec spec = dialog_box_spec(10, 8, colour::grey_on_black);
-  const int win = win_create(-1, nullptr, &spec, 1);
-  if (win == -1) return std::nullopt;
-  win_print_at(win, 2, 6, "Replace the document it was edited from?", colour::white_on_red, 1);
+  FormWindow box(dialog_box_spec(10, 8, colour::grey_on_black));
+  if (box.win() == -1) return std::nullopt;
+  win_print_at(box.win(), 2, 6, "Replace the document it was edited from?", colour::white_on_red,
+               1);
   show_legend(LEGEND_REPLACE_CONFIRM);
-  return run_two_buttons(win, spec, 4, 7, "Replace", "Keep both", true);
+  return run_two_buttons(box, 4, 7, "Replace", "Keep both", true);
 }
 
 // What became of the document a save replaced, when not simply that.
@@ -102,31 +103,20 @@ std::optional<SaveResult> run_dialog(const SavePrompt& prompt, const LineTable& 
                                      SaveAnswers* answers, bool replace) {
   std::array<char, description_length + 1> text{};
   if (answers != nullptr) answers->description.copy(text.data(), description_length);
-  win_spec spec = dialog_box_spec(10, 8, colour::grey_on_black);
-  const int win = win_create(-1, nullptr, &spec, 1);
-  if (win == -1) return std::nullopt;
+  FormWindow box(dialog_box_spec(10, 8, colour::grey_on_black));
+  if (box.win() == -1) return std::nullopt;
   text_field field = description_field(prompt, text.data());
   std::uint8_t go_on = 0;
   std::uint8_t cancel = 0;
   choice_field continue_button = button(&go_on, "Continue", 10);
   choice_field cancel_button = button(&cancel, "Cancel", 30);
   form_spec form{.entries = {{{FORM_TEXT, &field},
-                               {FORM_BUTTON_DEFAULT, &continue_button},
-                               {FORM_BUTTON, &cancel_button},
-                               {FORM_END, {}}}},
-                 .spec = spec,
-                 .win = static_cast<std::int16_t>(win),
-                 .exit_key = -1,
-                 .delete_on_close = 1};
-  if (form_open(&form) == -1) {
-    win_delete(win, 0);
-    return std::nullopt;
-  }
-  std::optional<SaveResult> result;
-  if (describe(go_on, text.data()))
-    result = write_described(document, text.data(), answers, replace);
-  form_close();
-  return result;
+                              {FORM_BUTTON_DEFAULT, &continue_button},
+                              {FORM_BUTTON, &cancel_button},
+                              {FORM_END, {}}}}};
+  if (!box.open(form)) return std::nullopt;
+  if (!describe(box, go_on, text.data())) return std::nullopt;
+  return write_described(document, text.data(), answers, replace);
 }
 
 }  // namespace

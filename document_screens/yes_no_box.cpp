@@ -9,6 +9,7 @@
 #include "document_screens/dialog_box.h"
 #include "program_screen/colours.h"
 #include "toolkit/form.h"
+#include "toolkit/form_window.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
 
@@ -26,8 +27,8 @@ void put_centred(int win, int row, std::string_view text) {
 
 }  // namespace
 
-std::optional<bool> run_two_buttons(int win, const win_spec& spec, int first_row, int col,
-                                    const char* first, const char* second, bool first_chosen) {
+std::optional<bool> run_two_buttons(FormWindow& box, int first_row, int col, const char* first,
+                                    const char* second, bool first_chosen) {
   std::uint8_t yes = 0;
   std::uint8_t no = 0;
   const auto button = [&](std::uint8_t* value, const char* label, int row) {
@@ -43,23 +44,13 @@ std::optional<bool> run_two_buttons(int win, const win_spec& spec, int first_row
   choice_field no_field = button(&no, second, first_row + 2);
   form_spec form{.entries = {{{first_chosen ? FORM_RADIO_ON : FORM_RADIO, &yes_field},
                               {first_chosen ? FORM_RADIO : FORM_RADIO_ON, &no_field},
-                              {FORM_END, {}}}},
-                 .spec = spec,
-                 .win = static_cast<std::int16_t>(win),
-                 .exit_key = -1,
-                 .delete_on_close = 1};
-  if (form_open(&form) == -1) {
-    win_delete(win, 0);
-    return std::nullopt;
-  }
-  const int result = form_run();
-  form_close();
-  if (result == -1) return std::nullopt;
+                              {FORM_END, {}}}}};
+  if (!box.open(form) || box.run() == -1) return std::nullopt;
   return yes == 1;
 }
 
-bool run_yes_no_buttons(int win, const win_spec& spec, int yes_row, int col, bool yes_chosen) {
-  return run_two_buttons(win, spec, yes_row, col, "Yes", "No", yes_chosen).value_or(false);
+bool run_yes_no_buttons(FormWindow& box, int yes_row, int col, bool yes_chosen) {
+  return run_two_buttons(box, yes_row, col, "Yes", "No", yes_chosen).value_or(false);
 }
 
 bool ask_yes_no_box(std::string_view question, bool yes_chosen) {
@@ -70,11 +61,10 @@ bool ask_yes_no_box(std::string_view question, bool yes_chosen) {
     at = end + 1;
   }
   const int more = static_cast<int>(lines.size()) - 1;
-  win_spec spec = dialog_box_spec(static_cast<std::int16_t>(9 + more), 8, colour::grey_on_black);
-  const int win = win_create(-1, nullptr, &spec, 1);
-  if (win == -1) return false;
+  FormWindow box(dialog_box_spec(static_cast<std::int16_t>(9 + more), 8, colour::grey_on_black));
+  if (box.win() == -1) return false;
   for (std::size_t i = 0; i < lines.size(); ++i)
-    put_centred(win, 1 + static_cast<int>(i), lines[i]);
-  put_centred(win, 7 + more, "Enter answers, Escape is No");
-  return run_yes_no_buttons(win, spec, 3 + more, 20, yes_chosen);
+    put_centred(box.win(), 1 + static_cast<int>(i), lines[i]);
+  put_centred(box.win(), 7 + more, "Enter answers, Escape is No");
+  return run_yes_no_buttons(box, 3 + more, 20, yes_chosen);
 }

@@ -6,18 +6,18 @@
 #include <optional>
 #include <string_view>
 
-#include "toolkit/window.h"
+#include "toolkit/form_window.h"
 
 // True when the user chose Yes and pressed Enter; Escape answers No. The bar
 // starts on Yes when yes_chosen is set, otherwise on No. A question of a
 // few lines is split at its '\n's, the box growing to hold them.
 bool ask_yes_no_box(std::string_view question, bool yes_chosen);
 
-// The two radio buttons in a box window made from spec:
-// Yes at yes_row, No two rows below, both at col; deletes the window.
-bool run_yes_no_buttons(int win, const win_spec& spec, int yes_row, int col, bool yes_chosen);
+// The two radio buttons as the form of box: Yes at yes_row, No two rows
+// below, both at col.
+bool run_yes_no_buttons(FormWindow& box, int yes_row, int col, bool yes_chosen);
 
 // The same with other labels, first over second: true for the first chosen
 // with Enter, false for the second, nullopt for Escape.
-std::optional<bool> run_two_buttons(int win, const win_spec& spec, int first_row, int col,
-                                    const char* first, const char* second, bool first_chosen);
+std::optional<bool> run_two_buttons(FormWindow& box, int first_row, int col, const char* first,
+                                    const char* second, bool first_chosen);

@@ -36,7 +36,8 @@ std::array<menu_item, 6> ITEMS{{
 std::string child_argument;
 menu_spec main_menu;
 
-void open_main_menu() {
+// The menu's handle.
+int open_main_menu() {
   win_spec spec = main_window_spec();
   const int win = win_create(-1, nullptr, &spec, 0);
   const title_spec title = window_title("<< Main Menu >>");
@@ -48,7 +49,7 @@ void open_main_menu() {
                         .win = static_cast<std::int16_t>(win), .show_mode = 2, .first_row = 1,
                         .visible = 5, .clear_width = 72, .bar_width = 5, .item_col = 1,
                         .show_desc = 1, .desc_col = 7, .letter_moves = 1, .letters = 1};
-  menu_open(&main_menu, ITEMS.data());
+  return menu_open(&main_menu, ITEMS.data());
 }
 
 // The child gets a blank screen with a normal cursor. When the menu goes on,
@@ -122,13 +123,13 @@ int run_docmenu() {
   open_title_band();
   show_notice();
   create_help_window();
-  open_main_menu();
+  const int menu = open_main_menu();
   create_legend_bar();
 
   int choice = 0;
   do {
     show_legend(LEGEND_MAIN_MENU);
-    menu_run(&choice);
+    menu_run(menu, &choice);
   } while (act_on(choice));
 
   screen_close(1);

@@ -48,10 +48,9 @@ int choose(const std::vector<std::string>& rows) {
       win, static_cast<std::int16_t>(std::min<int>(static_cast<int>(rows.size()), LIST_ROWS)),
       ROW_WIDTH);
   int choice = -1;
-  if (menu_open(&list, items.data()) != -1) {
+  if (const OpenList open(list, items.data()); open.is_open()) {
     show_legend(LEGEND_DELETED_LIST);
-    if (menu_run(&choice) == -1) choice = -1;
-    menu_close();
+    if (open.run(&choice) == -1) choice = -1;
   }
   win_delete(win, 0);
   return choice;

@@ -42,9 +42,10 @@ int create_list_window() {
   return win;
 }
 
-bool open_list(int win) {
+// The list's handle, or -1.
+int open_list(int win) {
   list = list_menu_spec(win, static_cast<std::int16_t>(std::min<int>(reg.count, LIST_ROWS)), 73);
-  return menu_open(&list, items.data()) != -1;
+  return menu_open(&list, items.data());
 }
 
 // What the user hears after Alt-D, unless the document simply went.
@@ -109,7 +110,7 @@ Ending view_entry(int choice, int document_win) {
 }
 
 // The list until the user leaves; returns the exit code.
-int run_list(int list_win, int document_win) {
+int run_list(int list_handle, int list_win, int document_win) {
   for (;;) {
     show_legend(LEGEND_REGISTER_LIST);
     // D works, and says so, only while there is a deleted document to show.
@@ -117,7 +118,7 @@ int run_list(int list_win, int document_win) {
     list.other_key = deleted ? 'D' : 0;
     win_footer(list_win, deleted ? DELETED_HINT : "", colour::cyan_on_blue, 0);
     int choice = -1;
-    const int run = menu_run(&choice);
+    const int run = menu_run(list_handle, &choice);
     if (choice == MENU_OTHER_KEY) {
       if (run_deleted_list()) reload_list();
       continue;
@@ -154,14 +155,15 @@ int run_screen(std::string& failure) {
   if (bar_first) create_legend_bar();
   if (bar_first && !restored_into_empty_register()) return EXIT_TO_MENU;
   const int list_win = create_list_window();
-  if (list_win == -1 || !open_list(list_win)) {
+  const int list_handle = list_win == -1 ? -1 : open_list(list_win);
+  if (list_handle == -1) {
     failure = "cannot open the document list";
     return EXIT_PACKAGE;
   }
   win_spec document_spec = document_window_spec();
   const int document_win = win_create(-1, nullptr, &document_spec, 0);
   if (!bar_first) create_legend_bar();
-  return run_list(list_win, document_win);
+  return run_list(list_handle, list_win, document_win);
 }
 
 }  // namespace

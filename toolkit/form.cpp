@@ -1,15 +1,15 @@
-// Forms: the form stack, form_open / form_run / form_close and the navigation
-// between fields with Tab and Shift-Tab.
+// Forms: the open forms, form_open / form_run / form_close and the
+// navigation between fields with Tab and Shift-Tab.
 #include "toolkit/form.h"
 
-#include "toolkit/internal/dialog_stack.h"
 #include "toolkit/internal/form_parts.h"
+#include "toolkit/internal/open_dialogs.h"
 
 using namespace form_parts;
 
 namespace {
 
-DialogStack<form_spec, FORM_STACK> forms;
+OpenDialogs<form_spec, FORM_STACK + 1> forms;
 
 // The next usable entry after i, a radio group counting as one field.
 int next_field(const form_spec& f, int i, int count) {
@@ -70,16 +70,15 @@ int form_open(form_spec* f) {
     return -1;
   }
   if (!ensure_window(f->win, f->spec)) return -1;
-  forms.push(f);
-  return 0;
+  return forms.open(f);
 }
 
-int form_run() {
-  if (forms.current() == nullptr) {
+int form_run(int form) {
+  if (forms.at(form) == nullptr) {
     tk_error = TK_ERR_NO_CURRENT;
     return -1;
   }
-  form_spec& f = *forms.current();
+  form_spec& f = *forms.at(form);
   if (f.on_open != nullptr) f.on_open(&f);
   draw_form(f);
   win_show(f.win, f.show_mode);
@@ -97,13 +96,13 @@ int form_run() {
   return result;
 }
 
-int form_close() {
-  form_spec* f = forms.current();
+int form_close(int form) {
+  form_spec* f = forms.at(form);
   if (f == nullptr) {
     tk_error = TK_ERR_NO_CURRENT;
     return -1;
   }
   if (f->delete_on_close != 0) win_delete(f->win, 0);
-  forms.pop();
+  forms.close(form);
   return 0;
 }

@@ -77,11 +77,12 @@ struct form_entry {
 };
 
 inline constexpr int FORM_FIELDS = 40;
+// Forms open at once: one, and up to FORM_STACK opened before it.
 inline constexpr int FORM_STACK = 16;
 
 struct form_spec {
   std::array<form_entry, FORM_FIELDS + 1> entries;  // ended by FORM_END
-  win_spec spec;
+  win_spec spec{};
   std::int16_t win = -1;  // -1: form_open creates the window (hidden)
   std::uint16_t press_attr = 0;
   std::int16_t exit_key = -1;  // -1 means Escape; 0: only a key of value 0
@@ -97,8 +98,30 @@ struct form_spec {
   bool (*ends_on)(int key) = nullptr;
 };
 
+// The handle of the opened form, or -1: error 17 with FORM_STACK + 1 forms
+// open already.
 int form_open(form_spec* f);
-// 0 when the form was completed, -1 for the exit key, and the key itself for
-// a key of ends_on.
-int form_run();
-int form_close();
+// Runs the open form: 0 when it was completed, -1 for the exit key, and the
+// key itself for a key of ends_on; -1 with error 13 for a handle that names
+// no open form.
+int form_run(int form);
+// The handle names nothing afterwards.
+int form_close(int form);
+
+// An open form for as long as the object lives: the form_open / form_close
+// pair of a caller whose form lives in one scope.
+class OpenForm {
+ public:
+  explicit OpenForm(form_spec& f) : handle_(form_open(&f)) {}
+  ~OpenForm() {
+    if (is_open()) form_close(handle_);
+  }
+  OpenForm(const OpenForm&) = delete;
+  OpenForm& operator=(const OpenForm&) = delete;
+
+  bool is_open() const { return handle_ != -1; }
+  int run() const { return form_run(handle_); }
+
+ private:
+  int handle_;
+};

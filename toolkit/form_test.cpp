@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/keys.h"
@@ -20,7 +21,7 @@ void queue(const std::vector<int>& keys) {
   for (int k : keys) kit_queue_keys({k});
 }
 
-// Each fixture opens one form; form_close in TearDown keeps the stack short.
+// Each fixture opens one form; form_close in TearDown frees its place.
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -29,13 +30,17 @@ class FormTest : public ::testing::Test {
     f.press_attr = 0x4F00;
   }
   void TearDown() override {
-    form_close();
+    form_close(form);
     screen_close(0);
+  }
+  void open() {
+    form = form_open(&f);
+    ASSERT_NE(form, -1);
   }
   int run(const std::vector<int>& keys) {
     queue(keys);
     tk_error = 0;
-    return form_run();
+    return form_run(form);
   }
   unsigned char ch(int row, int col) const { return win_cell(f.win, row, col) & 0xFF; }
   std::string text(int row, int col, int n) const {
@@ -45,6 +50,7 @@ class FormTest : public ::testing::Test {
   }
 
   form_spec f{};
+  int form = -1;
 };
 
 // The button example: a text field, Continue (default) and Cancel.
@@ -56,7 +62,7 @@ class ButtonFormTest : public FormTest {
     f.entries[0] = {FORM_TEXT, &field};
     f.entries[1] = {FORM_BUTTON_DEFAULT, &go_on};
     f.entries[2] = {FORM_BUTTON, &cancel};
-    ASSERT_EQ(form_open(&f), 0);
+    open();
   }
   // Top-left corner of a button's box: 201 double, 218 single.
   unsigned char corner(const choice_field& b) const { return ch(b.row - 1, b.col - 2); }
@@ -181,7 +187,7 @@ TEST_F(ButtonFormTest, ARefusedTextIsEmptiedAndEditedAgain) {
   field.check = refuse_empty;
   std::strcpy(name.data(), "");
   queue({key::enter, key::tab, 'x', key::enter});
-  ASSERT_EQ(form_run(), 0);
+  ASSERT_EQ(form_run(form), 0);
   EXPECT_EQ(refusals, 2);
   EXPECT_STREQ(name.data(), "x");
 }
@@ -224,7 +230,7 @@ class RadioFormTest : public FormTest {
       f.entries[i] = {kinds[i], &radios[i]};
     }
     f.entries[6] = {FORM_BUTTON_DEFAULT, &ok};
-    ASSERT_EQ(form_open(&f), 0);
+    open();
   }
   void reset() { values = {0, 0, 0, 1, 0, 0}; }
   std::string group(std::size_t first) const {
@@ -302,7 +308,7 @@ class CheckFormTest : public FormTest {
     f.entries[0] = {FORM_TEXT, &field};
     f.entries[1] = {FORM_CHECK, &box};
     f.entries[2] = {FORM_BUTTON_DEFAULT, &ok};
-    ASSERT_EQ(form_open(&f), 0);
+    open();
     opens = checks = 0;
     changes.clear();
   }
@@ -361,7 +367,7 @@ class ListFormTest : public FormTest {
     FormTest::SetUp();
     f.entries[0] = {FORM_LIST, &list};
     f.entries[1] = {FORM_BUTTON_DEFAULT, &ok};
-    ASSERT_EQ(form_open(&f), 0);
+    open();
     moves.clear();
   }
   std::string row(int r) const { return text(3 + r, 5, 8); }
@@ -438,43 +444,73 @@ TEST_F(ListFormTest, OnMoveGetsTheIndexUnderTheBar) {
 TEST_F(FormTest, AFormWithoutFieldsEndsAtOnce) {
   f.on_open = count_open;
   opens = 0;
-  ASSERT_EQ(form_open(&f), 0);
-  EXPECT_EQ(form_run(), 0);  // no key queued: none is read
+  open();
+  EXPECT_EQ(form_run(form), 0);  // no key queued: none is read
   EXPECT_EQ(opens, 1);
   EXPECT_EQ(win_shown(f.win), 0);
 }
 
 TEST_F(FormTest, CloseDeletesTheWindowWhenAsked) {
   f.delete_on_close = 1;
-  ASSERT_EQ(form_open(&f), 0);
+  open();
   int win = f.win;
   ASSERT_NE(win, -1);
-  EXPECT_EQ(form_close(), 0);
+  EXPECT_EQ(form_close(std::exchange(form, -1)), 0);
   EXPECT_EQ(win_get_spec(win), nullptr);
   EXPECT_EQ(f.win, win) << "the handle is left as it was";
 }
 
-// Run in a fresh process: the form stack lives as long as the process.
-bool form_stack_errors() {
-  screen_open(0);
-  bool run13 = form_run() == -1 && tk_error == TK_ERR_NO_CURRENT;
+// The form opened before another is still run by its own handle, and stays
+// open when the later one closes.
+TEST_F(ButtonFormTest, EveryOpenFormRunsByItsOwnHandle) {
+  std::uint8_t ok_value = 0;
+  choice_field ok{.value = &ok_value,
+                  .label = "OK",
+                  .label_attr = 0x1E00,
+                  .mark_attr = 0x1F00,
+                  .row = 1,
+                  .col = 4};
+  form_spec later{.entries = {{{FORM_BUTTON_DEFAULT, &ok}, {FORM_END, {}}}},
+                  .spec = {.rows = 4, .cols = 20}};
+  const int later_form = form_open(&later);
+  ASSERT_NE(later_form, -1);
+  EXPECT_NE(later_form, form);
+
+  ASSERT_EQ(run({'x', key::enter}), 0);
+  EXPECT_STREQ(name.data(), "xAnn");
+  EXPECT_EQ(ok_value, 0) << "the later form, which marks OK as it starts, did not run";
+  queue({key::enter});
+  EXPECT_EQ(form_run(later_form), 0);
+  EXPECT_EQ(ok_value, 1);
+
+  EXPECT_EQ(form_close(later_form), 0);
+  EXPECT_EQ(run({key::escape}), -1);
   tk_error = 0;
-  bool close13 = form_close() == -1 && tk_error == TK_ERR_NO_CURRENT;
+  EXPECT_EQ(form_run(later_form), -1) << "a closed form's handle names nothing";
+  EXPECT_EQ(tk_error, TK_ERR_NO_CURRENT);
+}
+
+// Run in a fresh process: the open forms live as long as the process.
+bool form_table_errors() {
+  screen_open(0);
+  bool run13 = form_run(0) == -1 && tk_error == TK_ERR_NO_CURRENT;
+  tk_error = 0;
+  bool close13 = form_close(-1) == -1 && tk_error == TK_ERR_NO_CURRENT;
   std::array<form_spec, 18> forms{};
-  int opened = 0;
+  std::vector<int> handles;
   for (form_spec& s : forms) {
     s.spec = {.rows = 3, .cols = 10};
-    if (form_open(&s) == 0) ++opened;
+    if (const int h = form_open(&s); h != -1) handles.push_back(h);
   }
-  bool full = tk_error == TK_ERR_STACK_FULL;
+  bool full = tk_error == TK_ERR_STACK_FULL && forms.back().win == -1;
   int closed = 0;
-  while (form_close() == 0) ++closed;
-  return run13 && close13 && opened == 17 && full && closed == 17;
+  for (const int h : handles) closed += form_close(h) == 0 ? 1 : 0;
+  return run13 && close13 && handles.size() == 17 && full && closed == 17;
 }
 
 TEST(FormStack, NoCurrentFormIsError13AndThe18thOpenError17) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(form_stack_errors() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::exit(form_table_errors() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Pick lists: the menu stack, the geometry check, drawing and the key loop.
+// Pick lists: the open lists, the geometry check, drawing and the key loop.
 #include "toolkit/pick_list.h"
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "toolkit/input.h"
-#include "toolkit/internal/dialog_stack.h"
+#include "toolkit/internal/open_dialogs.h"
 #include "toolkit/key_table.h"
 #include "toolkit/keys.h"
 #include "toolkit/kit.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-DialogStack<menu_spec, MENU_STACK> lists;
+OpenDialogs<menu_spec, MENU_STACK + 1> lists;
 
 int item_count(const menu_item* items) {
   int n = 0;
@@ -152,16 +152,15 @@ int menu_open(menu_spec* m, menu_item* items) {
     draw_list(*m, 0, item_count(items));
     if (top != -1) win_raise(top);
   }
-  lists.push(m);
-  return 0;
+  return lists.open(m);
 }
 
-int menu_run(int* choice) {
-  if (lists.current() == nullptr) {
+int menu_run(int list, int* choice) {
+  if (lists.at(list) == nullptr) {
     tk_error = TK_ERR_NO_CURRENT;
     return -1;
   }
-  menu_spec& m = *lists.current();
+  menu_spec& m = *lists.at(list);
   int top = win_top();
   int count = item_count(m.items);
   if (m.predraw == 0 || m.hide_after != 0) {
@@ -184,11 +183,11 @@ int menu_run(int* choice) {
   return 0;
 }
 
-int menu_close() {
-  if (lists.current() == nullptr) {
+int menu_close(int list) {
+  if (lists.at(list) == nullptr) {
     tk_error = TK_ERR_NO_CURRENT;
     return -1;
   }
-  lists.pop();
+  lists.close(list);
   return 0;
 }

@@ -39,12 +39,32 @@ struct menu_spec {
   std::int16_t call_item = 0;
 };
 
+// Lists open at once: one, and up to MENU_STACK opened before it.
 inline constexpr int MENU_STACK = 16;
 // The choice menu_run reports (returning 0) when the list was left by its other_key.
 inline constexpr int MENU_OTHER_KEY = -2;
 
+// The handle of the opened list, or -1 (a refused list takes no place).
 int menu_open(menu_spec* m, menu_item* items);
-int menu_run(int* choice);
-// The current list stops being current (its window stays); the one opened
-// before it is current again.
-int menu_close();
+// Runs the open list as often as the caller likes; -1 with error 13 for a
+// handle that names no open list.
+int menu_run(int list, int* choice);
+// The list's place is free again; its window stays.
+int menu_close(int list);
+
+// An open list for as long as the object lives, for a list run in one scope.
+class OpenList {
+ public:
+  OpenList(menu_spec& m, menu_item* items) : handle_(menu_open(&m, items)) {}
+  ~OpenList() {
+    if (is_open()) menu_close(handle_);
+  }
+  OpenList(const OpenList&) = delete;
+  OpenList& operator=(const OpenList&) = delete;
+
+  bool is_open() const { return handle_ != -1; }
+  int run(int* choice) const { return menu_run(handle_, choice); }
+
+ private:
+  int handle_;
+};

@@ -42,7 +42,10 @@ class PickListTest : public ::testing::Test {
     m.letters = 1;
     m.keep_after = 1;
   }
-  void TearDown() override { screen_close(0); }
+  void TearDown() override {
+    menu_close(list);
+    screen_close(0);
+  }
 
   std::string row_text(int visible_row) const {
     std::string s;
@@ -58,8 +61,14 @@ class PickListTest : public ::testing::Test {
     return rows;
   }
 
+  void open() {
+    list = menu_open(&m, items.data());
+    ASSERT_NE(list, -1);
+  }
+
   std::array<menu_item, 21> items{};
   menu_spec m{};
+  int list = -1;
 };
 
 TEST_F(PickListTest, KeysScrollTheListAndChooseTheItemUnderTheBar) {
@@ -90,12 +99,12 @@ TEST_F(PickListTest, KeysScrollTheListAndChooseTheItemUnderTheBar) {
       {"Up on row 0 scrolls back", up_past_top, 5, "Foxtrot", 0},
       {"Down at the last item stays", {key::end, key::down}, 19, "Golf", 13},
   };
-  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  open();
   for (const Case& c : cases) {
     for (int k : c.keys) kit_queue_keys({k});
     kit_queue_keys({key::enter});
     int choice = -2;
-    EXPECT_EQ(menu_run(&choice), 0) << c.what;
+    EXPECT_EQ(menu_run(list, &choice), 0) << c.what;
     EXPECT_EQ(choice, c.choice) << c.what;
     EXPECT_EQ(row_text(0), c.top_item) << c.what;
     EXPECT_EQ(bar_rows(), std::vector<int>{c.bar_row}) << c.what;
@@ -123,21 +132,21 @@ TEST_F(PickListTest, TheBordersShowWhereTheListGoesOnBeyondTheWindow) {
       {{key::end}, "A-"},
       {{key::home}, "-V"},
   };
-  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  open();
   for (const Case& c : cases) {
     for (int k : c.keys) kit_queue_keys({k});
     kit_queue_keys({key::enter});
     int choice = -2;
-    ASSERT_EQ(menu_run(&choice), 0);
+    ASSERT_EQ(menu_run(list, &choice), 0);
     EXPECT_EQ(marks(), c.marks) << c.keys.size() << " keys";
   }
   // A list that fits its window has none.
   items[10] = {};
   m.visible = 10;
-  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  open();
   kit_queue_keys({key::enter});
   int choice = -2;
-  ASSERT_EQ(menu_run(&choice), 0);
+  ASSERT_EQ(menu_run(list, &choice), 0);
   EXPECT_EQ(marks(), "--");
 }
 
@@ -156,12 +165,12 @@ TEST_F(PickListTest, LettersChooseOrMoveOnlyAmongTheVisibleRows) {
       {"Alfa scrolled away: nothing", 0, {key::end, 'a', key::enter}, 19},
       {"a letter among the scrolled rows", 1, {key::end, 'g', key::enter}, 6},
   };
-  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  open();
   for (const Case& c : cases) {
     m.letter_moves = c.moves;
     for (int k : c.keys) kit_queue_keys({k});
     int choice = -2;
-    EXPECT_EQ(menu_run(&choice), 0) << c.what;
+    EXPECT_EQ(menu_run(list, &choice), 0) << c.what;
     EXPECT_EQ(choice, c.choice) << c.what;
     std::vector<int> bar = bar_rows();
     ASSERT_EQ(bar.size(), 1u) << c.what;
@@ -170,42 +179,56 @@ TEST_F(PickListTest, LettersChooseOrMoveOnlyAmongTheVisibleRows) {
 }
 
 TEST_F(PickListTest, TheExitKeyGivesMinusOneAndError16) {
-  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  open();
   kit_queue_keys({key::down, key::escape});
   int choice = 5;
   tk_error = 0;
-  EXPECT_EQ(menu_run(&choice), -1);
+  EXPECT_EQ(menu_run(list, &choice), -1);
   EXPECT_EQ(choice, -1);
   EXPECT_EQ(tk_error, TK_ERR_EXIT_KEY);
 
   m.exit_key = key::f10;  // Escape is then a key like any other
   kit_queue_keys({key::escape, key::f10});
-  EXPECT_EQ(menu_run(&choice), -1);
+  EXPECT_EQ(menu_run(list, &choice), -1);
 }
 
 TEST_F(PickListTest, TheOtherKeyLeavesWithItsOwnChoiceAndNoError) {
   m.other_key = 'D';
   m.letters = 0;
-  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  open();
   int choice = 5;
   for (const int k : {'D', 'd'}) {
     kit_queue_keys({key::down, 'x', k});
-    EXPECT_EQ(menu_run(&choice), 0);
+    EXPECT_EQ(menu_run(list, &choice), 0);
     EXPECT_EQ(choice, MENU_OTHER_KEY);
   }
 }
 
-TEST_F(PickListTest, AClosedListHandsTheKeysBackToTheOneBelow) {
-  ASSERT_EQ(menu_open(&m, items.data()), 0);
+// The list opened before another is still run by its own handle, and stays
+// open when the later one closes.
+TEST_F(PickListTest, EveryOpenListRunsByItsOwnHandle) {
+  open();
   menu_spec over = m;
   over.win = -1;  // a window of its own
   std::array<menu_item, 2> one{{{"Zulu", nullptr, nullptr}, {}}};
-  ASSERT_EQ(menu_open(&over, one.data()), 0);
-  ASSERT_EQ(menu_close(), 0);
-  kit_queue_keys({key::down, key::enter});
+  const int later = menu_open(&over, one.data());
+  ASSERT_NE(later, -1);
+  EXPECT_NE(later, list);
   int choice = -1;
-  EXPECT_EQ(menu_run(&choice), 0);
+  kit_queue_keys({key::down, key::enter});
+  EXPECT_EQ(menu_run(list, &choice), 0);
   EXPECT_EQ(choice, 1);
+  kit_queue_keys({key::enter});
+  EXPECT_EQ(menu_run(later, &choice), 0);
+  EXPECT_EQ(choice, 0);
+
+  ASSERT_EQ(menu_close(later), 0);
+  kit_queue_keys({key::down, key::down, key::enter});
+  EXPECT_EQ(menu_run(list, &choice), 0);
+  EXPECT_EQ(choice, 2);
+  tk_error = 0;
+  EXPECT_EQ(menu_run(later, &choice), -1) << "a closed list's handle names nothing";
+  EXPECT_EQ(tk_error, TK_ERR_NO_CURRENT);
 }
 
 int called_with = -1;
@@ -215,7 +238,7 @@ TEST_F(PickListTest, AfterTheChoiceTheListIsRedrawnHiddenOrKept) {
   items[2].action = remember;
   m.call_item = 1;
   m.keep_after = 0;
-  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  open();
   win_spec other_spec{.rows = 2, .cols = 10, .top = 0, .left = 0};
   int other = win_create(-1, nullptr, &other_spec, 1);
 
@@ -223,7 +246,7 @@ TEST_F(PickListTest, AfterTheChoiceTheListIsRedrawnHiddenOrKept) {
   for (int i = 0; i < 17; ++i) kit_queue_keys({key::up});  // bar to row 0, then back to item 2
   kit_queue_keys({key::enter});
   int choice = -1;
-  ASSERT_EQ(menu_run(&choice), 0);
+  ASSERT_EQ(menu_run(list, &choice), 0);
   EXPECT_EQ(choice, 2);
   EXPECT_EQ(called_with, 2);
   // Drawn again from the first item without a bar, the window that was on
@@ -234,7 +257,7 @@ TEST_F(PickListTest, AfterTheChoiceTheListIsRedrawnHiddenOrKept) {
 
   m.hide_after = 1;
   kit_queue_keys({key::enter});
-  ASSERT_EQ(menu_run(&choice), 0);
+  ASSERT_EQ(menu_run(list, &choice), 0);
   EXPECT_EQ(win_shown(m.win), 0);
 }
 
@@ -242,7 +265,7 @@ TEST_F(PickListTest, PredrawLaysTheListReadyUnderTheTopWindow) {
   win_spec other_spec{.rows = 2, .cols = 10, .top = 0, .left = 0};
   int other = win_create(-1, nullptr, &other_spec, 1);
   m.predraw = 1;
-  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  open();
   EXPECT_EQ(win_shown(m.win), 1);
   EXPECT_EQ(win_top(), other);
   EXPECT_EQ(row_text(13), "November");
@@ -250,10 +273,10 @@ TEST_F(PickListTest, PredrawLaysTheListReadyUnderTheTopWindow) {
 
 TEST_F(PickListTest, AnEmptyListHasNothingToChoose) {
   items[0].text = "";
-  ASSERT_EQ(menu_open(&m, items.data()), 0);
+  open();
   kit_queue_keys({key::enter, key::end, key::down, 'a', key::enter, key::escape});
   int choice = 0;
-  EXPECT_EQ(menu_run(&choice), -1);
+  EXPECT_EQ(menu_run(list, &choice), -1);
   EXPECT_EQ(choice, -1);
 }
 
@@ -283,33 +306,37 @@ TEST_F(PickListTest, WrongGeometryIsRefusedWithError15) {
   menu_spec fits = m;
   fits.show_desc = 1;
   fits.desc_col = 24;  // 24 + 6 = 30 columns
-  EXPECT_EQ(menu_open(&fits, items.data()), 0);
+  list = menu_open(&fits, items.data());
+  EXPECT_NE(list, -1);
 }
 
-// Run in a fresh process: the menu stack lives as long as the process.
-bool menu_stack_errors() {
+// Run in a fresh process: the open lists live as long as the process.
+bool menu_table_errors() {
   screen_open(0);
   int choice = 0;
-  bool no_current = menu_run(&choice) == -1 && tk_error == TK_ERR_NO_CURRENT;
+  bool no_current = menu_run(0, &choice) == -1 && tk_error == TK_ERR_NO_CURRENT;
   std::array<menu_item, 2> one = {{{"One", nullptr, nullptr}, {}}};
   std::array<menu_spec, 18> lists{};
-  int opened = 0;
+  std::vector<int> handles;
   for (menu_spec& s : lists) {
     s.spec = {.rows = 3, .cols = 10};
     s.visible = 1;
     s.bar_width = 5;
-    if (menu_open(&s, one.data()) == 0) ++opened;
+    if (const int h = menu_open(&s, one.data()); h != -1) handles.push_back(h);
   }
-  bool full = tk_error == TK_ERR_STACK_FULL;
-  // The refused list did not become current: the 17th runs.
-  kit_queue_keys({key::enter});
-  bool ran = menu_run(&choice) == 0 && choice == 0;
-  return no_current && opened == 17 && full && ran;
+  bool full = tk_error == TK_ERR_STACK_FULL && lists.back().win == -1;
+  // Every list that was opened runs.
+  int ran = 0;
+  for (const int h : handles) {
+    kit_queue_keys({key::enter});
+    ran += menu_run(h, &choice) == 0 && choice == 0 ? 1 : 0;
+  }
+  return no_current && handles.size() == 17 && full && ran == 17;
 }
 
 TEST(PickListStack, NoCurrentListIsError13AndThe18thOpenError17) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(menu_stack_errors() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::exit(menu_table_errors() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

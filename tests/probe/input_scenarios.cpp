@@ -141,10 +141,11 @@ int pick_list(std::span<char*> args) {
   m.call_item = has_flag(args, "call") ? 1 : 0;
   m.predraw = has_flag(args, "predraw") ? 1 : 0;
   m.hide_after = has_flag(args, "hide") ? 1 : 0;
-  if (menu_open(&m, items.data()) == -1) return 3;
+  const int list = menu_open(&m, items.data());
+  if (list == -1) return 3;
   int choice = -2;
   tk_error = 0;
-  int rc = menu_run(&choice);
+  int rc = menu_run(list, &choice);
   return screen.finish("rc=" + std::to_string(rc) + " choice=" + std::to_string(choice) +
                        " err=" + std::to_string(tk_error) + " action=" + std::to_string(action_choice) +
                        " shown=" + std::to_string(win_shown(m.win)));
@@ -177,9 +178,10 @@ int button_form(std::span<char*> args) {
   f.press_attr = 0x4F00;
   f.exit_key = has_flag(args, "exit0") ? 0 : -1;
   f.bell = has_flag(args, "bell") ? 1 : 0;
-  if (form_open(&f) == -1) return 3;
+  const int form = form_open(&f);
+  if (form == -1) return 3;
   tk_error = 0;
-  int rc = form_run();
+  int rc = form_run(form);
   return screen.finish("rc=" + std::to_string(rc) + " continue=" + std::to_string(go_on) +
                        " cancel=" + std::to_string(cancel) + " text=[" + name.data() + "] err=" +
                        std::to_string(tk_error) + " shown=" + std::to_string(win_shown(f.win)));
@@ -210,8 +212,9 @@ int radio_form(std::span<char*>) {
   for (std::size_t i = 0; i < radios.size(); ++i) f.entries[i] = {kinds[i], &radios[i]};
   f.entries[6] = {FORM_BUTTON_DEFAULT, &ok_button};
   f.spec = form_window();
-  if (form_open(&f) == -1) return 3;
-  int rc = form_run();
+  const int form = form_open(&f);
+  if (form == -1) return 3;
+  int rc = form_run(form);
   std::string kinds_after;
   for (std::size_t i = 0; i < 6; ++i) kinds_after += std::to_string(f.entries[i].kind);
   return screen.finish("rc=" + std::to_string(rc) + " g10=" + values({&red, &green, &blue}) +
@@ -244,8 +247,9 @@ int check_form(std::span<char*>) {
   f.spec = form_window();
   f.on_open = count_open;
   f.on_check = check_once;
-  if (form_open(&f) == -1) return 3;
-  int rc = form_run();
+  const int form = form_open(&f);
+  if (form == -1) return 3;
+  int rc = form_run(form);
   return screen.finish("rc=" + std::to_string(rc) + " opens=" + std::to_string(opens) + " checks=" +
                        std::to_string(checks) + " urgent=" + std::to_string(urgent) + " text=[" + code.data() +
                        "] changes=" + changes);
@@ -271,8 +275,9 @@ int list_form(std::span<char*> args) {
   f.entries[0] = {FORM_LIST, &list};
   f.entries[1] = {FORM_BUTTON_DEFAULT, &ok_button};
   f.spec = form_window();
-  if (form_open(&f) == -1) return 3;
-  int rc = form_run();
+  const int form = form_open(&f);
+  if (form == -1) return 3;
+  int rc = form_run(form);
   return screen.finish("rc=" + std::to_string(rc) + " value=" + std::to_string(value) + " moved=" + moved);
 }
 
@@ -283,8 +288,9 @@ int empty_form(std::span<char*>) {
   form_spec f{};
   f.spec = form_window();
   f.on_open = count_open;
-  if (form_open(&f) == -1) return 3;
-  int rc = form_run();
+  const int form = form_open(&f);
+  if (form == -1) return 3;
+  int rc = form_run(form);
   return screen.finish("rc=" + std::to_string(rc) + " opens=" + std::to_string(opens) +
                        " shown=" + std::to_string(win_shown(f.win)));
 }
