@@ -4,7 +4,11 @@
 
 namespace {
 
-int outstanding = 0;
+struct Outstanding {
+  int count = 0;
+  ReportClock::time_point until;
+};
+Outstanding outstanding;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -63,10 +67,13 @@ void ReportScanner::finish() {
   pending_.clear();
 }
 
-void expect_late_reports(int count) { outstanding += count; }
+void expect_late_reports(int count, ReportClock::time_point until) {
+  outstanding = {.count = outstanding.count + count, .until = until};
+}
 
-bool take_late_report(std::string_view sequence) {
-  if (outstanding == 0 || match_report(sequence) != ReportMatch::complete) return false;
-  --outstanding;
+bool take_late_report(std::string_view sequence, ReportClock::time_point now) {
+  if (now > outstanding.until) outstanding.count = 0;
+  if (outstanding.count == 0 || match_report(sequence) != ReportMatch::complete) return false;
+  --outstanding.count;
   return true;
 }

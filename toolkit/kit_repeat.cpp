@@ -19,6 +19,10 @@ using Clock = std::chrono::steady_clock;
 // Long enough for a terminal across a network, short enough not to be
 // noticed at start when nobody answers.
 constexpr auto reply_bound = std::chrono::milliseconds(150);
+// How much longer a report that missed the probe may still come; after it,
+// xterm's Ctrl-F3 and Shift-F3 (ESC [ 1 ; 5 R, ESC [ 1 ; 2 R) are keys again
+// on a terminal that never answers.
+constexpr auto late_report_lapse = std::chrono::seconds(5);
 // A glyph and three repeats, from the left margin: a terminal that repeats
 // reports the column after the fourth cell.
 constexpr int probe_cells = 4;
@@ -80,7 +84,8 @@ Repeats settle_repeats(const TermWriter& writer, bool utf8, void (*send)(const s
   send(ask);
   const std::size_t asked = utf8 ? 2 : 1;
   const ReportScanner answers = read_reports(asked);
-  expect_late_reports(static_cast<int>(asked - answers.columns().size()));
+  expect_late_reports(static_cast<int>(asked - answers.columns().size()),
+                      Clock::now() + late_report_lapse);
   kit_type_ahead(answers.input());
   return proven_repeats(answers.columns(), utf8);
 }

@@ -37,14 +37,24 @@ TEST(CursorReports, AreToldApartFromKeysTypedAroundThem) {
 }
 
 TEST(CursorReports, OnlyAsManyLateOnesAsWereAskedForAreDropped) {
+  const ReportClock::time_point start = ReportClock::now();
+  const ReportClock::time_point lapse = start + std::chrono::seconds(2);
   // Nothing outstanding: xterm's Ctrl-F3 is a key.
-  EXPECT_FALSE(take_late_report("\x1b[1;5R"));
-  expect_late_reports(2);
-  EXPECT_FALSE(take_late_report("\x1b[1;5P"));
-  EXPECT_FALSE(take_late_report("\x1b[1;5"));
-  EXPECT_TRUE(take_late_report("\x1b[1;5R"));
-  EXPECT_TRUE(take_late_report("\x1b[24;80R"));
-  EXPECT_FALSE(take_late_report("\x1b[1;5R"));
+  EXPECT_FALSE(take_late_report("\x1b[1;5R", start));
+  expect_late_reports(2, lapse);
+  EXPECT_FALSE(take_late_report("\x1b[1;5P", start));
+  EXPECT_FALSE(take_late_report("\x1b[1;5", start));
+  EXPECT_TRUE(take_late_report("\x1b[1;5R", start));
+  EXPECT_TRUE(take_late_report("\x1b[24;80R", lapse));
+  EXPECT_FALSE(take_late_report("\x1b[1;5R", start));
+}
+
+TEST(CursorReports, ReportsThatNeverCameAreNoLongerExpectedOnceTheirTimeHasPassed) {
+  const ReportClock::time_point lapse = ReportClock::now() + std::chrono::seconds(2);
+  expect_late_reports(2, lapse);
+  EXPECT_FALSE(take_late_report("\x1b[1;5R", lapse + std::chrono::milliseconds(1)));
+  // Forgotten, not only passed over: a clock read early cannot bring them back.
+  EXPECT_FALSE(take_late_report("\x1b[1;2R", lapse));
 }
 
 TEST(RepeatProbe, AKindRepeatsOnlyWhenItsReportShowsTheWholeRun) {

@@ -6,6 +6,7 @@
 
 #include "toolkit/internal/toolkit_only.h"
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +33,14 @@ class ReportScanner {
   std::string input_;
 };
 
-// Requests whose reports did not come while the kit waited for them.
-void expect_late_reports(int count);
+using ReportClock = std::chrono::steady_clock;
+
+// Requests whose reports did not come while the kit waited for them, and
+// the time after which they are no longer expected: a terminal that never
+// answers must not cost the user a key for good.
+void expect_late_reports(int count, ReportClock::time_point until);
 // The key reader's check for a sequence it read (ESC [ and what followed,
 // or the string of a key curses decoded): true, and one report fewer
-// expected, when it is a report that was asked for. With none outstanding
-// every sequence is a key.
-bool take_late_report(std::string_view sequence);
+// expected, when it is a report that was asked for and it came in time.
+// With none outstanding every sequence is a key.
+bool take_late_report(std::string_view sequence, ReportClock::time_point now = ReportClock::now());
