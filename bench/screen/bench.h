@@ -31,6 +31,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -55,6 +56,14 @@ void report(std::string_view figure, std::size_t bytes, std::optional<double> wa
 
 // CPU time the program in the terminal has used so far, in milliseconds.
 double cpu_ms(const harness::Terminal& t);
+
+// One action measured: the bytes the terminal got and the CPU time the
+// program spent from `act` until `shown` held (when given) and output
+// stopped, as figure `figure` against max_bytes. False, with the failure
+// `why` reported, when the screen never came to that.
+bool measure(harness::Terminal& t, std::string_view figure, std::optional<std::size_t> max_bytes,
+             const std::function<void()>& act, const std::function<bool()>& shown,
+             std::string_view why);
 
 // The peak resident memory of the program in the terminal and what holds
 // it, for the memory table; the program still runs.

@@ -60,13 +60,15 @@ const bench::Case start("docmenu_start", [] {
   if (!t.wait_quiet()) return bench::fail("notice to the main menu", "no quiet");
   bench::report("notice to the main menu", t.bytes_written(), menu_ms);
 
-  t.reset_byte_count();
-  const double cpu = bench::cpu_ms(t);
-  t.send_key(harness::Key::down);
-  if (!t.wait_for([&] { return t.cell(first_item_row + 1, item_col + 1).attr == bar_attr; }) || !t.wait_quiet()) {
-    return bench::fail("main menu bar moved one item", "no move");
-  }
-  bench::report("main menu bar moved one item", t.bytes_written(), {}, bench::limits::menu_bar, bench::cpu_ms(t) - cpu);
+  if (!bench::measure(
+          t, "main menu bar moved one item", bench::limits::menu_bar,
+          [&] { t.send_key(harness::Key::down); },
+          [&] {
+            return t.wait_for(
+                [&] { return t.cell(first_item_row + 1, item_col + 1).attr == bar_attr; });
+          },
+          "no move"))
+    return;
   bench::report_memory("docmenu", t);
   t.send_text("x\r");
   t.wait_exit();

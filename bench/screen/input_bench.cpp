@@ -23,11 +23,8 @@ constexpr std::size_t row_bytes = bar_width + 32;  // the cells, one colour chan
 const bench::Case bar_move("pick_list_bar", [] {
   Terminal t(probe("pick_list"));
   if (!t.wait_for_text_at(4, 21, "Alfa") || !t.wait_quiet()) return bench::fail("bar moved one item", "no list");
-  t.reset_byte_count();
-  const double cpu = bench::cpu_ms(t);
-  t.send_key(Key::down);
-  if (!t.wait_quiet()) return bench::fail("bar moved one item", "no quiet");
-  bench::report("bar moved one item", t.bytes_written(), {}, 2 * row_bytes, bench::cpu_ms(t) - cpu);
+  bench::measure(
+      t, "bar moved one item", 2 * row_bytes, [&] { t.send_key(Key::down); }, {}, "no quiet");
 });
 
 // Typing on at the end of the text, the usual case: one cell and the
@@ -37,27 +34,22 @@ const bench::Case typed_in_field("form_text_char", [] {
   // The empty text field "Code:" at screen row 8 from column 21.
   t.send_text("a");
   if (!t.wait_for_text_at(8, 21, "a ") || !t.wait_quiet()) return bench::fail("character typed in a field", "no form");
-  t.reset_byte_count();
-  double cpu = bench::cpu_ms(t);
-  t.send_text("b");
-  if (!t.wait_for_text_at(8, 21, "ab ") || !t.wait_quiet()) return bench::fail("character typed in a field", "not shown");
-  bench::report("character typed in a field", t.bytes_written(), {}, bench::limits::typed, bench::cpu_ms(t) - cpu);
-
-  t.reset_byte_count();
-  cpu = bench::cpu_ms(t);
-  t.send_key(Key::backspace);
-  if (!t.wait_for_text_at(8, 21, "a ") || !t.wait_quiet()) return bench::fail("Backspace in a field", "not rubbed out");
-  bench::report("Backspace in a field", t.bytes_written(), {}, bench::limits::backspace, bench::cpu_ms(t) - cpu);
+  if (!bench::measure(
+          t, "character typed in a field", bench::limits::typed, [&] { t.send_text("b"); },
+          [&] { return t.wait_for_text_at(8, 21, "ab "); }, "not shown") ||
+      !bench::measure(
+          t, "Backspace in a field", bench::limits::backspace, [&] { t.send_key(Key::backspace); },
+          [&] { return t.wait_for_text_at(8, 21, "a "); }, "not rubbed out"))
+    return;
 
   t.send_text("bcd");
   t.send_key(Key::left);
   t.send_key(Key::left);
-  if (!t.wait_for_text_at(8, 21, "abcd ") || !t.wait_quiet()) return bench::fail("Delete in a field", "no text");
-  t.reset_byte_count();
-  cpu = bench::cpu_ms(t);
-  t.send_key(Key::del);
-  if (!t.wait_for_text_at(8, 21, "abd ") || !t.wait_quiet()) return bench::fail("Delete in a field", "not deleted");
-  bench::report("Delete inside a field's text", t.bytes_written(), {}, {}, bench::cpu_ms(t) - cpu);
+  if (!t.wait_for_text_at(8, 21, "abcd ") || !t.wait_quiet())
+    return bench::fail("Delete inside a field's text", "no text");
+  bench::measure(
+      t, "Delete inside a field's text", {}, [&] { t.send_key(Key::del); },
+      [&] { return t.wait_for_text_at(8, 21, "abd "); }, "not deleted");
 });
 
 }  // namespace

@@ -156,6 +156,20 @@ void report(std::string_view figure, std::size_t bytes, std::optional<double> wa
 
 double cpu_ms(const harness::Terminal& t) { return process_cpu_ms(t.process_id()); }
 
+bool measure(harness::Terminal& t, std::string_view figure, std::optional<std::size_t> max_bytes,
+             const std::function<void()>& act, const std::function<bool()>& shown,
+             std::string_view why) {
+  t.reset_byte_count();
+  const double cpu = cpu_ms(t);
+  act();
+  if ((shown && !shown()) || !t.wait_quiet()) {
+    fail(figure, why);
+    return false;
+  }
+  report(figure, t.bytes_written(), {}, max_bytes, cpu_ms(t) - cpu);
+  return true;
+}
+
 void report_memory(std::string_view program, const harness::Terminal& t) {
   memory_figures().push_back({std::string(program), process_memory(t.process_id())});
 }

@@ -42,12 +42,11 @@ const bench::Case start("pre_qlo_start", [] {
   bench::report("start to the catalogue list", t.bytes_written(), clock.ms(), bench::limits::start);
 
   const std::uint8_t bar = t.cell(first_item_row, item_col).attr;
-  t.reset_byte_count();
-  const double cpu = bench::cpu_ms(t);
-  t.send_key(Key::down);
-  if (!t.wait_for([&] { return t.cell(first_item_row + 1, item_col).attr == bar; }) || !t.wait_quiet())
-    return bench::fail("catalogue bar moved one item", "no move");
-  bench::report("catalogue bar moved one item", t.bytes_written(), {}, bench::limits::catalogue_bar, bench::cpu_ms(t) - cpu);
+  bench::measure(
+      t, "catalogue bar moved one item", bench::limits::catalogue_bar,
+      [&] { t.send_key(Key::down); },
+      [&] { return t.wait_for([&] { return t.cell(first_item_row + 1, item_col).attr == bar; }); },
+      "no move");
 });
 
 const bench::Case scroll("pre_qlo_viewer", [] {
@@ -60,20 +59,17 @@ const bench::Case scroll("pre_qlo_viewer", [] {
   if (!line_at(t, document_row + view_rows - 1, view_rows - 1)) return bench::fail("viewer", "no information view");
   t.wait_quiet();
 
-  t.reset_byte_count();
-  double cpu = bench::cpu_ms(t);
-  t.send_key(Key::down);
-  if (!line_at(t, document_row + view_rows - 1, view_rows) || !t.wait_quiet())
-    return bench::fail("Down, one line", "no scroll");
-  bench::report("Down, one line", t.bytes_written(), {}, bench::limits::line, bench::cpu_ms(t) - cpu);
-
-  t.reset_byte_count();
-  cpu = bench::cpu_ms(t);
-  t.send_key(Key::pgdn);
-  if (!line_at(t, document_row, view_rows) || !line_at(t, document_row + view_rows - 1, 2 * view_rows - 1) ||
-      !t.wait_quiet())
-    return bench::fail("PgDn, a page", "no page move");
-  bench::report("PgDn, a page", t.bytes_written(), {}, bench::limits::page, bench::cpu_ms(t) - cpu);
+  if (!bench::measure(
+          t, "Down, one line", bench::limits::line, [&] { t.send_key(Key::down); },
+          [&] { return line_at(t, document_row + view_rows - 1, view_rows); }, "no scroll") ||
+      !bench::measure(
+          t, "PgDn, a page", bench::limits::page, [&] { t.send_key(Key::pgdn); },
+          [&] {
+            return line_at(t, document_row, view_rows) &&
+                   line_at(t, document_row + view_rows - 1, 2 * view_rows - 1);
+          },
+          "no page move"))
+    return;
 
   // Back to the catalogue, on to the short note's one question.
   t.send_key(Key::escape);
@@ -87,19 +83,15 @@ const bench::Case scroll("pre_qlo_viewer", [] {
   if (!t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bo") || !t.wait_quiet())
     return bench::fail("answer field", "no echo");
 
-  t.reset_byte_count();
-  cpu = bench::cpu_ms(t);
-  t.send_text("b");
-  if (!t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bob") || !t.wait_quiet())
-    return bench::fail("character typed in an answer field", "no echo");
-  bench::report("character typed in an answer field", t.bytes_written(), {}, bench::limits::typed, bench::cpu_ms(t) - cpu);
-
-  t.reset_byte_count();
-  cpu = bench::cpu_ms(t);
-  t.send_key(Key::backspace);
-  if (!t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bo ") || !t.wait_quiet())
-    return bench::fail("Backspace in an answer field", "not rubbed out");
-  bench::report("Backspace in an answer field", t.bytes_written(), {}, bench::limits::backspace, bench::cpu_ms(t) - cpu);
+  if (!bench::measure(
+          t, "character typed in an answer field", bench::limits::typed, [&] { t.send_text("b"); },
+          [&] { return t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bob"); }, "no echo") ||
+      !bench::measure(
+          t, "Backspace in an answer field", bench::limits::backspace,
+          [&] { t.send_key(Key::backspace); },
+          [&] { return t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bo "); },
+          "not rubbed out"))
+    return;
   bench::report_memory("pre_qlo", t);
 });
 
@@ -111,11 +103,9 @@ void amount_key(harness::Terminal& t, std::string_view typed, std::string_view w
   t.send_text(typed);
   if (!t.wait_for_text(AMOUNT_EXAMPLE) || !t.wait_quiet())
     return bench::fail(figure, "no reason read back");
-  t.reset_byte_count();
-  const double cpu = bench::cpu_ms(t);
-  t.send_text("9");
-  if (!t.wait_for_text(words) || !t.wait_quiet()) return bench::fail(figure, "no words read back");
-  bench::report(figure, t.bytes_written(), {}, bench::limits::amount_typed, bench::cpu_ms(t) - cpu);
+  bench::measure(
+      t, figure, bench::limits::amount_typed, [&] { t.send_text("9"); },
+      [&] { return t.wait_for_text(words); }, "no words read back");
 }
 
 const bench::Case amount("pre_qlo_amount", [] {

@@ -50,23 +50,20 @@ const bench::Case start("rev_qlo_start", [] {
 
   // The bar on the first document; Down takes it to the second.
   const std::uint8_t bar = t.cell(list_row, list_col).attr;
-  t.reset_byte_count();
-  const double cpu = bench::cpu_ms(t);
-  t.send_key(Key::down);
-  if (!t.wait_for([&] { return t.cell(list_row + 1, list_col).attr == bar; }) || !t.wait_quiet())
-    return bench::fail("list bar moved one item", "no move");
-  bench::report("list bar moved one item", t.bytes_written(), {}, bench::limits::list_bar, bench::cpu_ms(t) - cpu);
+  if (!bench::measure(
+          t, "list bar moved one item", bench::limits::list_bar, [&] { t.send_key(Key::down); },
+          [&] { return t.wait_for([&] { return t.cell(list_row + 1, list_col).attr == bar; }); },
+          "no move"))
+    return;
 
   // The bar to the last row shown; one more Down scrolls the list by an item.
   for (int item = 2; item < list_rows; ++item) t.send_key(Key::down);
   if (!t.wait_for([&] { return t.cell(list_row + list_rows - 1, list_col).attr == bar; }) || !t.wait_quiet())
     return bench::fail("list scrolled by one item", "no bar at the foot");
-  t.reset_byte_count();
-  const double scroll_cpu = bench::cpu_ms(t);
-  t.send_key(Key::down);
-  if (!t.wait_for_text_at(list_row + list_rows - 1, list_col, "Document 15") || !t.wait_quiet())
-    return bench::fail("list scrolled by one item", "no scroll");
-  bench::report("list scrolled by one item", t.bytes_written(), {}, {}, bench::cpu_ms(t) - scroll_cpu);
+  bench::measure(
+      t, "list scrolled by one item", {}, [&] { t.send_key(Key::down); },
+      [&] { return t.wait_for_text_at(list_row + list_rows - 1, list_col, "Document 15"); },
+      "no scroll");
 });
 
 const bench::Case viewer("rev_qlo_viewer", [] {
@@ -81,20 +78,18 @@ const bench::Case viewer("rev_qlo_viewer", [] {
     return bench::fail("viewer Down, one line", "no document");
   t.wait_quiet();
 
-  t.reset_byte_count();
-  double cpu = bench::cpu_ms(t);
-  t.send_key(Key::down);
-  if (!line_at(t, document_row + view_rows - 1, document_col, view_rows) || !t.wait_quiet())
-    return bench::fail("viewer Down, one line", "no scroll");
-  bench::report("viewer Down, one line", t.bytes_written(), {}, bench::limits::line, bench::cpu_ms(t) - cpu);
-
-  t.reset_byte_count();
-  cpu = bench::cpu_ms(t);
-  t.send_key(Key::pgdn);
-  if (!line_at(t, document_row, document_col, view_rows) ||
-      !line_at(t, document_row + view_rows - 1, document_col, 2 * view_rows - 1) || !t.wait_quiet())
-    return bench::fail("viewer PgDn, a page", "no page move");
-  bench::report("viewer PgDn, a page", t.bytes_written(), {}, bench::limits::page, bench::cpu_ms(t) - cpu);
+  if (!bench::measure(
+          t, "viewer Down, one line", bench::limits::line, [&] { t.send_key(Key::down); },
+          [&] { return line_at(t, document_row + view_rows - 1, document_col, view_rows); },
+          "no scroll") ||
+      !bench::measure(
+          t, "viewer PgDn, a page", bench::limits::page, [&] { t.send_key(Key::pgdn); },
+          [&] {
+            return line_at(t, document_row, document_col, view_rows) &&
+                   line_at(t, document_row + view_rows - 1, document_col, 2 * view_rows - 1);
+          },
+          "no page move"))
+    return;
 
   // The note pad opens on its last page; two lines back, then one forward.
   t.send_key(Key::f2);
@@ -105,24 +100,24 @@ const bench::Case viewer("rev_qlo_viewer", [] {
   t.send_key(Key::up);
   if (!line_at(t, pad_row, pad_col, last_top - 2) || !t.wait_quiet())
     return bench::fail("note pad Down, one line", "no scroll back");
-  t.reset_byte_count();
-  cpu = bench::cpu_ms(t);
-  t.send_key(Key::down);
-  if (!line_at(t, pad_row, pad_col, last_top - 1) || !line_at(t, pad_row + pad_rows - 1, pad_col, last_top + 8) ||
-      !t.wait_quiet())
-    return bench::fail("note pad Down, one line", "no scroll");
-  bench::report("note pad Down, one line", t.bytes_written(), {}, bench::limits::note_pad_line, bench::cpu_ms(t) - cpu);
+  if (!bench::measure(
+          t, "note pad Down, one line", bench::limits::note_pad_line,
+          [&] { t.send_key(Key::down); },
+          [&] {
+            return line_at(t, pad_row, pad_col, last_top - 1) &&
+                   line_at(t, pad_row + pad_rows - 1, pad_col, last_top + 8);
+          },
+          "no scroll"))
+    return;
 
   // The first key typed brings the view back to the end; measure the next.
   const std::string last = bench::legal_lines(document_lines).back();
   t.send_text("a");
   if (!t.wait_for_text(last + "a") || !t.wait_quiet()) return bench::fail("note pad, one character typed", "no echo");
-  t.reset_byte_count();
-  cpu = bench::cpu_ms(t);
-  t.send_text("b");
-  if (!t.wait_for_text(last + "ab") || !t.wait_quiet())
-    return bench::fail("note pad, one character typed", "no echo");
-  bench::report("note pad, one character typed", t.bytes_written(), {}, bench::limits::typed, bench::cpu_ms(t) - cpu);
+  if (!bench::measure(
+          t, "note pad, one character typed", bench::limits::typed, [&] { t.send_text("b"); },
+          [&] { return t.wait_for_text(last + "ab"); }, "no echo"))
+    return;
   bench::report_memory("rev_qlo", t);
 });
 
