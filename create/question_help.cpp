@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "document_screens/message_box.h"
 #include "engine/interview_lines.h"
-#include "toolkit/output.h"
 
 namespace {
 
@@ -21,18 +21,12 @@ void show_question_help(std::string_view help) {
     show_message("There is no help for this question.");
     return;
   }
-  const int lines =
-      std::min<int>(HELP_LINES, static_cast<int>(std::count(help.begin(), help.end(), '\n')) + 1);
-  const auto rows = static_cast<std::int16_t>(lines + 4);
-  const int win = open_box(rows, BOX_COLS, static_cast<std::int16_t>(12 - rows / 2));
-  if (win == -1) return;
-  int row = 1;
-  for (std::string_view rest = help; !rest.empty() && row <= lines; ++row) {
+  std::vector<std::string_view> lines;
+  for (std::string_view rest = help; lines.size() < HELP_LINES;) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
-    win_puts_at(win, row, 2, rest.substr(0, std::min(end, HELP_WIDTH)), 0);
-    rest.remove_prefix(std::min(end + 1, rest.size()));
+    lines.push_back(rest.substr(0, std::min(end, HELP_WIDTH)));
+    if (end == rest.size()) break;
+    rest.remove_prefix(end + 1);
   }
-  const std::string_view press = "Press any key to continue";
-  win_puts_at(win, lines + 2, (BOX_COLS - static_cast<int>(press.size())) / 2, press, 0);
-  wait_and_close(win);
+  show_lines_box(lines, BOX_COLS, SpareCell::right);
 }

@@ -45,9 +45,11 @@ namespace {
 
 // Centred in the box; a line longer than the box is cut rather than left to
 // wrap onto the next row.
-void put_centred(int win, int row, std::string_view text, std::int16_t cols = box_cols) {
+void put_centred(int win, int row, std::string_view text, std::int16_t cols = box_cols,
+                 SpareCell spare = SpareCell::left) {
   if (text.size() > static_cast<std::size_t>(cols)) text = text.substr(0, cols);
-  const int col = cols / 2 - static_cast<int>(text.size()) / 2;
+  const int spare_left = spare == SpareCell::left ? 1 : 0;
+  const int col = (cols - static_cast<int>(text.size()) + spare_left) / 2;
   win_puts_at(win, row, col, text, 0);
 }
 
@@ -76,12 +78,16 @@ void show_text_box(std::span<const std::string> lines) {
     text.insert(text.end(), rows.begin(), rows.end());
   }
   if (text.size() > text_box_rows) text.resize(text_box_rows);
-  const auto rows = static_cast<std::int16_t>(text.size() + 4);
-  const int win = open_box(rows, text_box_cols, static_cast<std::int16_t>(12 - rows / 2));
+  show_lines_box(text, text_box_cols, SpareCell::left);
+}
+
+void show_lines_box(std::span<const std::string_view> lines, std::int16_t cols, SpareCell spare) {
+  const auto rows = static_cast<std::int16_t>(lines.size() + 4);
+  const int win = open_box(rows, cols, static_cast<std::int16_t>(12 - rows / 2));
   if (win == -1) return;
   int row = 1;
-  for (const std::string_view line : text) win_puts_at(win, row++, 2, line, 0);
-  put_centred(win, rows - 2, press_any_key, text_box_cols);
+  for (const std::string_view line : lines) win_puts_at(win, row++, 2, line, 0);
+  put_centred(win, rows - 2, press_any_key, cols, spare);
   wait_and_close(win);
 }
 

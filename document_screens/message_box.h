@@ -20,6 +20,14 @@ int open_box(std::int16_t rows, std::int16_t cols, std::int16_t top);
 // restore what lay below; returns the key.
 int wait_and_close(int win);
 
+// Where the spare cell goes when a line is centred in a box whose width
+// differs from the line's by an odd count.
+enum class SpareCell { left, right };
+
+// A box `cols` wide of lines set from its third column, over "Press any key
+// to continue" centred with its spare cell on `spare`'s side; shown until a
+// key, then gone.
+void show_lines_box(std::span<const std::string_view> lines, std::int16_t cols, SpareCell spare);
 // A wider box of lines set from its left, each longer one wrapped at its
 // blanks, for an explanation; as many rows as the working area holds.
 void show_text_box(std::span<const std::string> lines);

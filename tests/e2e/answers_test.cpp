@@ -157,13 +157,20 @@ class Answers : public testing::Test {
 
   // W with `top` at the top of the view: the box says where it came from
   // (or why it cannot), and a key gives back the screen it covered.
-  void expect_why(std::string_view top, const std::vector<std::string>& box) {
+  // With press_row, the box is checked to stand 72 wide at column 4, its
+  // "Press any key" line there with the odd spare cell to its left.
+  void expect_why(std::string_view top, const std::vector<std::string>& box, int press_row = -1) {
     ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, top)) << term().screen_text();
     ASSERT_TRUE(term().wait_quiet());
     const auto before = e2e::snapshot(term());
     term().send_text("w");
     for (const std::string& line : box) {
       ASSERT_TRUE(term().wait_for_text(line)) << line << "\n" << term().screen_text();
+    }
+    if (press_row >= 0) {
+      EXPECT_TRUE(term().wait_for_text_at(press_row - 2, 6, box.back())) << term().screen_text();
+      EXPECT_TRUE(term().wait_for_text_at(press_row, 28, "Press any key to continue "))
+          << term().screen_text();
     }
     term().send_text(" ");
     ASSERT_TRUE(term().wait_for_gone(box.front())) << term().screen_text();
@@ -187,8 +194,10 @@ class Answers : public testing::Test {
   // The sale's lines from the top: Seller (part 100), Warranty (the yes to
   // #101), Ship to (the option chosen at #102/#103/).
   void expect_why_of_the_sale() {
-    expect_why("Seller: Ann Lee", {"Line 1 of the document comes from line 1 of part 100.arm.",
-                                   "In every document of this kind (questionnaire line 1)."});
+    expect_why("Seller: Ann Lee",
+               {"Line 1 of the document comes from line 1 of part 100.arm.",
+                "In every document of this kind (questionnaire line 1)."},
+               13);
     for (int i = 0; i < 4; ++i) term().send_key(Key::down);
     expect_why(" Warranty: one year", {"Line 5 of the document comes from line 1 of part 101.arm.",
                                        question_at("#101 ") + "Include a warranty", "Answer: Yes"});

@@ -180,6 +180,11 @@ TEST_F(QuestionDialogs, F1ShowsTheHelpOfTheQuestionOrSaysThereIsNone) {
   ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, "1 Main"));
   term().send_key(Key::f1);
   ASSERT_TRUE(term().wait_for_text("Street, city, state and ZIP code.")) << term().screen_text();
+  // A box 60 wide at column 10: the help from its third column, "Press any
+  // key" two rows below, its odd spare cell to the right.
+  EXPECT_TRUE(term().wait_for_text_at(11, 12, "Street, city")) << term().screen_text();
+  EXPECT_TRUE(term().wait_for_text_at(13, 27, "Press any key to continue "))
+      << term().screen_text();
   term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_gone("Street, city")) << term().screen_text();
   EXPECT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, "1 Main"));
