@@ -37,8 +37,9 @@ std::string row_text(std::string_view prompt, const Response& r) {
 
 constexpr int CLOSED = -1;
 
-// The row chosen with Enter, or CLOSED for F10 and Escape.
-int review_list(const InterviewAnswers& answers) {
+// The row chosen with Enter, or CLOSED for F10 and Escape; `complete` says
+// that closing the list makes the document.
+int review_list(const InterviewAnswers& answers, bool complete) {
   std::vector<std::string> rows;
   for (std::size_t i = 0; i < answers.asked.size(); ++i)
     rows.push_back(row_text(answers.asked_prompts[i], answers.asked[i]));
@@ -56,7 +57,7 @@ int review_list(const InterviewAnswers& answers) {
       static_cast<std::int16_t>(spec.cols - 2));
   list.other_key = key::f10;
   int choice = CLOSED;
-  show_legend(LEGEND_REVIEW);
+  show_legend(complete ? LEGEND_REVIEW_DONE : LEGEND_REVIEW);
   if (const OpenList open(list, items.data()); open.is_open()) open.run(&choice);
   win_delete(win, 0);
   return choice >= 0 && choice < static_cast<int>(rows.size()) ? choice : CLOSED;
@@ -66,15 +67,19 @@ int review_list(const InterviewAnswers& answers) {
 
 void run_reviewed_interview(const LineTable& questionnaire, InterviewTables& tables,
                             InterviewDialogs& dialogs, InterviewAnswers& answers) {
-  bool reviewing = false;
+  // Answers the user did not give in this walk, or went back over, are seen
+  // once more as a whole before the document is made; a walk straight
+  // through has nothing to review.
+  bool review_at_end = !answers.kept.empty();
   for (;;) {
     run_interview(questionnaire, tables, dialogs, answers);
-    const bool changed_and_done = reviewing && tables.interview_active == 1;
-    if (!answers.review_requested && !changed_and_done) return;
-    reviewing = true;
-    answers.review_at = review_list(answers);
-    // Closed: every answer in place, on to the first question without one.
+    review_at_end = review_at_end || answers.review_requested || answers.went_back;
+    const bool complete = tables.interview_active == 1;
+    if (!answers.review_requested && !(complete && review_at_end)) return;
+    answers.review_at = review_list(answers, complete);
+    // Closed: every answer in place, on to the first question without one,
+    // or to the document when there is none.
     answers.keep_from_start = answers.review_at == CLOSED;
-    if (answers.review_at == CLOSED && tables.interview_active == 1) return;
+    if (answers.review_at == CLOSED && complete) return;
   }
 }

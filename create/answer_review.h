@@ -1,6 +1,10 @@
 // The review of an interview's answers: F9 in a question dialog lists every
 // question of the path so far with its answer; Enter on one changes it, and
 // F10 or Escape goes on with the interview (or ends it, when it is complete).
+// After the last question the list comes by itself for an interview that
+// began with answers in place (an edit, a continued draft) or in which the
+// user went back or opened the review; a plain new interview ends on its
+// document.
 #pragma once
 
 #include "engine/interview.h"

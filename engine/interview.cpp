@@ -136,6 +136,7 @@ class Walk {
       case Reply::keep_rest: keeping_ = true; return true;
       case Reply::back:
         going_back_ = true;
+        a_.went_back = true;
         a_.review_at = -1;  // the walks after Back ask as any walk does
         return false;
       case Reply::review:

@@ -132,6 +132,9 @@ struct InterviewAnswers {
   // From the start, questions with a usable response take it without a
   // dialog (as after F10); the first without one is shown.
   bool keep_from_start = false;
+  // Set once a dialog ended on Reply::back, and kept across the walks: the
+  // user has been changing answers, not only giving them.
+  bool went_back = false;
   // For a change from the review: the walk shows the question at this place
   // of the path with its answer in place, and takes every other question
   // with a usable response without a dialog, so that only the questions the

@@ -141,6 +141,7 @@ TEST_F(Walks, ClosedBranchLeavesTheDocumentAndTheRecordedPath) {
   EXPECT_TRUE(parts().empty());
   EXPECT_EQ(keyed(answers.asked), (Keyed{{"#10", "no"}, {"@4", "May 1"}}));
   EXPECT_EQ(keyed(answers.kept), (Keyed{{"#10", "no"}, {"@2", "cat"}, {"@4", "May 1"}}));
+  EXPECT_TRUE(answers.went_back);  // though the walks after it went straight on
 }
 
 TEST_F(Walks, BackFromTheTypedAnswerShowsTheOptionsAgain) {

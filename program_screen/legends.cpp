@@ -116,6 +116,11 @@ constexpr auto YES_NO_KEYS =
 
 constexpr auto REVIEW_ACTIONS = pc("│Scroll up/down│List top/bottom│Change answer│Close review│");
 constexpr auto REVIEW_KEYS = pc("│    ↑   ↓     │   Home End    │    Enter    │F10  Escape │");
+// Once every question has its answer, closing the review makes the document.
+constexpr auto REVIEW_DONE_ACTIONS =
+    pc("│Scroll up/down│List top/bottom│Change answer│Make document│");
+constexpr auto REVIEW_DONE_KEYS =
+    pc("│    ↑   ↓     │   Home End    │    Enter    │ F10  Escape │");
 
 constexpr auto REGISTER_LIST_ACTIONS =
     pc("│Scroll up/down│List top/bottom│Select document│Main menu│");
@@ -146,6 +151,7 @@ constinit const Legend LEGEND_REPLACE_CONFIRM{REPLACE_CONFIRM_ACTIONS.view(),
                                               REPLACE_CONFIRM_KEYS.view()};
 constinit const Legend LEGEND_CHOICE{CHOICE_ACTIONS.view(), CHOICE_KEYS.view()};
 constinit const Legend LEGEND_REVIEW{REVIEW_ACTIONS.view(), REVIEW_KEYS.view()};
+constinit const Legend LEGEND_REVIEW_DONE{REVIEW_DONE_ACTIONS.view(), REVIEW_DONE_KEYS.view()};
 constinit const Legend LEGEND_YES_NO{YES_NO_ACTIONS.view(), YES_NO_KEYS.view()};
 constinit const Legend LEGEND_DOCUMENT_VIEW{DOCUMENT_VIEW[0].view(), DOCUMENT_VIEW[1].view()};
 constinit const Legend LEGEND_REGISTER_LIST{REGISTER_LIST_ACTIONS.view(),

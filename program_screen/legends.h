@@ -21,6 +21,7 @@ extern const Legend LEGEND_REPLACE_CONFIRM;
 extern const Legend LEGEND_CHOICE;
 extern const Legend LEGEND_YES_NO;
 extern const Legend LEGEND_REVIEW;
+extern const Legend LEGEND_REVIEW_DONE;
 extern const Legend LEGEND_DOCUMENT_VIEW;
 extern const Legend LEGEND_REGISTER_LIST;
 extern const Legend LEGEND_DELETED_LIST;

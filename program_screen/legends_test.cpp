@@ -23,6 +23,7 @@ const LegendCase LEGENDS[] = {
     {"choice", LEGEND_CHOICE, 4},
     {"yes/no", LEGEND_YES_NO, 4},
     {"review", LEGEND_REVIEW, 11},
+    {"review, every answer given", LEGEND_REVIEW_DONE, 10},
     {"document view", LEGEND_DOCUMENT_VIEW, 3},
     {"register list", LEGEND_REGISTER_LIST, 11},
     {"deleted list", LEGEND_DELETED_LIST, 9},

@@ -65,21 +65,14 @@ class Answers : public testing::Test {
     ASSERT_TRUE(term().wait_exit());
     EXPECT_EQ(term().exit_code(), 0);
   }
-  void copy_shipped_package() {
-    for (const auto& e : std::filesystem::directory_iterator(QUILLO_PACKAGE_DIR)) {
-      if (e.is_regular_file()) {
-        std::filesystem::copy_file(e.path(),
-                                   std::filesystem::path(dir_.path()) / e.path().filename());
-      }
-    }
-  }
   bool in_viewer() const { return term_->row_text(23).find("Page up/down") != std::string::npos; }
-  // Enter on every question until the document is shown; each question opens
-  // with its answer in place or empty, and Enter takes it as it stands.
+  // Enter on every question until the document or the review of the answers
+  // is shown; each question opens with its answer in place or empty, and
+  // Enter takes it as it stands.
   void enter_through() {
     for (int step = 0; step < 300; ++step) {
       term().wait_quiet(300ms);
-      if (in_viewer()) return;
+      if (in_viewer() || term().contains(review_title)) return;
       term().send_key(Key::enter);
     }
     FAIL() << "the interview did not end\n" << term().screen_text();
@@ -258,6 +251,7 @@ TEST_F(Answers, PgUpGoesBackThroughEveryDialogWithTheAnswersInPlace) {
   expect_marked(choice_prompt_row, "How are the goods delivered", 11);
   term().send_key(Key::enter);
   answer("Shipping address", "1 Main St");
+  make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"))
       << term().screen_text();
   EXPECT_TRUE(term().contains(" Price: 12.55"));
@@ -270,7 +264,7 @@ TEST_F(Answers, PgUpGoesBackThroughEveryDialogWithTheAnswersInPlace) {
 // changed, Enter through the rest; the document saved equals that of an
 // interview that gave the changed answer at once, and so do the answers.
 TEST_F(Answers, ChangingAnAnswerAfterBackGivesTheDocumentOfTheChangedInterview) {
-  copy_shipped_package();
+  copy_shipped_package(dir_);
   const std::set<std::string> shipped = names_in(dir_.path());
   start_pre_qlo();
   choose(1);
@@ -289,6 +283,7 @@ TEST_F(Answers, ChangingAnAnswerAfterBackGivesTheDocumentOfTheChangedInterview) 
   expect_answer_dialog("Street address, city, state and ZIP code of the lender",
                        "2 Oak St, Troy, NY");
   enter_through();
+  make_document_from_review(term());
   save_as("Changed on the way");
   term().send_key(Key::escape);
   ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
@@ -340,6 +335,7 @@ TEST_F(Answers, ANoAfterBackClosesTheBlockAndYesBringsItsAnswersBack) {
   term().send_key(Key::down);
   term().send_key(Key::enter);
   answer("Date of the lease", "May 1");
+  make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
       << term().screen_text();
   EXPECT_FALSE(term().contains("Pet:"));
@@ -356,6 +352,7 @@ TEST_F(Answers, ANoAfterBackClosesTheBlockAndYesBringsItsAnswersBack) {
   term().send_key(Key::enter);
   expect_answer_dialog("Date of the lease", "May 1");
   term().send_key(Key::enter);
+  make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text(" Pet: a cat")) << term().screen_text();
   save_as("", "Without the pet");
   term().send_text("m");
@@ -410,6 +407,7 @@ TEST_F(Answers, EditInRevQloChangesOnlyTheAmountAndSavesANewEntry) {
   term().send_text("2,500.00");
   ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, "2,500.00 "));
   term().send_key(Key::f10);
+  make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text(" Price: 2,500.00")) << term().screen_text();
   save_as(" again", "Sale to Bob (edited)", false);
   back_to_list("Sale to Bob");  // back to the old document's viewer first
@@ -442,6 +440,7 @@ TEST_F(Answers, ReplacingTheEditedDocumentKeepsTheOldOneAmongTheDeleted) {
   term().send_text("e");
   expect_answer_dialog("Name of the seller", "Ann Lee");
   term().send_key(Key::f10);
+  make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text(" Price: 1,250.00")) << term().screen_text();
   term().send_text("s");
   ASSERT_TRUE(term().wait_for_text(replace_question)) << term().screen_text();
@@ -515,6 +514,7 @@ TEST_F(Answers, EditAfterTheQuestionnaireChangedSaysHowManyAnswersAreNotReused) 
   expect_answer_dialog("Name of the buyer", "");
   term().send_text("Bob Roe");
   term().send_key(Key::f10);
+  make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text(" Colour: Blue")) << term().screen_text();
   EXPECT_TRUE(term().contains(" Ship to: 1 Main St"));
   save_as("", "Sale to Bob (edited)", false);
@@ -570,6 +570,7 @@ TEST_F(Answers, WTellsWhereTheTopLineCameFromInPreQlo) {
   pick(choice_prompt_row, "Colour of the goods", 0);
   pick(yes_no_prompt_row, "Include a warranty", 1);
   term().send_key(Key::f10);
+  make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"));
   for (int i = 0; i < 4; ++i) term().send_key(Key::down);
   expect_why(" Ship to: 1 Main St",

@@ -60,9 +60,11 @@ class Drafts : public testing::Test {
     t.send_text("a c");
     ASSERT_TRUE(t.wait_for_text_at(answer_edit_row, answer_col, "a c")) << t.screen_text();
   }
-  static void last_answers_and_save(Terminal& t) {
+  // A continued interview ends on the review of its answers.
+  static void last_answers_and_save(Terminal& t, bool continued) {
     answer(t, "Kind of pet", "a cat");
     answer(t, "Date of the lease", "May 1");
+    if (continued) make_document_from_review(t);
     ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
         << t.screen_text();
     t.send_text("s");
@@ -83,7 +85,7 @@ class Drafts : public testing::Test {
     answer(t, "Name of the tenant", "Ann Lee");
     answer(t, "Monthly rent", "950.00");
     pick(t, yes_no_prompt_row, "Does the tenant keep a pet", 0);
-    last_answers_and_save(t);
+    last_answers_and_save(t, false);
     return other.read("1.doc");
   }
 
@@ -114,7 +116,7 @@ TEST_F(Drafts, AnInterviewCutOffGoesOnWhereItWasAndSavesTheSameDocument) {
     ASSERT_TRUE(t->wait_for_text_at(answer_prompt_row, answer_col, "Kind of pet"))
         << t->screen_text();
     EXPECT_TRUE(t->wait_for_text_at(answer_edit_row, answer_col, "     "));
-    last_answers_and_save(*t);
+    last_answers_and_save(*t, true);
     EXPECT_EQ(dir_.read("1.doc"), expected);
     EXPECT_TRUE(drafts_in(dir_).empty());
     std::filesystem::remove(dir_.path() + "/1.doc");

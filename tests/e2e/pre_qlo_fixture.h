@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,14 @@ inline void write_package(const harness::TempDir& dir, int guide_lines = 5) {
   write_dos(dir, "rev_leg.sys", "0.doc How to work with saved documents\n");
 }
 
+// The package as it ships, laid into the directory.
+inline void copy_shipped_package(const harness::TempDir& dir) {
+  for (const auto& e : std::filesystem::directory_iterator(QUILLO_PACKAGE_DIR)) {
+    if (e.is_regular_file())
+      std::filesystem::copy_file(e.path(), std::filesystem::path(dir.path()) / e.path().filename());
+  }
+}
+
 // QUILLO for the directory.
 inline std::string quillo_prefix(const harness::TempDir& dir) { return e2e::quillo_dir(dir.path()); }
 
@@ -118,5 +127,16 @@ inline void walk_sale(harness::Terminal& t) {
   ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Seller: Ann Lee")) << t.screen_text();
 }
 inline constexpr std::string_view already_saved = "This document has already been saved! ";
+
+inline constexpr std::string_view review_title = "<< Review of the Answers >>";
+// The review that ends an edit, a continued draft and an interview that went
+// back: every answer is given, so its legend offers the document, and F10
+// makes it.
+inline void make_document_from_review(harness::Terminal& t) {
+  ASSERT_TRUE(t.wait_for_text(review_title)) << t.screen_text();
+  ASSERT_TRUE(t.wait_for_text("Make document")) << t.screen_text();
+  t.send_key(harness::Key::f10);
+  ASSERT_TRUE(t.wait_for_gone(review_title)) << t.screen_text();
+}
 
 }  // namespace pre_qlo_test

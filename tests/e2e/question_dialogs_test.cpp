@@ -215,7 +215,6 @@ TEST_F(QuestionDialogs, TheBorderSaysWhichQuestionOfThePathIsShown) {
 // the one its branch brings in, comes back to the list, and F10 assembles
 // the document a direct interview with those answers makes.
 TEST_F(QuestionDialogs, AChangeFromTheReviewAsksOnlyTheNewQuestionsAndComesBack) {
-  constexpr std::string_view review_title = "<< Review of the Answers >>";
   answer(term(), "Name of the seller", "Ann Lee");
   answer(term(), "Price in dollars", "1,250.00");
   pick(term(), choice_prompt_row, "Colour of the goods", 0);
