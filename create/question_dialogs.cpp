@@ -78,16 +78,6 @@ void read_back_amount(form_spec* f, int i) {
                       std::get<text_field*>(f->entries[static_cast<std::size_t>(i)].field)->buf);
 }
 
-choice_field field_at(std::uint8_t* value, const char* label, int row, int col, int group) {
-  return choice_field{.value = value,
-                      .label = label,
-                      .label_attr = text_attr,
-                      .mark_attr = text_attr,
-                      .row = static_cast<std::int16_t>(row),
-                      .col = static_cast<std::int16_t>(col),
-                      .group = static_cast<std::int16_t>(group)};
-}
-
 // A question's window and form, with Continue and Cancel as its last entries.
 class QuestionForm {
  public:
@@ -112,8 +102,8 @@ class QuestionForm {
 
   // Adds the two buttons and opens the form; false when it cannot be shown.
   bool open(int button_row, const Legend& legend) {
-    continue_ = field_at(&go_on_, "Continue", button_row, 20, 0);
-    cancel_ = field_at(&cancel_value_, "Cancel", button_row, 45, 0);
+    continue_ = choice_at(&go_on_, "Continue", text_attr, button_row, 20);
+    cancel_ = choice_at(&cancel_value_, "Cancel", text_attr, button_row, 45);
     add(FORM_BUTTON_DEFAULT, &continue_);
     add(FORM_BUTTON, &cancel_);
     form_.entries[entries_] = {FORM_END, {}};
@@ -228,7 +218,7 @@ Reply QuestionDialogs::ask_choice(const Asking& asking, std::string_view prompt,
     const int row = layout.option_row[j];
     for (int k = 0; k < option.continuation_count; ++k) form.text(row + 1 + k, option.continuation[k]);
     label[j] = fitted(option.text, text_col);
-    field[j] = field_at(&value[j], label[j].c_str(), row, 3, 20);
+    field[j] = choice_at(&value[j], label[j].c_str(), text_attr, row, 3, 20);
     form.add(static_cast<int>(j) == chosen ? FORM_RADIO_ON : FORM_RADIO, &field[j]);
   }
   if (!form.open(layout.button_row, LEGEND_CHOICE)) return Reply::cancel;
@@ -246,8 +236,8 @@ Reply QuestionDialogs::ask_yes_no(const Asking& asking, std::string_view prompt,
   form.text(4, prompt);
   std::uint8_t yes_value = 0;
   std::uint8_t no_value = 0;
-  choice_field yes_field = field_at(&yes_value, "Yes", 6, 3, 10);
-  choice_field no_field = field_at(&no_value, "No", 8, 3, 10);
+  choice_field yes_field = choice_at(&yes_value, "Yes", text_attr, 6, 3, 10);
+  choice_field no_field = choice_at(&no_value, "No", text_attr, 8, 3, 10);
   form.add(yes ? FORM_RADIO_ON : FORM_RADIO, &yes_field);
   form.add(yes ? FORM_RADIO : FORM_RADIO_ON, &no_field);
   if (!form.open(14, LEGEND_YES_NO)) return Reply::cancel;

@@ -23,15 +23,6 @@ namespace {
 
 constexpr int description_length = static_cast<int>(DESCRIPTION_LENGTH);
 
-choice_field button(std::uint8_t* value, const char* label, std::int16_t col) {
-  return choice_field{.value = value,
-                      .label = label,
-                      .label_attr = colour::white_on_red,
-                      .mark_attr = colour::white_on_red,
-                      .row = 7,
-                      .col = col};
-}
-
 text_field description_field(const SavePrompt& prompt, char* text) {
   return text_field{.buf = text,
                     .label = prompt.text,
@@ -108,8 +99,8 @@ std::optional<SaveResult> run_dialog(const SavePrompt& prompt, const LineTable& 
   text_field field = description_field(prompt, text.data());
   std::uint8_t go_on = 0;
   std::uint8_t cancel = 0;
-  choice_field continue_button = button(&go_on, "Continue", 10);
-  choice_field cancel_button = button(&cancel, "Cancel", 30);
+  choice_field continue_button = choice_at(&go_on, "Continue", colour::white_on_red, 7, 10);
+  choice_field cancel_button = choice_at(&cancel, "Cancel", colour::white_on_red, 7, 30);
   form_spec form{.entries = {{{FORM_TEXT, &field},
                               {FORM_BUTTON_DEFAULT, &continue_button},
                               {FORM_BUTTON, &cancel_button},

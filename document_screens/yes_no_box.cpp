@@ -31,17 +31,8 @@ std::optional<bool> run_two_buttons(FormWindow& box, int first_row, int col, con
                                     const char* second, bool first_chosen) {
   std::uint8_t yes = 0;
   std::uint8_t no = 0;
-  const auto button = [&](std::uint8_t* value, const char* label, int row) {
-    return choice_field{.value = value,
-                        .label = label,
-                        .label_attr = BOX_TEXT_ATTR,
-                        .mark_attr = BOX_TEXT_ATTR,
-                        .row = static_cast<std::int16_t>(row),
-                        .col = static_cast<std::int16_t>(col),
-                        .group = YES_NO_GROUP};
-  };
-  choice_field yes_field = button(&yes, first, first_row);
-  choice_field no_field = button(&no, second, first_row + 2);
+  choice_field yes_field = choice_at(&yes, first, BOX_TEXT_ATTR, first_row, col, YES_NO_GROUP);
+  choice_field no_field = choice_at(&no, second, BOX_TEXT_ATTR, first_row + 2, col, YES_NO_GROUP);
   form_spec form{.entries = {{{first_chosen ? FORM_RADIO_ON : FORM_RADIO, &yes_field},
                               {first_chosen ? FORM_RADIO : FORM_RADIO_ON, &no_field},
                               {FORM_END, {}}}}};

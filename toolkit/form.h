@@ -32,6 +32,19 @@ struct choice_field {
   std::int16_t group = 0;  // radio buttons: consecutive entries, same group
 };
 
+// A choice drawn as every dialog of the package draws one: its label and its
+// mark in one attribute.
+constexpr choice_field choice_at(std::uint8_t* value, const char* label, std::uint16_t attr,
+                                 int row, int col, int group = 0) {
+  return choice_field{.value = value,
+                      .label = label,
+                      .label_attr = attr,
+                      .mark_attr = attr,
+                      .row = static_cast<std::int16_t>(row),
+                      .col = static_cast<std::int16_t>(col),
+                      .group = static_cast<std::int16_t>(group)};
+}
+
 struct form_spec;
 
 struct text_field {
