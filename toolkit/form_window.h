@@ -23,8 +23,8 @@ class FormWindow {
   // as it lives; false when it cannot be opened. The fields and values the
   // form points to must last until the last run.
   bool open(const form_spec& form);
-  // One run of the open form, as form_run.
-  int run() const { return open_->run(); }
+  // One run of the open form, as form_run (-1 with error 13 before open).
+  int run() const { return open_ ? open_->run() : form_run(-1); }
 
  private:
   win_spec spec_;
