@@ -210,6 +210,27 @@ TEST_F(QuestionDialogs, TheBorderSaysWhichQuestionOfThePathIsShown) {
   ASSERT_TRUE(term().wait_for_text("Question 2")) << term().screen_text();
 }
 
+// Once Back was used the last answer leads to the review, whose legend
+// offers the document; with every answer given, Escape makes it as F10 does.
+TEST_F(QuestionDialogs, AfterBackTheInterviewEndsOnTheReviewAndEscapeMakesTheDocument) {
+  answer(term(), "Name of the seller", "Ann Lee");
+  expect_price("");
+  term().send_key(Key::pgup);
+  ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, "Ann Lee"))
+      << term().screen_text();
+  term().send_key(Key::enter);
+  answer(term(), "Price in dollars", "40");
+  pick(term(), choice_prompt_row, "Colour of the goods", 0);
+  pick(term(), yes_no_prompt_row, "Include a warranty", 1);
+  pick(term(), choice_prompt_row, "How are the goods delivered", 0);
+  ASSERT_TRUE(term().wait_for_text(review_title)) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text("Make document")) << term().screen_text();
+  send_escape();
+  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"))
+      << term().screen_text();
+  EXPECT_TRUE(term().contains(" Delivery: picked up")) << term().screen_text();
+}
+
 // F9 at the last question lists the path so far; changing the third answer
 // from the list asks again only the question whose answer is missing and
 // the one its branch brings in, comes back to the list, and F10 assembles
