@@ -66,10 +66,10 @@ int run_answers(int argc, char** argv) {
   const ParseResult parsed = parse_command_line("answers", argc, argv, {});
   if (!parsed.line) return parsed.exit_code;
   if (auto refused = check_operands("answers", *parsed.line, 1, 1)) return *refused;
-  const std::string dir = use_package_dir(*parsed.line);
-  const std::optional<ChosenKind> kind = choose_kind(parsed.line->operands[0]);
+  const PackageLocation package = chosen_package(*parsed.line);
+  const std::optional<ChosenKind> kind = choose_kind(package, parsed.line->operands[0]);
   if (!kind) return CLI_FAULT;
-  const Script script = read_script(dir, kind->questionnaire);
+  const Script script = read_script(package.dir, kind->questionnaire);
   if (script.lines.empty()) return job_error("cannot read " + script.file());
   std::string text = "# Answers for " + cp437_line_to_utf8(kind->title) +
                      "\n# Write each answer after \"= \". Questions marked \"asked only when\" "

@@ -21,7 +21,6 @@
 #include "engine/interview_replay.h"
 #include "formats/document_text.h"
 #include "storage/file_read.h"
-#include "storage/startup.h"
 
 namespace {
 
@@ -30,11 +29,11 @@ constexpr std::string_view kStandardInput = "standard input";
 
 // --explain: each part with the question and answer that brought it and
 // the lines it gave, as UTF-8 text with LF line ends.
-int deliver_explanation(const CommandLine& line, const LineTable& questionnaire,
-                        const InterviewTables& tables) {
+int deliver_explanation(const CommandLine& line, const PackageLocation& package,
+                        const LineTable& questionnaire, const InterviewTables& tables) {
   auto document = std::make_unique<LineTable>();
   LineSources sources;
-  assemble_document(tables, *document, sources);
+  assemble_document(package, tables, *document, sources);
   std::string text;
   for (const std::string& l : explain_document(questionnaire, tables, *document, sources)) {
     text += cp437_line_to_utf8(l) + "\n";
@@ -148,7 +147,7 @@ int run_assemble(int argc, char** argv) {
   const auto output =
       chosen_output("assemble", line, "doc|text|pdf|docx|odt", DocumentFormat::doc, refused);
   if (!output) return refused;
-  use_package_dir(line);
+  const PackageLocation package = chosen_package(line);
 
   const std::string given = line.value("answers");
   const std::string file = given == "-" ? std::string(kStandardInput) : given;
@@ -156,17 +155,17 @@ int run_assemble(int argc, char** argv) {
   if (!read.ok()) return job_error(read.error);  // "FILE:LINE: what", as every fault
   const std::string kind_name = line.operands.empty() ? read.answers.kind : line.operands[0];
   if (kind_name.empty()) return job_error(file + ": no \"kind = \" line, and no KIND given");
-  const std::optional<ChosenKind> kind = choose_kind(kind_name);
+  const std::optional<ChosenKind> kind = choose_kind(package, kind_name);
   if (!kind) return CLI_FAULT;
 
-  const std::unique_ptr<LineTable> questionnaire = load_questionnaire(*kind);
+  const std::unique_ptr<LineTable> questionnaire = load_questionnaire(package, *kind);
   if (!questionnaire) return CLI_FAULT;
   auto tables = std::make_unique<InterviewTables>();
   if (!Assembly(file, read.answers, line.has("allow-missing")).run(*questionnaire, *tables))
     return CLI_FAULT;
-  if (const auto unreadable = unreadable_part(*tables)) return job_error(*unreadable);
-  if (line.has("explain")) return deliver_explanation(line, *questionnaire, *tables);
+  if (const auto unreadable = unreadable_part(package, *tables)) return job_error(*unreadable);
+  if (line.has("explain")) return deliver_explanation(line, package, *questionnaire, *tables);
   auto document = std::make_unique<LineTable>();
-  assemble_document(*tables, *document);
+  assemble_document(package, *tables, *document);
   return deliver_document(line, *document, *output, kind->title);
 }

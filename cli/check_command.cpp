@@ -18,9 +18,9 @@ int run_check(int argc, char** argv) {
     if (!std::filesystem::exists(named, error)) return job_error(named + ": no such directory");
     if (!std::filesystem::is_directory(named, error)) return job_error(named + ": not a directory");
   }
-  const std::string dir =
-      line.operands.empty() ? use_package_dir(line) : use_package_dir(line.operands[0]);
-  const PackageReport report = check_package(dir);
+  const PackageLocation package =
+      line.operands.empty() ? chosen_package(line) : PackageLocation::directory(line.operands[0]);
+  const PackageReport report = check_package(package.dir);
   for (const CheckedFault& f : report.faults) {
     std::fprintf(stderr, "quillo: %s\n", format_fault(f.fault).c_str());
     if (!f.path.empty()) std::fprintf(stderr, "  on the %s\n", f.path.c_str());

@@ -11,8 +11,7 @@ int run_deleted(int argc, char** argv) {
   const ParseResult parsed = parse_command_line("deleted", argc, argv, {});
   if (!parsed.line) return parsed.exit_code;
   if (auto refused = check_operands("deleted", *parsed.line, 0, 0)) return *refused;
-  use_package_dir(*parsed.line);
-  for (const DeletedDocument& d : deleted_documents()) {
+  for (const DeletedDocument& d : deleted_documents(chosen_package(*parsed.line))) {
     std::printf("%4s  %-7s  %s\n", d.stem.c_str(), d.answers ? "answers" : "-",
                 cp437_line_to_utf8(d.description).c_str());
   }
@@ -28,8 +27,7 @@ int run_restore(int argc, char** argv) {
   // Any run of digits `quillo deleted` can list, leading zeros and all.
   if (given.empty() || given.find_first_not_of("0123456789") != std::string::npos)
     return usage_error("restore", "'" + given + "' is not a document number");
-  use_package_dir(line);
-  const Restoration restored = restore_deleted(given);
+  const Restoration restored = restore_deleted(chosen_package(line), given);
   if (restored.number < 0) return job_error(restored.error);
   if (restored.number == restored.had) {
     std::printf("restored %ld.doc\n", restored.number);

@@ -5,7 +5,6 @@
 #include "cli/document_output.h"
 #include "cli/package_dir.h"
 #include "cli/saved_documents.h"
-#include "storage/startup.h"
 
 int run_export(int argc, char** argv) {
   const OptionSpec options[] = {
@@ -21,12 +20,12 @@ int run_export(int argc, char** argv) {
   const auto output =
       chosen_output("export", line, "text|pdf|docx|odt", DocumentFormat::text, refused);
   if (!output) return refused;
-  use_package_dir(line);
-  const auto entries = read_package_register();
+  const PackageLocation package = chosen_package(line);
+  const auto entries = read_package_register(package);
   if (!entries) return CLI_FAULT;
   const RegisterEntry* entry = find_document(*entries, line.operands[0]);
   if (entry == nullptr) return CLI_FAULT;
-  const std::string path = file_path(PackageFile::saved_document, entry->file_name.data());
+  const std::string path = package.path(PackageFile::saved_document, entry->file_name.data());
   auto document = std::make_unique<LineTable>();
   if (load_lines(path, *document, DOCUMENT_FILE) != 1)
     return job_error("cannot read " + path + ": " + load_refusal(path, DOCUMENT_FILE));

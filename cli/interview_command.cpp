@@ -77,7 +77,7 @@ int run_interview_command(int argc, char** argv) {
     description = description_of(line, why);
     if (!description) return usage_error("interview", why);
   }
-  use_package_dir(line);
+  const PackageLocation package = chosen_package(line);
 
   AnswerFile given;
   if (line.has("answers")) {
@@ -88,9 +88,9 @@ int run_interview_command(int argc, char** argv) {
   const std::string kind_name = line.operands.empty() ? given.kind : line.operands[0];
   if (kind_name.empty())
     return job_error(line.value("answers") + ": no \"kind = \" line, and no KIND given");
-  const std::optional<ChosenKind> kind = choose_kind(kind_name);
+  const std::optional<ChosenKind> kind = choose_kind(package, kind_name);
   if (!kind) return CLI_FAULT;
-  const std::unique_ptr<LineTable> questionnaire = load_questionnaire(*kind);
+  const std::unique_ptr<LineTable> questionnaire = load_questionnaire(package, *kind);
   if (!questionnaire) return CLI_FAULT;
 
   // Saved without -o, the document is not also poured out on the terminal.
@@ -104,10 +104,10 @@ int run_interview_command(int argc, char** argv) {
                       ::isatty(STDIN_FILENO) != 1);
   run_interview(*questionnaire, *tables, dialogs, answers);
   if (tables->interview_active == 0) return not_completed(dialogs);
-  if (const auto unreadable = unreadable_part(*tables)) return job_error(*unreadable);
+  if (const auto unreadable = unreadable_part(package, *tables)) return job_error(*unreadable);
 
   auto document = std::make_unique<LineTable>();
-  assemble_document(*tables, *document);
+  assemble_document(package, *tables, *document);
   const std::string answer_file = answer_file_text(kind->questionnaire, answers.asked);
   if (line.has("output") || !description) {
     if (const int written = deliver_document(line, *document, *output, kind->title); written != 0)
@@ -119,7 +119,7 @@ int run_interview_command(int argc, char** argv) {
     if (!written) return job_error(out + ": " + written.reason());
   }
   if (description) {
-    const SaveResult saved = write_saved_document(*document, *description, answer_file);
+    const SaveResult saved = write_saved_document(package, *document, *description, answer_file);
     if (!saved.saved) return job_error("the document was not saved: " + saved.failure);
     talk << "Saved as " << saved.file_name << ".\n";
   }

@@ -8,16 +8,18 @@
 #include <string>
 
 #include "storage/line_file.h"
+#include "storage/package_location.h"
 
 struct ChosenKind {
   std::string questionnaire;  // file name, as the catalogue has it
   std::string title;          // code page 437
 };
 
-// Looks `kind` up in the catalogue at install_dir; nullopt after a message.
+// Looks `kind` up in the package's catalogue; nullopt after a message.
 // A questionnaire the catalogue does not list is taken with its own name as
 // the title, so an answer file of a kind being written still assembles.
-std::optional<ChosenKind> choose_kind(const std::string& kind);
+std::optional<ChosenKind> choose_kind(const PackageLocation& package, const std::string& kind);
 
 // The kind's questionnaire from the package; nullptr after a message.
-std::unique_ptr<LineTable> load_questionnaire(const ChosenKind& kind);
+std::unique_ptr<LineTable> load_questionnaire(const PackageLocation& package,
+                                              const ChosenKind& kind);

@@ -10,7 +10,8 @@ int run_kinds(int argc, char** argv) {
   const ParseResult parsed = parse_command_line("kinds", argc, argv, {});
   if (!parsed.line) return parsed.exit_code;
   if (auto refused = check_operands("kinds", *parsed.line, 0, 0)) return *refused;
-  const std::string path = use_package_dir(*parsed.line) + std::string(CATALOGUE_NAME);
+  const std::string path =
+      chosen_package(*parsed.line).path(PackageFile::catalogue, CATALOGUE_NAME);
   auto catalogue = std::make_unique<Catalogue>();
   if (!load_catalogue(path, *catalogue)) return job_error("cannot read the catalogue " + path);
   for (int i = 1; i < catalogue->count; ++i) {

@@ -6,18 +6,17 @@
 #include "cli/package_dir.h"
 #include "cli/saved_documents.h"
 #include "formats/document_text.h"
-#include "storage/startup.h"
 
 int run_list(int argc, char** argv) {
   const ParseResult parsed = parse_command_line("list", argc, argv, {});
   if (!parsed.line) return parsed.exit_code;
   if (auto refused = check_operands("list", *parsed.line, 0, 0)) return *refused;
-  use_package_dir(*parsed.line);
-  const auto entries = read_package_register();
+  const PackageLocation package = chosen_package(*parsed.line);
+  const auto entries = read_package_register(package);
   if (!entries) return CLI_FAULT;
   for (const RegisterEntry& e : *entries) {
     const std::optional<long> n = document_number(e);
-    const bool answers = n && std::filesystem::is_regular_file(file_path(
+    const bool answers = n && std::filesystem::is_regular_file(package.path(
                                   PackageFile::saved_document, std::to_string(*n) + ".ans"));
     std::printf("%4s  %-7s  %s\n", n ? std::to_string(*n).c_str() : "?", answers ? "answers" : "-",
                 cp437_line_to_utf8(e.description.data()).c_str());

@@ -26,25 +26,17 @@ void set_up_user_package(const std::filesystem::path& dir) {
 
 }  // namespace
 
-std::string use_package_dir(std::string dir) {
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  install_dir = dir;
-  floppy_mode = false;
-  return dir;
-}
-
-std::string use_package_dir(const CommandLine& line) {
-  if (line.has("package")) return use_package_dir(line.value("package"));
+PackageLocation chosen_package(const CommandLine& line) {
+  if (line.has("package")) return PackageLocation::directory(line.value("package"));
   if (std::getenv("QUILLO") != nullptr) {
-    // The two-diskette marker names the same one directory here: the
-    // subcommands never split the package over two drives.
-    read_quillo(false);
-    std::fputs(diskette_marker_line("quillo").c_str(), stderr);
-    return use_package_dir(install_dir);
+    // The two-diskette marker names the same one directory here.
+    const PackageLocation package = read_quillo(false);
+    std::fputs(diskette_marker_line("quillo", package).c_str(), stderr);
+    return package;
   }
   // No HOME either: the current directory, as the programs take an unset QUILLO.
   const std::filesystem::path dir = user_package_dir();
-  if (dir.empty()) return use_package_dir(std::string());
+  if (dir.empty()) return {};
   set_up_user_package(dir);
-  return use_package_dir(dir.string());
+  return PackageLocation::directory(dir.string());
 }

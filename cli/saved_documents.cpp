@@ -5,10 +5,9 @@
 
 #include "cli/command_line.h"
 #include "storage/file_read.h"
-#include "storage/startup.h"
 
-std::optional<std::vector<RegisterEntry>> read_package_register() {
-  const std::string path = file_path(PackageFile::register_file, REGISTER_NAME);
+std::optional<std::vector<RegisterEntry>> read_package_register(const PackageLocation& package) {
+  const std::string path = register_path(package);
   auto entries = read_register_entries(path);
   if (!entries)
     job_error("no register of saved documents: cannot read " + path + ": " +

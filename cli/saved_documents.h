@@ -8,9 +8,9 @@
 
 #include "storage/register.h"
 
-// Every entry of the register of the package at install_dir; nullopt
-// after a message (no register, or it cannot be read).
-std::optional<std::vector<RegisterEntry>> read_package_register();
+// Every entry of the package's register; nullopt after a message (no
+// register, or it cannot be read).
+std::optional<std::vector<RegisterEntry>> read_package_register(const PackageLocation& package);
 
 // The entry of document N (an operand as typed); nullptr after a message.
 const RegisterEntry* find_document(const std::vector<RegisterEntry>& entries,

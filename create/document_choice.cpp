@@ -59,9 +59,10 @@ int open_catalogue_list(Catalogue& catalogue, int list_window) {
 // An unreadable file leaves an empty table, never the one shown before. The
 // loader leaves the table untouched when it cannot open the file, so an
 // empty table after a failed load means the file could not be read.
-bool load_fresh(PackageFile kind, const CatalogueEntry& entry, LineTable& table) {
+bool load_fresh(const PackageLocation& package, PackageFile kind, const CatalogueEntry& entry,
+                LineTable& table) {
   table.count = 0;
-  const std::string path = file_path(kind, entry.file_name.data());
+  const std::string path = package.path(kind, entry.file_name.data());
   if (load_lines(path, table, AUTHORED_FILE) == 0 && table.count == 0) {
     show_message(std::string(entry.file_name.data()) + " could not be read.");
     return false;
@@ -69,36 +70,38 @@ bool load_fresh(PackageFile kind, const CatalogueEntry& entry, LineTable& table)
   return true;
 }
 
-Ending show_information(const Catalogue& catalogue, int document_window) {
+Ending show_information(const PackageLocation& package, const Catalogue& catalogue,
+                        int document_window) {
   show_legend(LEGEND_INFO_VIEW);
-  load_fresh(PackageFile::information, catalogue.entry[0], document);
-  return run_viewer(ViewerMode::information, document_window, document, nullptr);
+  load_fresh(package, PackageFile::information, catalogue.entry[0], document);
+  return run_viewer(package, ViewerMode::information, document_window, document, nullptr);
 }
 
 // The interview of a kind, the one left unfinished if the user continues it
 // (when the user declines, the catalogue is back: `at_start` says whether
 // the user chose the kind or the start found its draft).
-Ending create_document(const CatalogueEntry& entry, int document_window, bool at_start = false) {
-  if (!load_fresh(PackageFile::questionnaire, entry, questionnaire)) return Ending::back;
-  std::optional<DraftedAnswers> drafted = offer_unfinished(entry);
+Ending create_document(const PackageLocation& package, const CatalogueEntry& entry,
+                       int document_window, bool at_start = false) {
+  if (!load_fresh(package, PackageFile::questionnaire, entry, questionnaire)) return Ending::back;
+  std::optional<DraftedAnswers> drafted = offer_unfinished(package, entry);
   if (!drafted && at_start) return Ending::back;
   if (!drafted) drafted.emplace();
   QuestionDialogs dialogs(entry.title.data());
-  run_drafted_interview(entry, questionnaire, interview, dialogs, *drafted);
+  run_drafted_interview(package, entry, questionnaire, interview, dialogs, *drafted);
   if (interview.interview_active == 0) return Ending::back;
-  return view_interview_document(entry, questionnaire, interview, std::move(drafted->answers),
-                                 document, document_window, "");
+  return view_interview_document(package, entry, questionnaire, interview,
+                                 std::move(drafted->answers), document, document_window, "");
 }
 
 // The catalogue list until the user leaves; returns the exit code.
-int run_list(Catalogue& catalogue) {
+int run_list(const PackageLocation& package, Catalogue& catalogue) {
   const Windows windows = create_windows();
   if (windows.list == -1 || windows.document == -1) return EXIT_PACKAGE;
   const int list = open_catalogue_list(catalogue, windows.list);
   if (list == -1) return EXIT_PACKAGE;
-  if (const CatalogueEntry* left = kind_left_unfinished(catalogue)) {
+  if (const CatalogueEntry* left = kind_left_unfinished(package, catalogue)) {
     win_hide(windows.list);
-    const Ending end = create_document(*left, windows.document, true);
+    const Ending end = create_document(package, *left, windows.document, true);
     if (leaves_program(end)) return exit_code_of(end);
   }
   for (;;) {
@@ -107,12 +110,15 @@ int run_list(Catalogue& catalogue) {
     menu_run(list, &choice);
     if (choice < 0 || choice >= catalogue.count) return EXIT_TO_MENU;
     win_hide(windows.list);
-    const Ending end = choice == 0 ? show_information(catalogue, windows.document)
-                                   : create_document(catalogue.entry[choice], windows.document);
+    const Ending end = choice == 0
+                           ? show_information(package, catalogue, windows.document)
+                           : create_document(package, catalogue.entry[choice], windows.document);
     if (leaves_program(end)) return exit_code_of(end);
   }
 }
 
 }  // namespace
 
-int run_document_choice(Catalogue& catalogue) { return close_program(run_list(catalogue)); }
+int run_document_choice(const PackageLocation& package, Catalogue& catalogue) {
+  return close_program(run_list(package, catalogue));
+}

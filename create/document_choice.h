@@ -4,9 +4,10 @@
 #pragma once
 
 #include "engine/catalogue.h"
+#include "storage/package_location.h"
 
 // Creates the list window, the document window and the legend bar, opens the
 // catalogue list and runs the document-choice loop until the user leaves
 // (Escape on the list, or M or X in a viewer). Returns the exit code once the
 // note pad is written back and the screen closed.
-int run_document_choice(Catalogue& catalogue);
+int run_document_choice(const PackageLocation& package, Catalogue& catalogue);

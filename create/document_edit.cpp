@@ -19,7 +19,6 @@
 #include "engine/assemble.h"
 #include "engine/explain.h"
 #include "engine/interview_replay.h"
-#include "storage/startup.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -55,13 +54,13 @@ std::string unused_message(int unused) {
 
 }  // namespace
 
-Ending view_interview_document(const CatalogueEntry& kind, const LineTable& questionnaire,
-                               InterviewTables& tables, InterviewAnswers answers,
-                               LineTable& document, int document_window, std::string description,
-                               std::optional<RegisterEntry> edited_from) {
+Ending view_interview_document(const PackageLocation& package, const CatalogueEntry& kind,
+                               const LineTable& questionnaire, InterviewTables& tables,
+                               InterviewAnswers answers, LineTable& document, int document_window,
+                               std::string description, std::optional<RegisterEntry> edited_from) {
   QuestionDialogs dialogs(kind.title.data());
   LineSources sources;
-  assemble_document(tables, document, sources);
+  assemble_document(package, tables, document, sources);
   EditableDocument editable{
       .answers = {.answer_file = answer_file_text(kind.file_name.data(), answers.asked),
                   .description = std::move(description),
@@ -75,23 +74,26 @@ Ending view_interview_document(const CatalogueEntry& kind, const LineTable& ques
     run_reviewed_interview(questionnaire, tables, dialogs, again);
     if (tables.interview_active == 0) return false;
     answers = std::move(again);
-    assemble_document(tables, document, sources);
+    assemble_document(package, tables, document, sources);
     editable.answers.answer_file = answer_file_text(kind.file_name.data(), answers.asked);
     return true;
   };
-  return run_viewer(ViewerMode::document, document_window, document, kind.title.data(), &editable);
+  return run_viewer(package, ViewerMode::document, document_window, document, kind.title.data(),
+                    &editable);
 }
 
-std::optional<std::string> saved_answers_path(const RegisterEntry& entry) {
+std::optional<std::string> saved_answers_path(const PackageLocation& package,
+                                              const RegisterEntry& entry) {
   const std::string_view name(entry.file_name.data());
   if (!plain_file_name(name) || name.size() <= 4 || !name.ends_with(".doc")) return std::nullopt;
-  return file_path(PackageFile::saved_document,
-                   std::string(name.substr(0, name.size() - 4)) + ".ans");
+  return package.path(PackageFile::saved_document,
+                      std::string(name.substr(0, name.size() - 4)) + ".ans");
 }
 
-std::optional<SavedInterview> read_saved_interview(const RegisterEntry& entry,
+std::optional<SavedInterview> read_saved_interview(const PackageLocation& package,
+                                                   const RegisterEntry& entry,
                                                    std::string_view without_answers) {
-  const std::optional<std::string> path = saved_answers_path(entry);
+  const std::optional<std::string> path = saved_answers_path(package, entry);
   struct stat st {};
   if (!path || ::stat(path->c_str(), &st) != 0) {
     show_message("This document was saved without its answers,", without_answers);
@@ -105,7 +107,7 @@ std::optional<SavedInterview> read_saved_interview(const RegisterEntry& entry,
   }
   auto catalogue = std::make_unique<Catalogue>();
   const CatalogueEntry* kind = nullptr;
-  if (load_catalogue(file_path(PackageFile::catalogue, CATALOGUE_NAME), *catalogue)) {
+  if (load_catalogue(package.path(PackageFile::catalogue, CATALOGUE_NAME), *catalogue)) {
     kind = kind_in(*catalogue, read.answers.kind);
   }
   if (kind == nullptr) {
@@ -114,7 +116,7 @@ std::optional<SavedInterview> read_saved_interview(const RegisterEntry& entry,
     return std::nullopt;
   }
   auto questionnaire = std::make_unique<LineTable>();
-  if (load_lines(file_path(PackageFile::questionnaire, kind->file_name.data()), *questionnaire,
+  if (load_lines(package.path(PackageFile::questionnaire, kind->file_name.data()), *questionnaire,
                  AUTHORED_FILE) == 0 &&
       questionnaire->count == 0) {
     show_message(std::string(kind->file_name.data()) + " could not be read.");
@@ -126,8 +128,10 @@ std::optional<SavedInterview> read_saved_interview(const RegisterEntry& entry,
                         .responses = std::move(read.answers.responses)};
 }
 
-std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int document_window) {
-  std::optional<SavedInterview> saved = read_saved_interview(entry, "so it cannot be edited.");
+std::optional<Ending> edit_saved_document(const PackageLocation& package,
+                                          const RegisterEntry& entry, int document_window) {
+  std::optional<SavedInterview> saved =
+      read_saved_interview(package, entry, "so it cannot be edited.");
   if (!saved) return std::nullopt;
   const LineTable& questionnaire = *saved->questionnaire;
   if (const int unused = unused_responses(questionnaire, saved->responses); unused > 0) {
@@ -141,7 +145,7 @@ std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int docume
   run_reviewed_interview(questionnaire, *tables, dialogs, answers);
   if (tables->interview_active == 0) return std::nullopt;
   auto document = std::make_unique<LineTable>();
-  return view_interview_document(*saved->kind, questionnaire, *tables, std::move(answers),
+  return view_interview_document(package, *saved->kind, questionnaire, *tables, std::move(answers),
                                  *document, document_window,
                                  edited_description(entry.description.data()), entry);
 }

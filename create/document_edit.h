@@ -8,25 +8,28 @@
 #include <string>
 #include <string_view>
 
+#include "document_screens/program_end.h"
 #include "engine/catalogue.h"
 #include "engine/interview.h"
 #include "storage/line_file.h"
+#include "storage/package_location.h"
 #include "storage/register.h"
-#include "document_screens/program_end.h"
 
 // Assembles the completed interview into document and shows it in the
 // viewer until the user leaves it (the viewer's ending). A save writes the
 // answers beside the document; `description` is offered by the save's
 // dialog, and a save of an edit asks first whether it replaces the saved
 // document it was `edited_from`.
-Ending view_interview_document(const CatalogueEntry& kind, const LineTable& questionnaire,
-                               InterviewTables& tables, InterviewAnswers answers,
-                               LineTable& document, int document_window, std::string description,
+Ending view_interview_document(const PackageLocation& package, const CatalogueEntry& kind,
+                               const LineTable& questionnaire, InterviewTables& tables,
+                               InterviewAnswers answers, LineTable& document, int document_window,
+                               std::string description,
                                std::optional<RegisterEntry> edited_from = std::nullopt);
 
 // "n.ans" beside a register entry's "n.doc"; nullopt for a line whose file
 // is no plain "name.doc".
-std::optional<std::string> saved_answers_path(const RegisterEntry& entry);
+std::optional<std::string> saved_answers_path(const PackageLocation& package,
+                                              const RegisterEntry& entry);
 
 // A saved document's interview as its answers left it: its kind, the kind's
 // questionnaire and the responses.
@@ -40,7 +43,8 @@ struct SavedInterview {
 // Reads the entry's answers, finds its kind in the catalogue and loads the
 // kind's questionnaire; nullopt after a message that says what failed, whose
 // second line for a document saved without answers is `without_answers`.
-std::optional<SavedInterview> read_saved_interview(const RegisterEntry& entry,
+std::optional<SavedInterview> read_saved_interview(const PackageLocation& package,
+                                                   const RegisterEntry& entry,
                                                    std::string_view without_answers);
 
 // rev_qlo's E: reads the entry's answers and its kind's questionnaire, says
@@ -49,4 +53,5 @@ std::optional<SavedInterview> read_saved_interview(const RegisterEntry& entry,
 // without answers, or whose kind has left the catalogue, gets a message and
 // nothing else. The viewer's ending once it was shown (the register may have
 // grown then); nullopt when it was not.
-std::optional<Ending> edit_saved_document(const RegisterEntry& entry, int document_window);
+std::optional<Ending> edit_saved_document(const PackageLocation& package,
+                                          const RegisterEntry& entry, int document_window);

@@ -24,15 +24,16 @@ bool same_lines(const LineTable& a, const LineTable& b) {
 
 }  // namespace
 
-void show_saved_line_reason(const RegisterEntry& entry, const LineTable& document, int line) {
+void show_saved_line_reason(const PackageLocation& package, const RegisterEntry& entry,
+                            const LineTable& document, int line) {
   const std::optional<SavedInterview> saved =
-      read_saved_interview(entry, "so where its lines came from is not known.");
+      read_saved_interview(package, entry, "so where its lines came from is not known.");
   if (!saved) return;
   auto tables = std::make_unique<InterviewTables>();
   auto again = std::make_unique<LineTable>();
   LineSources sources;
   if (replay_interview(*saved->questionnaire, *tables, saved->responses).complete) {
-    assemble_document(*tables, *again, sources);
+    assemble_document(package, *tables, *again, sources);
   }
   if (again->count == 0 || !same_lines(*again, document)) {
     show_message("Its kind of document has changed since the save,",

@@ -44,8 +44,9 @@ bool continue_it(const CatalogueEntry& kind, const Draft& draft) {
 
 }  // namespace
 
-const CatalogueEntry* kind_left_unfinished(const Catalogue& catalogue, const CatalogueEntry* kind) {
-  for (const Draft& draft : Draft::left()) {
+const CatalogueEntry* kind_left_unfinished(const PackageLocation& package,
+                                           const Catalogue& catalogue, const CatalogueEntry* kind) {
+  for (const Draft& draft : Draft::left(package)) {
     const AnswerFileRead read = parse_answer_file(draft.bytes(), "draft");
     const CatalogueEntry* found = kind_in(catalogue, read);
     if (found != nullptr && (kind == nullptr || found == kind)) return found;
@@ -53,9 +54,10 @@ const CatalogueEntry* kind_left_unfinished(const Catalogue& catalogue, const Cat
   return nullptr;
 }
 
-std::optional<DraftedAnswers> offer_unfinished(const CatalogueEntry& kind) {
+std::optional<DraftedAnswers> offer_unfinished(const PackageLocation& package,
+                                               const CatalogueEntry& kind) {
   DraftedAnswers drafted;
-  for (Draft& draft : Draft::left()) {
+  for (Draft& draft : Draft::left(package)) {
     AnswerFileRead read = parse_answer_file(draft.bytes(), "draft");
     if (!same_kind(kind, read)) continue;
     if (!continue_it(kind, draft)) {
@@ -70,11 +72,11 @@ std::optional<DraftedAnswers> offer_unfinished(const CatalogueEntry& kind) {
   return drafted;
 }
 
-void run_drafted_interview(const CatalogueEntry& kind, const LineTable& questionnaire,
-                           InterviewTables& tables, InterviewDialogs& dialogs,
-                           DraftedAnswers& drafted) {
+void run_drafted_interview(const PackageLocation& package, const CatalogueEntry& kind,
+                           const LineTable& questionnaire, InterviewTables& tables,
+                           InterviewDialogs& dialogs, DraftedAnswers& drafted) {
   drafted.answers.on_change = [&](const Responses& kept) {
-    if (!drafted.draft) drafted.draft = Draft::start();
+    if (!drafted.draft) drafted.draft = Draft::start(package);
     // A draft that cannot be written costs only the safety it gives.
     if (drafted.draft) drafted.draft->write(answer_file_text(kind.file_name.data(), kept));
   };

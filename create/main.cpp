@@ -33,12 +33,13 @@ constexpr ProgramInfo PRE_QLO_INFO{
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto code = start_document_program(PRE_QLO_INFO, true, argc, argv)) return *code;
-  const std::string path = file_path(PackageFile::catalogue, CATALOGUE_NAME);
+  const StartedProgram started = start_document_program(PRE_QLO_INFO, true, argc, argv);
+  if (started.done) return *started.done;
+  const std::string path = started.package.path(PackageFile::catalogue, CATALOGUE_NAME);
   if (!load_catalogue(path, catalogue)) {
     report_unreadable("pre_qlo", path, AUTHORED_FILE);
     return EXIT_PACKAGE;
   }
-  open_title_band();
-  return run_document_choice(catalogue);
+  open_title_band(started.subtitle);
+  return run_document_choice(started.package, catalogue);
 }

@@ -21,7 +21,6 @@
 #include "program_screen/screen_frame.h"
 #include "storage/file_read.h"
 #include "storage/register.h"
-#include "storage/startup.h"
 #include "toolkit/form.h"
 #include "toolkit/input.h"
 #include "toolkit/key_table.h"
@@ -110,7 +109,10 @@ struct PrintBox {
 // Everything the note pad keeps for the run.
 struct NotePad {
   NotePadText text;
+  // Of the package it was loaded from: the write-back at the end, which a
+  // signal may start, goes there.
   std::string path;
+  std::string register_path;
   NotePadOrigin origin;  // what the pad and its file were at the first opening
   bool loaded = false;
   bool view_moved = false;
@@ -184,8 +186,9 @@ bool view_end() {
   return pad().view.top != top;
 }
 
-void load() {
-  pad().path = file_path(PackageFile::note_pad, "note.pad");
+void load(const PackageLocation& package) {
+  pad().path = package.path(PackageFile::note_pad, "note.pad");
+  pad().register_path = register_path(package);
   create_windows();
   pad().origin.disk = read_note_pad(pad().path);
   const int error = errno;
@@ -344,8 +347,8 @@ void clear_pad() {
 
 }  // namespace
 
-void note_pad_show() {
-  if (!pad().loaded) load();
+void note_pad_show(const PackageLocation& package) {
+  if (!pad().loaded) load(package);
   win_show(pad().win, 1);
   pad().view_moved = true;
   for (bool open = true; open;) {
@@ -383,7 +386,7 @@ std::optional<NotePadWriteBack> note_pad_write_back(
   if (!pad().loaded) return std::nullopt;
   // Under the register's lock (when there is a register), so that another
   // session's clearing away of leftovers never takes this temporary file.
-  const RegisterLock lock(file_path(PackageFile::register_file, REGISTER_NAME), O_RDONLY, bound);
+  const RegisterLock lock(pad().register_path, O_RDONLY, bound);
   if (lock.fd() < 0 && errno == EWOULDBLOCK)
     return keep_note_pad_beside(pad().path, pad().text.file_bytes(), pad().origin);
   return write_back_note_pad(pad().path, pad().text.file_bytes(), pad().origin);

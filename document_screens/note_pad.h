@@ -2,10 +2,13 @@
 // F2, read once per run and written back when the program ends.
 #pragma once
 
-// Shows the note pad (loading it on the first call of the run) and runs its
+#include "storage/package_location.h"
+
+// Shows the note pad (loading it from the package on the first call of the
+// run) and runs its
 // key loop until F2; then hides it. Its keys never reach the viewer, which
 // paints its legend again after it.
-void note_pad_show();
+void note_pad_show(const PackageLocation& package);
 
 #include <chrono>
 #include <optional>

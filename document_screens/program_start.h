@@ -5,10 +5,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "storage/package_location.h"
 #include "storage/program_info.h"
 
-// An exit code when the program is already done (it answered --help or
-// --version); otherwise nothing, and the program goes on to its screens.
-std::optional<int> start_document_program(const ProgramInfo& info, bool keep_floppy_mode, int argc,
-                                          char** argv);
+struct StartedProgram {
+  // The exit code when the program is already done (it answered --help or
+  // --version); otherwise nothing, and the program goes on to its screens.
+  std::optional<int> done;
+  PackageLocation package;
+  std::string subtitle;  // for the title band
+};
+
+StartedProgram start_document_program(const ProgramInfo& info, bool keep_floppy_mode, int argc,
+                                      char** argv);

@@ -51,12 +51,13 @@ bool describe(const FormWindow& box, const std::uint8_t& go_on, const char* text
   return run != -1 && go_on == 1;
 }
 
-SaveResult write_described(const LineTable& document, const char* text, SaveAnswers* answers,
-                           bool replace) {
-  if (answers == nullptr) return write_saved_document(document, text);
-  SaveResult result = replace ? write_replacing_document(document, text, answers->answer_file,
-                                                         *answers->edited_from)
-                              : write_saved_document(document, text, answers->answer_file);
+SaveResult write_described(const PackageLocation& package, const LineTable& document,
+                           const char* text, SaveAnswers* answers, bool replace) {
+  if (answers == nullptr) return write_saved_document(package, document, text);
+  SaveResult result = replace
+                          ? write_replacing_document(package, document, text, answers->answer_file,
+                                                     *answers->edited_from)
+                          : write_saved_document(package, document, text, answers->answer_file);
   if (result.saved) {
     answers->description = text;
     answers->edited_from.reset();
@@ -90,8 +91,9 @@ void tell_replacement(const SaveResult& result) {
 // Runs the dialog; a confirmed description is written before the dialog
 // closes, so the document is on disk once the dialog has left the screen.
 // nullopt when the user cancelled.
-std::optional<SaveResult> run_dialog(const SavePrompt& prompt, const LineTable& document,
-                                     SaveAnswers* answers, bool replace) {
+std::optional<SaveResult> run_dialog(const PackageLocation& package, const SavePrompt& prompt,
+                                     const LineTable& document, SaveAnswers* answers,
+                                     bool replace) {
   std::array<char, description_length + 1> text{};
   if (answers != nullptr) answers->description.copy(text.data(), description_length);
   FormWindow box(dialog_box_spec(10, 8, colour::grey_on_black));
@@ -107,16 +109,17 @@ std::optional<SaveResult> run_dialog(const SavePrompt& prompt, const LineTable& 
                               {FORM_END, {}}}}};
   if (!box.open(form)) return std::nullopt;
   if (!describe(box, go_on, text.data())) return std::nullopt;
-  return write_described(document, text.data(), answers, replace);
+  return write_described(package, document, text.data(), answers, replace);
 }
 
 }  // namespace
 
-bool save_document(const SavePrompt& prompt, const LineTable& document, SaveAnswers* answers) {
+bool save_document(const PackageLocation& package, const SavePrompt& prompt,
+                   const LineTable& document, SaveAnswers* answers) {
   const std::optional<bool> replace = ask_replace(answers);
   if (!replace) return false;
   kit_curs_set(1);
-  const std::optional<SaveResult> result = run_dialog(prompt, document, answers, *replace);
+  const std::optional<SaveResult> result = run_dialog(package, prompt, document, answers, *replace);
   kit_curs_set(0);
   if (!result) return false;
   if (!result->saved) {

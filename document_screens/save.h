@@ -40,8 +40,8 @@ struct SaveAnswers {
 // answers file, when answers are given) and returns true; the description
 // saved is then kept in answers. Cancel or Escape return false, and so does
 // a save that failed (after a message saying why).
-bool save_document(const SavePrompt& prompt, const LineTable& document,
-                   SaveAnswers* answers = nullptr);
+bool save_document(const PackageLocation& package, const SavePrompt& prompt,
+                   const LineTable& document, SaveAnswers* answers = nullptr);
 
 // "This document has already been saved! " for about four seconds.
 void show_saved_notice();

@@ -14,7 +14,6 @@
 #include "program_screen/colours.h"
 #include "program_screen/screen_frame.h"
 #include "program_screen/viewer_keys.h"
-#include "storage/startup.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/title.h"
@@ -41,8 +40,14 @@ Ending ending_of(ViewerCommand command) {
 // says otherwise.
 class DocumentMode {
  public:
-  DocumentMode(int win, const LineTable& document, const char* title, EditableDocument* editable)
-      : win_(win), document_(document), title_(title), editable_(editable), view_(win, document) {}
+  DocumentMode(const PackageLocation& package, int win, const LineTable& document,
+               const char* title, EditableDocument* editable)
+      : package_(package),
+        win_(win),
+        document_(document),
+        title_(title),
+        editable_(editable),
+        view_(win, document) {}
 
   Ending run();
 
@@ -51,7 +56,7 @@ class DocumentMode {
   void open();
   void edit();
   void save(const SavePrompt& prompt) {
-    if (save_document(prompt, document_, answers())) saved_ = true;
+    if (save_document(package_, prompt, document_, answers())) saved_ = true;
   }
   // Escape, 'M' and 'X': the last offer to save an unsaved document.
   void offer_save() {
@@ -59,6 +64,7 @@ class DocumentMode {
   }
   SaveAnswers* answers() { return editable_ != nullptr ? &editable_->answers : nullptr; }
 
+  const PackageLocation& package_;  // where a save and the note pad go
   int win_;
   const LineTable& document_;
   const char* title_;
@@ -102,7 +108,7 @@ std::optional<Ending> DocumentMode::command(int pressed) {
       break;
     case ViewerCommand::note_pad:
       show_legend(LEGEND_BLANK);
-      note_pad_show();
+      note_pad_show(package_);
       break;
     case ViewerCommand::back:
       offer_save();
@@ -138,7 +144,7 @@ Ending DocumentMode::run() {
 
 // The legend bar already shows LEGEND_INFO_VIEW, painted before the text
 // was loaded; nothing here paints it again.
-Ending run_information_view(int win, const LineTable& document) {
+Ending run_information_view(const PackageLocation& package, int win, const LineTable& document) {
   DocumentView view(win, document);
   open_view(win, view, information_title);
   for (;;) {
@@ -151,7 +157,7 @@ Ending run_information_view(int win, const LineTable& document) {
         win_hide(win);
         return Ending::back;
       case ViewerCommand::note_pad:
-        note_pad_show();
+        note_pad_show(package);
         break;
       case ViewerCommand::to_menu:
       case ViewerCommand::to_dos:
@@ -168,9 +174,9 @@ Ending run_information_view(int win, const LineTable& document) {
 
 }  // namespace
 
-Ending run_viewer(ViewerMode mode, int document_window, const LineTable& document,
-                  const char* title, EditableDocument* editable) {
+Ending run_viewer(const PackageLocation& package, ViewerMode mode, int document_window,
+                  const LineTable& document, const char* title, EditableDocument* editable) {
   if (mode == ViewerMode::document)
-    return DocumentMode(document_window, document, title, editable).run();
-  return run_information_view(document_window, document);
+    return DocumentMode(package, document_window, document, title, editable).run();
+  return run_information_view(package, document_window, document);
 }

@@ -30,5 +30,7 @@ struct EditableDocument {
 // the program's ending for 'M' and 'X' (after the offer to save an unsaved
 // document); the caller ends the program. After E a new document is shown
 // unsaved; a cancelled edit shows the one before as it was, saved or not.
-Ending run_viewer(ViewerMode mode, int document_window, const LineTable& document,
-                  const char* title, EditableDocument* editable = nullptr);
+// The package is where a save and the note pad go.
+Ending run_viewer(const PackageLocation& package, ViewerMode mode, int document_window,
+                  const LineTable& document, const char* title,
+                  EditableDocument* editable = nullptr);

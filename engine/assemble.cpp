@@ -12,7 +12,6 @@
 
 #include "engine/amount.h"
 #include "engine/answer_reference.h"
-#include "storage/startup.h"
 
 namespace {
 
@@ -103,9 +102,9 @@ void merge_line(const InterviewTables& tables, char* line, TextWriter& out) {
 
 // Part `index` of the part list. A line longer than a read comes in
 // pieces, each merged as a line of its own and marked with the line's number.
-void merge_part(const InterviewTables& tables, int index, TextWriter& out,
-                std::vector<MergeMark>* marks) {
-  DosTextReader in(template_part_path(tables.part[index]), AUTHORED_FILE);
+void merge_part(const PackageLocation& package, const InterviewTables& tables, int index,
+                TextWriter& out, std::vector<MergeMark>* marks) {
+  DosTextReader in(template_part_path(package, tables.part[index]), AUTHORED_FILE);
   std::array<char, LINE_READ_LIMIT + 1> line{};
   std::int32_t number = 1;
   while (!out.full() && in.read_line(line.data(), static_cast<int>(line.size())) > 0) {
@@ -132,27 +131,30 @@ std::string template_part_name(std::int32_t part) {
   return std::to_string(static_cast<std::int16_t>(part)) + ".arm";
 }
 
-std::string template_part_path(std::int32_t part) {
-  return file_path(PackageFile::template_part, template_part_name(part));
+std::string template_part_path(const PackageLocation& package, std::int32_t part) {
+  return package.path(PackageFile::template_part, template_part_name(part));
 }
 
-std::size_t merge_document(const InterviewTables& tables, LineTable& document,
-                           std::vector<MergeMark>* marks) {
+std::size_t merge_document(const PackageLocation& package, const InterviewTables& tables,
+                           LineTable& document, std::vector<MergeMark>* marks) {
   TextWriter out(document.text.data());
-  for (int i = 0; i < tables.part_count && !out.full(); ++i) merge_part(tables, i, out, marks);
+  for (int i = 0; i < tables.part_count && !out.full(); ++i)
+    merge_part(package, tables, i, out, marks);
   return out.end();
 }
 
-void assemble_document(const InterviewTables& tables, LineTable& document) {
+void assemble_document(const PackageLocation& package, const InterviewTables& tables,
+                       LineTable& document) {
   document.count = 0;
-  wrap_document(document, merge_document(tables, document));
+  wrap_document(document, merge_document(package, tables, document));
 }
 
-void assemble_document(const InterviewTables& tables, LineTable& document, LineSources& sources) {
+void assemble_document(const PackageLocation& package, const InterviewTables& tables,
+                       LineTable& document, LineSources& sources) {
   std::vector<MergeMark> marks;
   std::vector<std::size_t> starts;
   document.count = 0;
-  wrap_document(document, merge_document(tables, document, &marks), &starts);
+  wrap_document(document, merge_document(package, tables, document, &marks), &starts);
   sources.clear();
   for (const std::size_t start : starts) sources.push_back(source_at(marks, start));
 }

@@ -10,15 +10,17 @@
 
 #include "engine/interview.h"
 #include "storage/line_file.h"
+#include "storage/package_location.h"
 
 inline constexpr int DOCUMENT_WIDTH = 66;
 inline constexpr std::string_view AMOUNT_ERROR = "ERROR >>> invalid dollar amount";
 
-// Merges the parts (files "%d.arm" at the template prefix) into document.text
-// and wraps them into document's line table. document.count is at least 1.
-// The merge stops at 64,000 bytes of text and the wrap at 4000 lines: a
-// longer document keeps what fits.
-void assemble_document(const InterviewTables& tables, LineTable& document);
+// Merges the parts (files "%d.arm" at the package's template prefix) into
+// document.text and wraps them into document's line table. document.count
+// is at least 1. The merge stops at 64,000 bytes of text and the wrap at
+// 4000 lines: a longer document keeps what fits.
+void assemble_document(const PackageLocation& package, const InterviewTables& tables,
+                       LineTable& document);
 
 // Where a line of an assembled document came from: the part (its index on
 // the part list) and the line of the part's template file, counted from 1,
@@ -30,12 +32,13 @@ struct LineSource {
 using LineSources = std::vector<LineSource>;  // one for each document line
 
 // The same document, and the source of each of its lines.
-void assemble_document(const InterviewTables& tables, LineTable& document, LineSources& sources);
+void assemble_document(const PackageLocation& package, const InterviewTables& tables,
+                       LineTable& document, LineSources& sources);
 
 // The file name of a part of the part list ("%d.arm"), and its path at the
 // template prefix.
 std::string template_part_name(std::int32_t part);
-std::string template_part_path(std::int32_t part);
+std::string template_part_path(const PackageLocation& package, std::int32_t part);
 
 // The merge pass alone: the paragraphs, each NUL-terminated, then one more
 // NUL; returns the end position (the offset of that last NUL). With marks,
@@ -44,8 +47,8 @@ struct MergeMark {
   std::size_t at = 0;
   LineSource source;
 };
-std::size_t merge_document(const InterviewTables& tables, LineTable& document,
-                           std::vector<MergeMark>* marks = nullptr);
+std::size_t merge_document(const PackageLocation& package, const InterviewTables& tables,
+                           LineTable& document, std::vector<MergeMark>* marks = nullptr);
 
 // The wrap pass alone: the merged paragraphs in document.text[0, end) become
 // the line table. A run of more than 66 characters without a blank is cut

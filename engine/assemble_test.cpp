@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "storage/startup.h"
 #include "storage/test_dir.h"
 
 namespace {
@@ -24,10 +23,6 @@ Lines lines_of(const LineTable& doc) {
 
 class Assemble : public ::testing::Test {
  protected:
-  Assemble() {
-    install_dir = dir.prefix();
-    floppy_mode = false;
-  }
   void answer(std::int32_t number, const char* text) {
     const int n = tables->answer_count++;
     char* slot = n == 0 ? tables->store.data()
@@ -38,7 +33,7 @@ class Assemble : public ::testing::Test {
   Lines assemble(const std::vector<std::int32_t>& parts) {
     tables->part_count = 0;
     for (std::int32_t p : parts) tables->part[tables->part_count++] = p;
-    assemble_document(*tables, *doc);
+    assemble_document(dir.package(), *tables, *doc);
     return lines_of(*doc);
   }
   TestDir dir;
@@ -125,9 +120,8 @@ TEST_F(Assemble, LongTemplateLinesArriveInPieces) {
 
 TEST_F(Assemble, FloppyModeTakesTemplatesFromDriveB) {
   dir.write("1.arm", "Here\r\n");
-  floppy_mode = true;
-  EXPECT_EQ(file_path(PackageFile::template_part, "1.arm").rfind("/mnt/b/quillo/", 0), 0u);
-  floppy_mode = false;
+  const PackageLocation split{.dir = dir.prefix(), .two_diskette = true};
+  EXPECT_EQ(template_part_path(split, 1), "/mnt/b/quillo/1.arm");
 }
 
 TEST_F(Assemble, DocumentBeyondTheTablesKeepsWhatFits) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/interview_replay.h"
-#include "storage/startup.h"
 #include "storage/test_dir.h"
 
 namespace {
@@ -38,11 +37,7 @@ constexpr std::string_view kQuestionnaire =
 
 class Explain : public ::testing::Test {
  protected:
-  Explain() {
-    install_dir = dir.prefix();
-    floppy_mode = false;
-    load_lines(dir.write("q.qst", kQuestionnaire), *questionnaire, AUTHORED_FILE);
-  }
+  Explain() { load_lines(dir.write("q.qst", kQuestionnaire), *questionnaire, AUTHORED_FILE); }
   void walk(const Responses& responses) {
     ASSERT_TRUE(replay_interview(*questionnaire, *tables, responses).complete);
   }
@@ -116,10 +111,10 @@ TEST_F(Explain, EachDocumentLineKnowsItsPartAndTemplateLine) {
   tables->part[2] = 3;
   auto document = std::make_unique<LineTable>();
   LineSources sources;
-  assemble_document(*tables, *document, sources);
+  assemble_document(dir.package(), *tables, *document, sources);
 
   auto plain = std::make_unique<LineTable>();
-  assemble_document(*tables, *plain);
+  assemble_document(dir.package(), *tables, *plain);
   ASSERT_EQ(document->count, plain->count);
   for (int i = 0; i < plain->count; ++i) EXPECT_STREQ(document->line[i], plain->line[i]) << i;
 

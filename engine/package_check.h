@@ -18,5 +18,5 @@ struct PackageReport {
   std::vector<CheckedFault> faults;  // each once, by file and line
 };
 
-// dir is empty or ends in '/'; install_dir must name it.
+// dir is empty or ends in '/'.
 PackageReport check_package(const std::string& dir);

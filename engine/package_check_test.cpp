@@ -8,7 +8,6 @@
 #include "engine/package_check.h"
 #include "engine/path_walk.h"
 #include "engine/questionnaire_script.h"
-#include "storage/startup.h"
 #include "storage/test_dir.h"
 
 namespace {
@@ -30,11 +29,6 @@ std::string join(const std::vector<Fault>& faults) {
 
 class SmallPackage : public ::testing::Test {
  protected:
-  void SetUp() override {
-    install_dir = dir_.prefix();
-    floppy_mode = false;
-  }
-
   std::string faults_of(const std::string& questionnaire) {
     dir_.write("t.qst", questionnaire);
     return join(read_script(dir_.prefix(), "t.qst").faults);

@@ -168,7 +168,7 @@ class PathCheck {
 
   void assembled(LineTable& document) {
     // The same two passes as assemble_document, so the limits can be seen.
-    const std::size_t merged = merge_document(t_, document);
+    const std::size_t merged = merge_document({.dir = script_.dir}, t_, document);
     wrap_document(document, merged);
     if (merged >= static_cast<std::size_t>(LINE_TEXT_LIMIT))
       at_line(-1, "a path's document reaches 64,000 bytes: the rest is cut off");

@@ -21,5 +21,5 @@ struct WalkReport {
 
 // Walks every path, depth first, branches that take an option not yet taken
 // before the others, so that the cap of 4096 paths can only drop
-// combinations, never an option. install_dir must name script.dir.
+// combinations, never an option.
 WalkReport walk_document(const Script& script);

@@ -6,15 +6,17 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
-#include "program_screen/colours.h"
-#include "program_screen/legends.h"
-#include "program_screen/screen_frame.h"
-#include "storage/startup.h"
 #include "main_menu/help.h"
 #include "main_menu/notice.h"
 #include "main_menu/shell.h"
 #include "main_menu/spawn.h"
+#include "program_screen/colours.h"
+#include "program_screen/legends.h"
+#include "program_screen/screen_frame.h"
+#include "program_screen/subtitle.h"
+#include "storage/startup.h"
 #include "toolkit/kit.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/title.h"
@@ -32,8 +34,9 @@ std::array<menu_item, 6> ITEMS{{
     {nullptr, nullptr},
 }};
 
-// The child's only argument: docmenu's subtitle, which is always empty.
-std::string child_argument;
+// The title band's subtitle, which the programs docmenu starts are given
+// as their only argument.
+constexpr std::string_view MENU_SUBTITLE = "";
 menu_spec main_menu;
 
 // The menu's handle.
@@ -70,12 +73,13 @@ std::string ending_message;
 
 // pre_qlo or rev_qlo: the menu ends when the program could not be started or
 // the user chose to leave the package in it.
-bool run_program(const char* name) {
-  const std::string path = file_path(PackageFile::program, name);
+bool run_program(const PackageLocation& package, const char* name) {
+  const std::string path = package.path(PackageFile::program, name);
   return run_child(
       [&] {
-        const int code = spawn_and_wait(path, {path, child_argument});
-        if (code == -1) ending_message = "docmenu: cannot start " + path + ": " + std::strerror(errno) + "\n";
+        const int code = spawn_and_wait(path, {path, encode_subtitle(MENU_SUBTITLE)});
+        if (code == -1)
+          ending_message = "docmenu: cannot start " + path + ": " + std::strerror(errno) + "\n";
         return code;
       },
       [](int code) { return code == -1 || code == EXIT_PACKAGE; });
@@ -93,15 +97,15 @@ bool run_command_shell() {
 }
 
 // One choice of the menu; false when docmenu ends.
-bool act_on(int choice) {
+bool act_on(const PackageLocation& package, int choice) {
   switch (choice) {
     case HELP:
       show_help();
       return true;
     case CREATE:
-      return run_program("pre_qlo");
+      return run_program(package, "pre_qlo");
     case WORK:
-      return run_program("rev_qlo");
+      return run_program(package, "rev_qlo");
     case SHELL:
       return run_command_shell();
     case QUIT:
@@ -115,12 +119,10 @@ bool act_on(int choice) {
 }  // namespace
 
 int run_docmenu() {
-  read_quillo(true);
-  std::fputs(diskette_marker_line("docmenu").c_str(), stderr);
-  subtitle.clear();
-  child_argument = encode_subtitle(subtitle);
+  const PackageLocation package = read_quillo(true);
+  std::fputs(diskette_marker_line("docmenu", package).c_str(), stderr);
 
-  open_title_band();
+  open_title_band(MENU_SUBTITLE);
   show_notice();
   create_help_window();
   const int menu = open_main_menu();
@@ -130,7 +132,7 @@ int run_docmenu() {
   do {
     show_legend(LEGEND_MAIN_MENU);
     menu_run(menu, &choice);
-  } while (act_on(choice));
+  } while (act_on(package, choice));
 
   screen_close(1);
   std::fputs(ending_message.c_str(), stderr);

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "program_screen/colours.h"
-#include "storage/startup.h"
 #include "toolkit/kit.h"
 #include "toolkit/output.h"
 
@@ -58,7 +57,7 @@ title_spec window_title(const char* text, std::uint16_t attr) {
   return title_spec{.text = text, .attr = attr, .on_top = 1, .align = 1};
 }
 
-void open_title_band() {
+void open_title_band(std::string_view subtitle) {
   screen_open(1);
   kit_curs_set(0);
   screen_fill(BACKDROP, 1);
@@ -69,7 +68,7 @@ void open_title_band() {
   win_puts_at(title_band, 1, centred_column(PUBLISHER_NOTICE.size()), PUBLISHER_NOTICE, 0);
   win_repc_at(title_band, 2, 0, HORIZONTAL_LINE, kit_cols(), 1);
   if (!subtitle.empty()) {
-    const std::string_view shown = std::string_view(subtitle).substr(0, kit_cols());
+    const std::string_view shown = subtitle.substr(0, kit_cols());
     win_print_at(title_band, 2, centred_column(shown.size()), shown, SUBTITLE_ATTR, 1);
   }
   win_raise(title_band);

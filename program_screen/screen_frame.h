@@ -3,6 +3,8 @@
 // rev_qlo.
 #pragma once
 
+#include <string_view>
+
 #include "program_screen/colours.h"
 #include "program_screen/legends.h"
 #include "toolkit/pick_list.h"
@@ -10,8 +12,9 @@
 #include "toolkit/window.h"
 
 // Opens the screen (kit started, cursor hidden, backdrop 0xB2 in 0x07) and
-// paints the title band with the subtitle. The first screen operation.
-void open_title_band();
+// paints the title band with the subtitle (none when empty). The first
+// screen operation.
+void open_title_band(std::string_view subtitle);
 // Creates the legend bar, shown and empty.
 void create_legend_bar();
 // Paints a legend on the legend bar, replacing what was there.

@@ -58,10 +58,12 @@ int choose(const std::vector<std::string>& rows) {
 
 }  // namespace
 
-bool any_deleted_documents() { return !deleted_documents().empty(); }
+bool any_deleted_documents(const PackageLocation& package) {
+  return !deleted_documents(package).empty();
+}
 
-bool run_deleted_list() {
-  const std::vector<DeletedDocument> deleted = deleted_documents();
+bool run_deleted_list(const PackageLocation& package) {
+  const std::vector<DeletedDocument> deleted = deleted_documents(package);
   if (deleted.empty()) {
     show_message("There are no deleted documents.");
     return false;
@@ -71,7 +73,7 @@ bool run_deleted_list() {
   const int choice = choose(rows);
   if (choice < 0) return false;
   const std::string& stem = deleted[static_cast<std::size_t>(choice)].stem;
-  const Restoration restored = restore_deleted(stem);
+  const Restoration restored = restore_deleted(package, stem);
   tell_restoration(restored, stem);
   return restored.number >= 0;
 }

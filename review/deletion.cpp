@@ -16,20 +16,20 @@
 #include "storage/file_write.h"
 #include "storage/line_file.h"
 #include "storage/register_lines.h"
-#include "storage/startup.h"
 
 namespace {
 
-std::string register_path() { return file_path(PackageFile::register_file, REGISTER_NAME); }
-
-void reload(Register& reg) { load_register(register_path(), reg); }
+void reload(const PackageLocation& package, Register& reg) {
+  load_register(register_path(package), reg);
+}
 
 Deletion failed(std::string reason) {
   return {.result = Deletion::failed, .reason = std::move(reason), .kept_as = {}};
 }
 
 // Under the held lock: the line alone, or the line and the files into deleted/.
-Deletion delete_locked(RegisterLock& lock, const RegisterEntry& removed, bool keeps_files) {
+Deletion delete_locked(RegisterLock& lock, const PackageLocation& package,
+                       const RegisterEntry& removed, bool keeps_files) {
   const auto text = locked_text(lock);
   const auto entries = locked_entries(lock);
   if (!text || !entries)
@@ -37,17 +37,16 @@ Deletion delete_locked(RegisterLock& lock, const RegisterEntry& removed, bool ke
   if (std::none_of(entries->begin(), entries->end(),
                    [&](const RegisterEntry& e) { return same_entry(e, removed); }))
     return {.result = Deletion::already_deleted, .reason = {}, .kept_as = {}};
-  const auto path = document_path(removed);
+  const auto path = document_path(package, removed);
   const OnDisk file = keeps_files ? on_disk(*path) : OnDisk::other;
   if (file == OnDisk::unknown)
     return failed(std::string(removed.file_name.data()) + ": " + WriteOutcome{errno}.reason());
   if (file == OnDisk::regular) {
-    Kept kept =
-        keep_deleted(lock, register_path(), removed, register_line_of(*text, removed), *path);
+    Kept kept = keep_deleted(lock, package, removed, register_line_of(*text, removed), *path);
     if (kept.stem.empty()) return failed(std::move(kept.error));
     return {.result = Deletion::deleted, .reason = {}, .kept_as = std::move(kept.stem)};
   }
-  if (const Rewrite rewrite = rewrite_register(lock, register_path(), removed); !rewrite)
+  if (const Rewrite rewrite = rewrite_register(lock, register_path(package), removed); !rewrite)
     return failed(std::string(REGISTER_NAME) + ": " + rewrite.outcome.reason());
   // No file, nothing to keep; a folder or a link of that name stays.
   return {.result = file == OnDisk::absent ? Deletion::deleted : Deletion::line_only,
@@ -65,23 +64,23 @@ RegisterEntry take_out_entry(Register& reg, int i) {
   return removed;
 }
 
-Deletion delete_saved_document(Register& reg, int i) {
+Deletion delete_saved_document(const PackageLocation& package, Register& reg, int i) {
   if (i <= 0 || i >= reg.count) return {.result = Deletion::kept, .reason = {}, .kept_as = {}};
   const std::string first_name = reg.entry[0].file_name.data();
   const RegisterEntry removed = take_out_entry(reg, i);
   const std::string_view name(removed.file_name.data());
   const bool keeps_files =
-      document_path(removed) && deletable_document_name(name) && name != first_name;
+      document_path(package, removed) && deletable_document_name(name) && name != first_name;
   Deletion deletion;
   {
-    RegisterLock lock = lock_register(register_path(), false);
+    RegisterLock lock = lock_register(register_path(package), false);
     if (lock.fd() < 0) {
       deletion = failed(std::string(REGISTER_NAME) + ": " + WriteOutcome{errno}.reason());
     } else {
-      finish_interrupted_moves(lock, register_path());
-      deletion = delete_locked(lock, removed, keeps_files);
+      finish_interrupted_moves(lock, package);
+      deletion = delete_locked(lock, package, removed, keeps_files);
     }
   }
-  if (deletion.result != Deletion::deleted) reload(reg);
+  if (deletion.result != Deletion::deleted) reload(package, reg);
   return deletion;
 }

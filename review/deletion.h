@@ -36,4 +36,4 @@ struct Deletion {
 // changes and the deletion fails with the reason. Unless it was deleted,
 // the table is read from the register file again, so that the list shows
 // what the file holds.
-Deletion delete_saved_document(Register& reg, int i);
+Deletion delete_saved_document(const PackageLocation& package, Register& reg, int i);

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "storage/startup.h"
 #include "storage/test_dir.h"
 #include "review/register_items.h"
 
@@ -24,15 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A package directory with a register and its documents; install_dir points at it.
+// A package directory with a register and its documents.
 class DeletionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directory(dir_);
-    install_dir = dir_.string() + "/";
     reg_ = std::make_unique<Register>();
   }
-  void TearDown() override { install_dir.clear(); }
   void write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
   }
@@ -48,6 +45,7 @@ class DeletionTest : public ::testing::Test {
   TestDir scratch_;
   const fs::path root_ = scratch_.root();
   const fs::path dir_ = root_ / "package";
+  const PackageLocation package_ = PackageLocation::directory(dir_.string());
   std::unique_ptr<Register> reg_;
 };
 
@@ -60,10 +58,10 @@ TEST_F(DeletionTest, DocumentPathOnlyForPlainFileNames) {
                        Case{"../x.doc", false}, Case{"/etc/passwd", false}, Case{"a/b", false}}) {
     RegisterEntry entry;
     std::snprintf(entry.file_name.data(), entry.file_name.size(), "%s", c.name);
-    const auto path = document_path(entry);
+    const auto path = document_path(package_, entry);
     EXPECT_EQ(path.has_value(), c.plain) << c.name;
     if (c.plain) {
-      EXPECT_EQ(*path, install_dir + c.name);
+      EXPECT_EQ(*path, (dir_ / c.name).string());
     }
   }
 }
@@ -86,7 +84,7 @@ TEST_F(DeletionTest, EntryWithoutDescriptionIsListedAndDoesNotEndTheList) {
   ASSERT_EQ(reg_->count, 3);
   EXPECT_STREQ(items[1].text, NO_DESCRIPTION.data());
   EXPECT_STREQ(items[2].text, "Third");
-  EXPECT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
+  EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::line_only);
   list_register_items(*reg_, items);
   EXPECT_STREQ(items[1].text, "Third");
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
@@ -96,7 +94,7 @@ TEST_F(DeletionTest, DeletingTheLastOfThreeRewritesWithTwoBlanksAndKeepsItsFiles
   load("1.doc First\r\n2.doc Second\r\n3.doc    Third one  \r\n");
   for (const char* name : {"1.doc", "2.doc", "3.doc"}) write(dir_ / name, "text\r\n");
   write(dir_ / "3.ans", "kind = a.qst\n");
-  const Deletion deletion = delete_saved_document(*reg_, 2);
+  const Deletion deletion = delete_saved_document(package_, *reg_, 2);
   ASSERT_EQ(deletion.result, Deletion::deleted);
   EXPECT_EQ(deletion.kept_as, "3");  // what the message tells quillo restore
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n2.doc  Second\r\n");
@@ -117,7 +115,7 @@ TEST_F(DeletionTest, AnEarlierDeletionOfTheSameNumberIsKept) {
   write(dir_ / "deleted/2.doc", "earlier\r\n");
   write(dir_ / "deleted/2.line", "2.doc Earlier\r\n");
   write(dir_ / "deleted/3.ans", "in the way\n");
-  const Deletion deletion = delete_saved_document(*reg_, 1);
+  const Deletion deletion = delete_saved_document(package_, *reg_, 1);
   ASSERT_EQ(deletion.result, Deletion::deleted);
   EXPECT_EQ(deletion.kept_as, "4");
   EXPECT_EQ(file_bytes(dir_ / "deleted/2.doc"), "earlier\r\n");
@@ -144,7 +142,7 @@ TEST_F(DeletionTest, WhenDeletedCannotTakeTheFilesNothingChanges) {
     write(dir_ / "2.ans", "kind = a.qst\n");
     block(dir_ / "deleted");
     const bool refused = as_unprivileged_user(scratch_, [&] {
-      const Deletion deletion = delete_saved_document(*reg_, 1);
+      const Deletion deletion = delete_saved_document(package_, *reg_, 1);
       return deletion.result == Deletion::failed && deletion.reason.starts_with("deleted");
     });
     EXPECT_TRUE(refused);
@@ -170,7 +168,7 @@ TEST_F(DeletionTest, OutOfInodesTheDeletionIsRefused) {
                   0644) >= 0)
       ++fillers;
     ::unlink((dir_ / ("f" + std::to_string(fillers - 1))).c_str());
-    const Deletion deletion = delete_saved_document(*reg_, 1);
+    const Deletion deletion = delete_saved_document(package_, *reg_, 1);
     const bool kept = file_bytes(dir_ / "2.doc") == "second\r\n" &&
                       file_bytes(dir_ / "rev_leg.sys") == "1.doc First\r\n2.doc Second\r\n";
     std::fprintf(stderr, "result %d, reason %s\n", deletion.result, deletion.reason.c_str());
@@ -199,7 +197,7 @@ TEST(RegisterLineOf, TheLineAsItStandsWithItsEnd) {
 TEST_F(DeletionTest, EntryZeroIsNeverDeleted) {
   load("1.doc First\r\n2.doc Second\r\n");
   write(dir_ / "1.doc", "text\r\n");
-  EXPECT_EQ(delete_saved_document(*reg_, 0).result, Deletion::kept);
+  EXPECT_EQ(delete_saved_document(package_, *reg_, 0).result, Deletion::kept);
   EXPECT_EQ(reg_->count, 2);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc First\r\n2.doc Second\r\n");
   EXPECT_TRUE(fs::exists(dir_ / "1.doc"));
@@ -208,7 +206,7 @@ TEST_F(DeletionTest, EntryZeroIsNeverDeleted) {
 TEST_F(DeletionTest, UnsafeNameLosesOnlyItsRegisterLine) {
   load("1.doc First\r\n../x.doc  evil\r\n");
   write(root_ / "x.doc", "not ours\r\n");
-  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
+  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::line_only);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
   EXPECT_EQ(file_bytes(root_ / "x.doc"), "not ours\r\n");
 }
@@ -216,7 +214,7 @@ TEST_F(DeletionTest, UnsafeNameLosesOnlyItsRegisterLine) {
 TEST_F(DeletionTest, LinesAppendedSinceTheLoadSurviveADeletion) {
   load("1.doc First\r\n2.doc Second\r\n");
   std::ofstream(dir_ / "rev_leg.sys", std::ios::binary | std::ios::app) << "3.doc Third\r\n";
-  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::deleted);
+  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::deleted);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
 }
 
@@ -230,14 +228,14 @@ TEST_F(DeletionTest, LinesBeyondTheFirstHundredAreKept) {
   }
   load(text);
   ASSERT_EQ(reg_->count, REGISTER_ENTRIES);
-  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::deleted);
+  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::deleted);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), rewritten);
 }
 
 TEST_F(DeletionTest, ADirectoryUnderTheDocumentsNameIsLeftAlone) {
   load("1.doc First\r\n2.doc Second\r\n");
   fs::create_directory(dir_ / "2.doc");
-  ASSERT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
+  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::line_only);
   EXPECT_TRUE(fs::is_directory(dir_ / "2.doc"));
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
 }
@@ -248,7 +246,7 @@ TEST_F(DeletionTest, FailedRewriteKeepsTheDocumentFile) {
   // The register is gone and a directory stands in its place.
   fs::remove(dir_ / "rev_leg.sys");
   fs::create_directory(dir_ / "rev_leg.sys");
-  const Deletion deletion = delete_saved_document(*reg_, 1);
+  const Deletion deletion = delete_saved_document(package_, *reg_, 1);
   EXPECT_EQ(deletion.result, Deletion::failed);
   EXPECT_FALSE(deletion.reason.empty());
   EXPECT_EQ(file_bytes(dir_ / "2.doc"), "kept\r\n");
@@ -271,7 +269,7 @@ TEST_F(DeletionTest, ALineNamingAPackageFileLosesOnlyTheLine) {
     SCOPED_TRACE(name);
     load(std::string("1.doc First\r\n") + name + "  x\r\n");
     if (std::string_view(name) != "rev_leg.sys") write(dir_ / name, "shipped\r\n");
-    EXPECT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
+    EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::line_only);
     EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
     if (std::string_view(name) != "rev_leg.sys") {
       EXPECT_EQ(file_bytes(dir_ / name), "shipped\r\n");
@@ -282,7 +280,7 @@ TEST_F(DeletionTest, ALineNamingAPackageFileLosesOnlyTheLine) {
 TEST_F(DeletionTest, EntryZerosFileIsNeverDeletedThroughAnotherLine) {
   load("7.doc Guide\r\n7.doc Same file again\r\n");
   write(dir_ / "7.doc", "guide\r\n");
-  EXPECT_EQ(delete_saved_document(*reg_, 1).result, Deletion::line_only);
+  EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::line_only);
   EXPECT_EQ(file_bytes(dir_ / "7.doc"), "guide\r\n");
 }
 
@@ -291,7 +289,7 @@ TEST_F(DeletionTest, EntryZerosFileIsNeverDeletedThroughAnotherLine) {
 TEST_F(DeletionTest, ALineAnotherSessionDeletedIsNoError) {
   load("1.doc First\r\n2.doc Second\r\n3.doc Third\r\n");
   write(dir_ / "rev_leg.sys", "1.doc  First\r\n3.doc  Third\r\n4.doc  Fourth\r\n");
-  EXPECT_EQ(delete_saved_document(*reg_, 1).result, Deletion::already_deleted);
+  EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::already_deleted);
   EXPECT_EQ(descriptions(), (std::vector<std::string>{"First", "Third", "Fourth"}));
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n4.doc  Fourth\r\n");
 }

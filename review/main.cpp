@@ -24,6 +24,7 @@ constexpr ProgramInfo REV_QLO_INFO{
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto code = start_document_program(REV_QLO_INFO, false, argc, argv)) return *code;
-  return run_review();
+  const StartedProgram started = start_document_program(REV_QLO_INFO, false, argc, argv);
+  if (started.done) return *started.done;
+  return run_review(started);
 }

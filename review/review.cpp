@@ -74,8 +74,8 @@ void tell_deletion(const Deletion& deletion, const RegisterEntry& entry) {
 }
 
 // The register as the file holds it now, in the list.
-bool reload_list() {
-  if (!load_register(file_path(PackageFile::register_file, REGISTER_NAME), reg)) return false;
+bool reload_list(const PackageLocation& package) {
+  if (!load_register(register_path(package), reg)) return false;
   list_register_items(reg, items);
   list.visible = static_cast<std::int16_t>(std::min<int>(reg.count, LIST_ROWS));
   return true;
@@ -83,8 +83,8 @@ bool reload_list() {
 
 // After an edit the register may hold a new line: read it again and find
 // the edited entry; -1 when it is gone.
-int reload_register(const RegisterEntry& edited) {
-  if (!reload_list()) return -1;
+int reload_register(const PackageLocation& package, const RegisterEntry& edited) {
+  if (!reload_list(package)) return -1;
   for (int i = 0; i < reg.count; ++i) {
     if (std::string_view(reg.entry[i].file_name.data()) == edited.file_name.data()) return i;
   }
@@ -93,39 +93,39 @@ int reload_register(const RegisterEntry& edited) {
 
 // The chosen entry's viewer, shown again after an edit; the ending that
 // takes the user back to the list or out of the program.
-Ending view_entry(int choice, int document_win) {
+Ending view_entry(const PackageLocation& package, int choice, int document_win) {
   for (;;) {
     const RegisterEntry entry = reg.entry[choice];
-    const Ending end = view_saved_document(document_win, entry, choice == 0, document);
+    const Ending end = view_saved_document(package, document_win, entry, choice == 0, document);
     if (end == Ending::delete_entry) {
-      tell_deletion(delete_saved_document(reg, choice), entry);
+      tell_deletion(delete_saved_document(package, reg, choice), entry);
       list_register_items(reg, items);
     }
     if (end != Ending::edit_entry) return end;
-    const std::optional<Ending> edited = edit_saved_document(entry, document_win);
+    const std::optional<Ending> edited = edit_saved_document(package, entry, document_win);
     if (!edited) continue;
     if (leaves_program(*edited)) return *edited;
-    if ((choice = reload_register(entry)) < 0) return Ending::back;
+    if ((choice = reload_register(package, entry)) < 0) return Ending::back;
   }
 }
 
 // The list until the user leaves; returns the exit code.
-int run_list(int list_handle, int list_win, int document_win) {
+int run_list(const PackageLocation& package, int list_handle, int list_win, int document_win) {
   for (;;) {
     show_legend(LEGEND_REGISTER_LIST);
     // D works, and says so, only while there is a deleted document to show.
-    const bool deleted = any_deleted_documents();
+    const bool deleted = any_deleted_documents(package);
     list.other_key = deleted ? 'D' : 0;
     win_footer(list_win, deleted ? DELETED_HINT : "", colour::cyan_on_blue, 0);
     int choice = -1;
     const int run = menu_run(list_handle, &choice);
     if (choice == MENU_OTHER_KEY) {
-      if (run_deleted_list()) reload_list();
+      if (run_deleted_list(package)) reload_list(package);
       continue;
     }
     if (run == -1 || choice < 0) return EXIT_TO_MENU;
     win_hide(list_win);
-    const Ending end = view_entry(choice, document_win);
+    const Ending end = view_entry(package, choice, document_win);
     if (leaves_program(end)) return exit_code_of(end);
   }
 }
@@ -133,12 +133,12 @@ int run_list(int list_handle, int list_win, int document_win) {
 // An empty register says so; while deleted/ holds a document, D there opens
 // their list, so that the last one deleted is not out of reach. True once
 // a restore gave the register a line.
-bool restored_into_empty_register() {
-  while (any_deleted_documents()) {
+bool restored_into_empty_register(const PackageLocation& package) {
+  while (any_deleted_documents(package)) {
     const int k = ask_message("No saved documents.", "Press D for the deleted documents.",
                               "Press any other key to continue");
     if (k != 'd' && k != 'D') return false;
-    if (run_deleted_list() && reload_list() && reg.count > 0) return true;
+    if (run_deleted_list(package) && reload_list(package) && reg.count > 0) return true;
     show_legend(LEGEND_BLANK);  // the deleted list's legend goes with it
   }
   show_message("No saved documents.");
@@ -147,13 +147,13 @@ bool restored_into_empty_register() {
 
 // The screen part of the run: returns the exit code, with `failure` set to
 // what standard error must say once the screen is closed.
-int run_screen(std::string& failure) {
-  open_title_band();
+int run_screen(const StartedProgram& started, std::string& failure) {
+  open_title_band(started.subtitle);
   // The bar comes last, over the list, unless the message of an empty
   // register needs it first.
   const bool bar_first = reg.count == 0;
   if (bar_first) create_legend_bar();
-  if (bar_first && !restored_into_empty_register()) return EXIT_TO_MENU;
+  if (bar_first && !restored_into_empty_register(started.package)) return EXIT_TO_MENU;
   const int list_win = create_list_window();
   const int list_handle = list_win == -1 ? -1 : open_list(list_win);
   if (list_handle == -1) {
@@ -163,20 +163,20 @@ int run_screen(std::string& failure) {
   win_spec document_spec = document_window_spec();
   const int document_win = win_create(-1, nullptr, &document_spec, 0);
   if (!bar_first) create_legend_bar();
-  return run_list(list_handle, list_win, document_win);
+  return run_list(started.package, list_handle, list_win, document_win);
 }
 
 }  // namespace
 
-int run_review() {
-  const std::string register_path = file_path(PackageFile::register_file, REGISTER_NAME);
-  if (!load_register(register_path, reg)) {
-    report_unreadable("rev_qlo", register_path, REGISTER_FILE);
+int run_review(const StartedProgram& started) {
+  const std::string path = register_path(started.package);
+  if (!load_register(path, reg)) {
+    report_unreadable("rev_qlo", path, REGISTER_FILE);
     return EXIT_PACKAGE;
   }
   list_register_items(reg, items);
   std::string failure;
-  const int code = close_program(run_screen(failure));
+  const int code = close_program(run_screen(started, failure));
   if (!failure.empty()) std::fprintf(stderr, "rev_qlo: %s\n", failure.c_str());
   return code;
 }

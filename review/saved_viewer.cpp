@@ -26,18 +26,20 @@ constexpr std::uint16_t PRINT_FRAME_ATTR = colour::grey_on_black;
 
 // Loads the document, or leaves the table empty when its file cannot be
 // read (never the previous document's lines). false for an unreadable file.
-bool load_document(const RegisterEntry& entry, LineTable& document) {
+bool load_document(const PackageLocation& package, const RegisterEntry& entry,
+                   LineTable& document) {
   document.count = 0;
-  const auto path = document_path(entry);
+  const auto path = document_path(package, entry);
   if (!path) return false;
   return load_lines(*path, document, DOCUMENT_FILE) == 1 || document.count > 0;
 }
 
 // The bottom border: the number the quillo command exports the document
 // by, and the E key where its answers were kept.
-std::string footer_of(const RegisterEntry& entry, bool first_entry) {
+std::string footer_of(const PackageLocation& package, const RegisterEntry& entry,
+                      bool first_entry) {
   if (first_entry) return {};
-  const std::optional<std::string> answers = saved_answers_path(entry);
+  const std::optional<std::string> answers = saved_answers_path(package, entry);
   struct stat st {};
   const bool editable = answers && ::stat(answers->c_str(), &st) == 0;
   const std::optional<long> number = document_number(entry);
@@ -47,25 +49,26 @@ std::string footer_of(const RegisterEntry& entry, bool first_entry) {
   return footer;
 }
 
-void show_title(int win, const RegisterEntry& entry, bool first_entry) {
+void show_title(const PackageLocation& package, int win, const RegisterEntry& entry,
+                bool first_entry) {
   const char* text = first_entry ? "Press (ESC) for Document Menu" : entry.description.data();
   const title_spec title = window_title(text);
-  win_footer(win, footer_of(entry, first_entry).c_str(), colour::cyan_on_blue, 0);
+  win_footer(win, footer_of(package, entry, first_entry).c_str(), colour::cyan_on_blue, 0);
   win_title(win, &title, 2);
 }
 
 }  // namespace
 
-Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry,
-                            LineTable& document) {
+Ending view_saved_document(const PackageLocation& package, int win, const RegisterEntry& entry,
+                           bool first_entry, LineTable& document) {
   const Legend& legend = first_entry ? LEGEND_SAVED_VIEW_FIRST : LEGEND_SAVED_VIEW;
-  const bool readable = load_document(entry, document);
+  const bool readable = load_document(package, entry, document);
   show_legend(legend);
-  show_title(win, entry, first_entry);
+  show_title(package, win, entry, first_entry);
   DocumentView view(win, document);
   view.first_page();
   if (!readable) {
-    const auto path = document_path(entry);
+    const auto path = document_path(package, entry);
     show_message("This document could not be read:",
                  std::string(entry.file_name.data()) + ": " +
                      (path ? read_refusal(*path, DOCUMENT_FILE) : "no file name"));
@@ -84,7 +87,7 @@ Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry
         break;
       case ViewerCommand::note_pad:
         show_legend(LEGEND_BLANK);
-        note_pad_show();
+        note_pad_show(package);
         show_legend(legend);
         break;
       case ViewerCommand::to_menu:
@@ -100,7 +103,7 @@ Ending view_saved_document(int win, const RegisterEntry& entry, bool first_entry
       case ViewerCommand::edit:
         return Ending::edit_entry;  // the document stays on screen under a message
       case ViewerCommand::why:
-        if (!first_entry) show_saved_line_reason(entry, document, view.top());
+        if (!first_entry) show_saved_line_reason(package, entry, document, view.top());
         break;
       case ViewerCommand::save:
         break;

@@ -2,14 +2,15 @@
 // the note pad, Alt-D, and the two ways out of the program.
 #pragma once
 
-#include "storage/line_file.h"
-#include "storage/register.h"
 #include "document_screens/program_end.h"
+#include "storage/line_file.h"
+#include "storage/package_location.h"
+#include "storage/register.h"
 
 // Loads the entry's document into document and shows it under its
 // description ("Press (ESC) for Document Menu" for entry 0) until Escape
 // (Ending::back), Alt-D (Ending::delete_entry), E (Ending::edit_entry), 'M'
 // or 'X' (the program's ending, for the caller to end it). A document saved
 // with its answers says on its bottom border that E edits it.
-Ending view_saved_document(int document_window, const RegisterEntry& entry, bool first_entry,
-                            LineTable& document);
+Ending view_saved_document(const PackageLocation& package, int document_window,
+                           const RegisterEntry& entry, bool first_entry, LineTable& document);

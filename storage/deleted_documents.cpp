@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "storage/deleted_folder.h"
 #include "storage/file_read.h"
-#include "storage/startup.h"
 
 namespace {
 
@@ -31,20 +31,20 @@ bool by_number(const DeletedDocument& a, const DeletedDocument& b) {
 
 }  // namespace
 
-std::vector<DeletedDocument> deleted_documents() {
+std::vector<DeletedDocument> deleted_documents(const PackageLocation& package) {
   std::vector<DeletedDocument> found;
   std::error_code error;
-  const std::string dir = file_prefix(PackageFile::saved_document) + std::string(DELETED_FOLDER);
+  const std::string dir = deleted_folder_path(package);
   if (folder_at(dir) != 0) return found;
   for (const auto& e : fs::directory_iterator(dir, error)) {
     const std::string stem = e.path().stem().string();
     if (e.path().extension() != ".line" || !all_digits(stem)) continue;
-    if (plain_file_at(deleted_file_path(stem, ".line")) != 0 ||
-        plain_file_at(deleted_file_path(stem, ".doc")) != 0)
+    if (plain_file_at(deleted_file_path(package, stem, ".line")) != 0 ||
+        plain_file_at(deleted_file_path(package, stem, ".doc")) != 0)
       continue;
     found.push_back({.stem = stem,
-                     .description = description_of(kept_line(stem)),
-                     .answers = plain_file_at(deleted_file_path(stem, ".ans")) == 0});
+                     .description = description_of(kept_line(package, stem)),
+                     .answers = plain_file_at(deleted_file_path(package, stem, ".ans")) == 0});
   }
   std::sort(found.begin(), found.end(), by_number);
   return found;

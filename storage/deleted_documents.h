@@ -15,4 +15,4 @@ struct DeletedDocument {
 };
 
 // Every deleted document with its file and its line, by number.
-std::vector<DeletedDocument> deleted_documents();
+std::vector<DeletedDocument> deleted_documents(const PackageLocation& package);

@@ -13,7 +13,7 @@
 #include "storage/file_read.h"
 #include "storage/file_write.h"
 #include "storage/line_file.h"
-#include "storage/startup.h"
+#include "storage/package_location.h"
 
 namespace {
 
@@ -30,12 +30,8 @@ bool all_digits(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string folder_path() {
-  return file_prefix(PackageFile::saved_document) + std::string(DELETED_FOLDER);
-}
-
-std::string package_path(std::string_view name) {
-  return file_path(PackageFile::saved_document, name);
+std::string package_path(const PackageLocation& package, std::string_view name) {
+  return package.path(PackageFile::saved_document, name);
 }
 
 // "12" for "12.doc"; empty for any other name.
@@ -57,10 +53,10 @@ std::string next_stem(std::string stem) {
   return "1" + stem;
 }
 
-bool stem_taken(std::string_view stem) {
+bool stem_taken(const PackageLocation& package, std::string_view stem) {
   for (const std::string_view ext : {std::string_view(".doc"), std::string_view(".ans"),
                                      std::string_view(".line"), deleting, restoring, replacing}) {
-    if (exists(deleted_file_path(stem, ext))) return true;
+    if (exists(deleted_file_path(package, stem, ext))) return true;
   }
   return false;
 }
@@ -133,12 +129,12 @@ std::string answers_name(std::string_view stem) { return std::string(stem) + ".a
 // (the answers go after the document); once moved, the answers follow, the
 // line leaves the register and the marker becomes the kept line. A document
 // in place again is a later save's, and so is a line then.
-void finish_deletion(RegisterLock& lock, const std::string& register_path, const std::string& stem,
+void finish_deletion(RegisterLock& lock, const PackageLocation& package, const std::string& stem,
                      const RegisterEntry& entry) {
-  const std::string marker = deleted_file_path(stem, deleting);
-  const OnDisk kept = on_disk(deleted_file_path(stem, ".doc"));
-  const OnDisk in_place = on_disk(package_path(entry.file_name.data()));
-  const std::string answers = package_path(answers_name(stem_of(entry.file_name.data())));
+  const std::string marker = deleted_file_path(package, stem, deleting);
+  const OnDisk kept = on_disk(deleted_file_path(package, stem, ".doc"));
+  const OnDisk in_place = on_disk(package_path(package, entry.file_name.data()));
+  const std::string answers = package_path(package, answers_name(stem_of(entry.file_name.data())));
   const OnDisk answers_in_place = on_disk(answers);
   if (kept == OnDisk::unknown || in_place == OnDisk::unknown || answers_in_place == OnDisk::unknown)
     return;
@@ -147,23 +143,25 @@ void finish_deletion(RegisterLock& lock, const std::string& register_path, const
   if (!listed) return;
   if (in_place == OnDisk::absent && *listed) {
     if (answers_in_place == OnDisk::regular &&
-        !move_without_replacing(answers, deleted_file_path(stem, ".ans")))
+        !move_without_replacing(answers, deleted_file_path(package, stem, ".ans")))
       return;
-    if (!rewrite_register(lock, register_path, entry)) return;
+    if (!rewrite_register(lock, register_path(package), entry)) return;
   }
-  if (move_without_replacing(marker, deleted_file_path(stem, ".line"))) sync_directory_of(marker);
+  if (move_without_replacing(marker, deleted_file_path(package, stem, ".line")))
+    sync_directory_of(marker);
 }
 
 // A restore cut off: its document still in deleted/ means nothing was
 // moved; once moved (no save takes the number of a file on disk), the
 // answers follow, the line goes into the register and the kept line goes.
-void finish_restore(RegisterLock& lock, const std::string& stem, const RegisterEntry& entry) {
-  const std::string marker = deleted_file_path(stem, restoring);
+void finish_restore(RegisterLock& lock, const PackageLocation& package, const std::string& stem,
+                    const RegisterEntry& entry) {
+  const std::string marker = deleted_file_path(package, stem, restoring);
   const std::string name = entry.file_name.data();
-  const std::string answers = deleted_file_path(stem, ".ans");
-  const std::string answers_in_place = package_path(answers_name(stem_of(name)));
-  const OnDisk kept = on_disk(deleted_file_path(stem, ".doc"));
-  const OnDisk in_place = on_disk(package_path(name));
+  const std::string answers = deleted_file_path(package, stem, ".ans");
+  const std::string answers_in_place = package_path(package, answers_name(stem_of(name)));
+  const OnDisk kept = on_disk(deleted_file_path(package, stem, ".doc"));
+  const OnDisk in_place = on_disk(package_path(package, name));
   const OnDisk kept_answers = on_disk(answers);
   if (kept == OnDisk::unknown || in_place == OnDisk::unknown || kept_answers == OnDisk::unknown)
     return;
@@ -171,7 +169,7 @@ void finish_restore(RegisterLock& lock, const std::string& stem, const RegisterE
   if (kept_answers == OnDisk::regular && !move_without_replacing(answers, answers_in_place)) return;
   const auto named = register_has(lock, [&](const RegisterEntry& e) { return name == e.file_name.data(); });
   if (!named || (!*named && !append_register_line(lock, name, entry.description.data()))) return;
-  ::unlink(deleted_file_path(stem, ".line").c_str());
+  ::unlink(deleted_file_path(package, stem, ".line").c_str());
   drop(marker);
 }
 
@@ -180,9 +178,9 @@ struct DirCloser {
 };
 
 // The stems in deleted/ of the files ending in ext.
-std::vector<std::string> stems_with(std::string_view ext) {
+std::vector<std::string> stems_with(const PackageLocation& package, std::string_view ext) {
   std::vector<std::string> found;
-  std::unique_ptr<DIR, DirCloser> d(::opendir(folder_path().c_str()));
+  std::unique_ptr<DIR, DirCloser> d(::opendir(deleted_folder_path(package).c_str()));
   if (!d) return found;
   while (const dirent* e = ::readdir(d.get())) {
     const std::string_view name = e->d_name;
@@ -193,16 +191,17 @@ std::vector<std::string> stems_with(std::string_view ext) {
 }
 
 // The markers in deleted/: stem and whether it is a deletion's.
-std::vector<std::pair<std::string, bool>> markers() {
+std::vector<std::pair<std::string, bool>> markers(const PackageLocation& package) {
   std::vector<std::pair<std::string, bool>> found;
-  for (std::string& stem : stems_with(deleting)) found.emplace_back(std::move(stem), true);
-  for (std::string& stem : stems_with(restoring)) found.emplace_back(std::move(stem), false);
+  for (std::string& stem : stems_with(package, deleting)) found.emplace_back(std::move(stem), true);
+  for (std::string& stem : stems_with(package, restoring))
+    found.emplace_back(std::move(stem), false);
   return found;
 }
 
 // The file name a replacement's marker holds; nullopt for none.
-std::optional<std::string> replacement_of(std::string_view stem) {
-  const std::string path = deleted_file_path(stem, replacing);
+std::optional<std::string> replacement_of(const PackageLocation& package, std::string_view stem) {
+  const std::string path = deleted_file_path(package, stem, replacing);
   if (on_disk(path) != OnDisk::regular) return std::nullopt;
   const auto bytes = read_whole_file(path, REGISTER_FILE);
   if (!bytes) return std::nullopt;
@@ -211,11 +210,12 @@ std::optional<std::string> replacement_of(std::string_view stem) {
 
 // A replacement cut off before its save was made: whatever was moved goes
 // back (the answers went after the document, so they come back first).
-void undo_deletion(const std::string& stem, const RegisterEntry& entry) {
-  const std::string document = package_path(entry.file_name.data());
-  const std::string answers = package_path(answers_name(stem_of(entry.file_name.data())));
-  const std::string kept = deleted_file_path(stem, ".doc");
-  const std::string kept_answers = deleted_file_path(stem, ".ans");
+void undo_deletion(const PackageLocation& package, const std::string& stem,
+                   const RegisterEntry& entry) {
+  const std::string document = package_path(package, entry.file_name.data());
+  const std::string answers = package_path(package, answers_name(stem_of(entry.file_name.data())));
+  const std::string kept = deleted_file_path(package, stem, ".doc");
+  const std::string kept_answers = deleted_file_path(package, stem, ".ans");
   const OnDisk states[] = {on_disk(document), on_disk(answers), on_disk(kept),
                            on_disk(kept_answers)};
   if (std::find(std::begin(states), std::end(states), OnDisk::unknown) != std::end(states)) return;
@@ -223,7 +223,7 @@ void undo_deletion(const std::string& stem, const RegisterEntry& entry) {
   if (states[2] == OnDisk::regular && !move_without_replacing(kept, document)) return;
   sync_directory_of(document);
   sync_directory_of(kept);
-  drop(deleted_file_path(stem, deleting));
+  drop(deleted_file_path(package, stem, deleting));
 }
 
 std::optional<RegisterEntry> marker_entry(const std::string& path) {
@@ -236,14 +236,14 @@ std::optional<RegisterEntry> marker_entry(const std::string& path) {
 
 // Why the deleted document's files cannot be put back as they are: the
 // folder or a file of it is a link, or no plain file; empty when they can.
-std::string planted_refusal(std::string_view stem) {
+std::string planted_refusal(const PackageLocation& package, std::string_view stem) {
   const auto refused = [](const std::string& path, int error) {
     return path + ": " + read_refusal(error, REGISTER_FILE);
   };
-  if (const int e = folder_at(folder_path()); e != 0 && e != ENOENT)
-    return refused(folder_path(), e);
+  if (const int e = folder_at(deleted_folder_path(package)); e != 0 && e != ENOENT)
+    return refused(deleted_folder_path(package), e);
   for (const std::string_view ext : {".doc", ".ans", ".line"}) {
-    const std::string path = deleted_file_path(stem, ext);
+    const std::string path = deleted_file_path(package, stem, ext);
     if (const int e = plain_file_at(path); e != 0 && e != ENOENT) return refused(path, e);
   }
   return {};
@@ -251,8 +251,8 @@ std::string planted_refusal(std::string_view stem) {
 
 }  // namespace
 
-std::optional<RegisterEntry> kept_line(std::string_view stem) {
-  DosTextReader in(deleted_file_path(stem, ".line"), REGISTER_FILE);
+std::optional<RegisterEntry> kept_line(const PackageLocation& package, std::string_view stem) {
+  DosTextReader in(deleted_file_path(package, stem, ".line"), REGISTER_FILE);
   std::array<char, LIST_READ_BUFFER> piece{};
   if (!in.is_open() || in.read_line(piece.data(), LIST_READ_BUFFER) <= 0) return std::nullopt;
   RegisterEntry e;
@@ -266,12 +266,17 @@ OnDisk on_disk(const std::string& path) {
   return errno == ENOENT ? OnDisk::absent : OnDisk::unknown;
 }
 
-std::string deleted_file_path(std::string_view stem, std::string_view ext) {
-  return folder_path() + "/" + std::string(stem) + std::string(ext);
+std::string deleted_folder_path(const PackageLocation& package) {
+  return package.prefix(PackageFile::saved_document) + std::string(DELETED_FOLDER);
 }
 
-std::optional<std::string> ready_deleted_folder() {
-  const std::string folder = folder_path();
+std::string deleted_file_path(const PackageLocation& package, std::string_view stem,
+                              std::string_view ext) {
+  return deleted_folder_path(package) + "/" + std::string(stem) + std::string(ext);
+}
+
+std::optional<std::string> ready_deleted_folder(const PackageLocation& package) {
+  const std::string folder = deleted_folder_path(package);
   if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
     return reason_for(DELETED_FOLDER, {errno});
   struct stat st {};
@@ -285,17 +290,17 @@ std::optional<std::string> ready_deleted_folder() {
   return std::nullopt;
 }
 
-Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const RegisterEntry& entry,
+Kept keep_deleted(RegisterLock& lock, const PackageLocation& package, const RegisterEntry& entry,
                   std::string_view line, const std::string& document,
                   const Replacement* replacement) {
-  if (auto refused = ready_deleted_folder()) return {.stem = {}, .error = *refused};
+  if (auto refused = ready_deleted_folder(package)) return {.stem = {}, .error = *refused};
   const std::string stem = [&] {
     std::string s(stem_of(entry.file_name.data()));
-    while (stem_taken(s)) s = next_stem(s);
+    while (stem_taken(package, s)) s = next_stem(s);
     return s;
   }();
-  const std::string marker = deleted_file_path(stem, deleting);
-  const std::string replacing_marker = deleted_file_path(stem, replacing);
+  const std::string marker = deleted_file_path(package, stem, deleting);
+  const std::string replacing_marker = deleted_file_path(package, stem, replacing);
   const std::string folder = std::string(DELETED_FOLDER) + "/";
   // The replacement's marker first: a deletion marker of a replacement
   // never stands without it.
@@ -311,13 +316,13 @@ Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const Re
   };
   if (const WriteOutcome written = write_marker(marker, line); !written)
     return give_up(reason_for(folder, written));
-  const std::string answers = package_path(answers_name(stem_of(entry.file_name.data())));
+  const std::string answers = package_path(package, answers_name(stem_of(entry.file_name.data())));
   const OnDisk has_answers = on_disk(answers);
   Moves moves;
   WriteOutcome moved = has_answers == OnDisk::unknown ? WriteOutcome{errno} : WriteOutcome{};
-  if (moved) moved = moves.move(document, deleted_file_path(stem, ".doc"));
+  if (moved) moved = moves.move(document, deleted_file_path(package, stem, ".doc"));
   if (moved && has_answers == OnDisk::regular)
-    moved = moves.move(answers, deleted_file_path(stem, ".ans"));
+    moved = moves.move(answers, deleted_file_path(package, stem, ".ans"));
   if (!moved) {
     moves.undo();
     return give_up(reason_for(folder, moved));
@@ -329,7 +334,7 @@ Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const Re
       return give_up(std::move(*failed));
     }
   }
-  const Rewrite rewrite = rewrite_register(lock, register_path, entry);
+  const Rewrite rewrite = rewrite_register(lock, register_path(package), entry);
   // Once the replacement is made the deletion is only finished: a failed
   // rewrite leaves the markers for the next holder of the lock to finish.
   if (!rewrite && replacement != nullptr) {
@@ -343,45 +348,49 @@ Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const Re
   }
   moves.keep();
   // Should this fail, the next holder of the lock finishes it.
-  if (move_without_replacing(marker, deleted_file_path(stem, ".line"))) sync_directory_of(marker);
+  if (move_without_replacing(marker, deleted_file_path(package, stem, ".line")))
+    sync_directory_of(marker);
   if (replacement != nullptr) drop(replacing_marker);
   return {.stem = stem, .error = {}};
 }
 
-Restoration restore_deleted(std::string_view stem) {
-  const std::string register_path = file_path(PackageFile::register_file, REGISTER_NAME);
-  RegisterLock lock = lock_register(register_path, true);
+Restoration restore_deleted(const PackageLocation& package, std::string_view stem) {
+  const std::string register_file = register_path(package);
+  RegisterLock lock = lock_register(register_file, true);
   if (lock.fd() < 0) return {.error = reason_for(REGISTER_NAME, {errno})};
-  finish_interrupted_moves(lock, register_path);
-  if (std::string refused = planted_refusal(stem); !refused.empty()) return {.error = refused};
+  finish_interrupted_moves(lock, package);
+  if (std::string refused = planted_refusal(package, stem); !refused.empty())
+    return {.error = refused};
   const bool kept =
-      all_digits(stem) && on_disk(deleted_file_path(stem, ".line")) == OnDisk::regular;
-  const std::optional<RegisterEntry> line = kept ? kept_line(stem) : std::nullopt;
-  if (!line || on_disk(deleted_file_path(stem, ".doc")) != OnDisk::regular)
+      all_digits(stem) && on_disk(deleted_file_path(package, stem, ".line")) == OnDisk::regular;
+  const std::optional<RegisterEntry> line = kept ? kept_line(package, stem) : std::nullopt;
+  if (!line || on_disk(deleted_file_path(package, stem, ".doc")) != OnDisk::regular)
     return {.error = "no deleted document " + std::string(stem)};
   // The number it had is in its line; the folder's stem may differ when an
   // earlier deletion of that number was there first.
-  auto addition = RegisterAddition::begin(std::move(lock), register_path, document_number(*line));
+  auto addition = RegisterAddition::begin(std::move(lock), register_file, document_number(*line));
   if (!addition) return {.error = reason_for(REGISTER_NAME, {errno != 0 ? errno : EIO})};
   const std::string name = addition->file_name();
-  const std::string marker = deleted_file_path(stem, restoring);
+  const std::string marker = deleted_file_path(package, stem, restoring);
   if (const WriteOutcome written =
           write_marker(marker, name + " " + line->description.data() + "\r\n");
       !written)
     return {.error = reason_for(std::string(DELETED_FOLDER) + "/", written)};
-  const OnDisk has_answers = on_disk(deleted_file_path(stem, ".ans"));
+  const OnDisk has_answers = on_disk(deleted_file_path(package, stem, ".ans"));
   Moves moves;
   WriteOutcome moved = has_answers == OnDisk::unknown ? WriteOutcome{errno} : WriteOutcome{};
-  if (moved) moved = moves.move(deleted_file_path(stem, ".doc"), package_path(name));
+  if (moved)
+    moved = moves.move(deleted_file_path(package, stem, ".doc"), package_path(package, name));
   std::string failed_name = name;
   if (moved && has_answers == OnDisk::regular) {
     failed_name = answers_name(stem_of(name));
-    moved = moves.move(deleted_file_path(stem, ".ans"), package_path(failed_name));
+    moved =
+        moves.move(deleted_file_path(package, stem, ".ans"), package_path(package, failed_name));
   }
   if (!moved) {
     moves.undo();
     drop(marker);
-    return {.error = reason_for(package_path(failed_name), moved)};
+    return {.error = reason_for(package_path(package, failed_name), moved)};
   }
   moves.flush();
   if (const WriteOutcome appended = addition->append(line->description.data()); !appended) {
@@ -390,22 +399,22 @@ Restoration restore_deleted(std::string_view stem) {
     return {.error = "the register could not be written: " + appended.reason()};
   }
   moves.keep();
-  ::unlink(deleted_file_path(stem, ".line").c_str());
+  ::unlink(deleted_file_path(package, stem, ".line").c_str());
   drop(marker);
   return {.number = addition->number(), .had = document_number(*line).value_or(-1), .error = {}};
 }
 
-void finish_interrupted_moves(RegisterLock& lock, const std::string& register_path) {
-  for (const auto& [stem, deletion] : markers()) {
-    const std::string marker = deleted_file_path(stem, deletion ? deleting : restoring);
+void finish_interrupted_moves(RegisterLock& lock, const PackageLocation& package) {
+  for (const auto& [stem, deletion] : markers(package)) {
+    const std::string marker = deleted_file_path(package, stem, deletion ? deleting : restoring);
     const std::optional<RegisterEntry> entry = marker_entry(marker);
     if (!entry) continue;
     if (!deletion) {
-      finish_restore(lock, stem, *entry);
+      finish_restore(lock, package, stem, *entry);
       continue;
     }
     // A replacement is finished only once its save made its line.
-    const std::optional<std::string> replaced_by = replacement_of(stem);
+    const std::optional<std::string> replaced_by = replacement_of(package, stem);
     const std::optional<bool> saved =
         replaced_by
             ? register_has(
@@ -413,14 +422,14 @@ void finish_interrupted_moves(RegisterLock& lock, const std::string& register_pa
             : std::optional<bool>(true);
     if (!saved) continue;
     if (*saved) {
-      finish_deletion(lock, register_path, stem, *entry);
+      finish_deletion(lock, package, stem, *entry);
     } else {
-      undo_deletion(stem, *entry);
+      undo_deletion(package, stem, *entry);
     }
   }
   // A replacement's marker outlives its deletion's only by a crash.
-  for (const std::string& stem : stems_with(replacing)) {
-    if (on_disk(deleted_file_path(stem, deleting)) == OnDisk::absent)
-      drop(deleted_file_path(stem, replacing));
+  for (const std::string& stem : stems_with(package, replacing)) {
+    if (on_disk(deleted_file_path(package, stem, deleting)) == OnDisk::absent)
+      drop(deleted_file_path(package, stem, replacing));
   }
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "storage/package_location.h"
 #include "storage/register.h"
 
 // What a name is on disk; unknown when it cannot be looked at (then no
@@ -21,16 +22,19 @@
 enum class OnDisk { absent, regular, other, unknown };
 OnDisk on_disk(const std::string& path);
 
+// deleted (no '/' after it) in the package directory.
+std::string deleted_folder_path(const PackageLocation& package);
 // deleted/<stem><ext> in the package directory.
-std::string deleted_file_path(std::string_view stem, std::string_view ext);
+std::string deleted_file_path(const PackageLocation& package, std::string_view stem,
+                              std::string_view ext);
 
 // The first line of deleted/<stem>.line, as the register reader reads it.
-std::optional<RegisterEntry> kept_line(std::string_view stem);
+std::optional<RegisterEntry> kept_line(const PackageLocation& package, std::string_view stem);
 
 // Makes deleted/ when missing (with the group rule of a shared package
 // directory, which a folder of the user's own is given too); the reason,
 // for the user, when it is no folder or cannot be made.
-std::optional<std::string> ready_deleted_folder();
+std::optional<std::string> ready_deleted_folder(const PackageLocation& package);
 
 // A save that takes the place of the document being deleted: the name of
 // its document file, and the step that makes it (its register line
@@ -54,7 +58,7 @@ struct Kept {
   std::string stem;   // the stem it is kept under (what quillo restore takes); empty when refused
   std::string error;  // why not, for the user
 };
-Kept keep_deleted(RegisterLock& lock, const std::string& register_path, const RegisterEntry& entry,
+Kept keep_deleted(RegisterLock& lock, const PackageLocation& package, const RegisterEntry& entry,
                   std::string_view line, const std::string& document,
                   const Replacement* replacement = nullptr);
 
@@ -70,9 +74,9 @@ struct Restoration {
 // (by a line or a file); then the next the register hands out, its files
 // renamed to match. Nothing is ever overwritten: a file in the way stops
 // the restore, and whatever was moved goes back.
-Restoration restore_deleted(std::string_view stem);
+Restoration restore_deleted(const PackageLocation& package, std::string_view stem);
 
 // What a deletion or a restore cut off by a crash left: finished when its
 // document had been moved, undone when not. The caller holds the register
 // lock (a rewrite hands it over to the new register).
-void finish_interrupted_moves(RegisterLock& lock, const std::string& register_path);
+void finish_interrupted_moves(RegisterLock& lock, const PackageLocation& package);

@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "storage/file_read.h"
-#include "storage/startup.h"
 
 namespace {
 
@@ -24,8 +23,8 @@ constexpr std::string_view LOCK_START = ".draft.";
 constexpr std::size_t LOCK_LENGTH = LOCK_START.size() + 6;  // ".draft.XXXXXX"
 constexpr std::string_view BEING_MADE = ".new";             // before its lock is taken
 
-std::string folder() {
-  const std::string prefix = file_prefix(PackageFile::register_file);
+std::string folder(const PackageLocation& package) {
+  const std::string prefix = package.prefix(PackageFile::register_file);
   return prefix.empty() ? "./" : prefix;
 }
 
@@ -39,9 +38,9 @@ struct DirCloser {
   void operator()(DIR* d) const { ::closedir(d); }
 };
 
-std::vector<std::string> entries() {
+std::vector<std::string> entries(const std::string& dir) {
   std::vector<std::string> names;
-  std::unique_ptr<DIR, DirCloser> d(::opendir(folder().c_str()));
+  std::unique_ptr<DIR, DirCloser> d(::opendir(dir.c_str()));
   if (!d) return names;
   while (const dirent* e = ::readdir(d.get())) names.emplace_back(e->d_name);
   return names;
@@ -60,16 +59,17 @@ int held_if_left(const std::string& path) {
 }
 
 // The temporaries a write of a left draft's answers left (its program is gone).
-void clear_temporaries(const std::vector<std::string>& names, const std::string& answers_name) {
+void clear_temporaries(const std::string& dir, const std::vector<std::string>& names,
+                       const std::string& answers_name) {
   for (const std::string& name : names) {
-    if (is_temporary_of(name, answers_name)) ::unlink((folder() + name).c_str());
+    if (is_temporary_of(name, answers_name)) ::unlink((dir + name).c_str());
   }
 }
 
 }  // namespace
 
-std::optional<Draft> Draft::start() {
-  std::string made = folder() + std::string(LOCK_START) + "XXXXXX" + std::string(BEING_MADE);
+std::optional<Draft> Draft::start(const PackageLocation& package) {
+  std::string made = folder(package) + std::string(LOCK_START) + "XXXXXX" + std::string(BEING_MADE);
   const int fd = ::mkostemps(made.data(), static_cast<int>(BEING_MADE.size()), O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   // Locked before it takes a lock file's name: no one finds it unlocked.
@@ -117,18 +117,19 @@ void Draft::remove() {
   ::close(std::exchange(fd_, -1));
 }
 
-std::vector<Draft> Draft::left() {
+std::vector<Draft> Draft::left(const PackageLocation& package) {
   std::vector<Draft> found;
-  const std::vector<std::string> names = entries();
+  const std::string dir = folder(package);
+  const std::vector<std::string> names = entries(dir);
   for (const std::string& name : names) {
     const bool being_made = name.ends_with(BEING_MADE) && lock_name(std::string_view(name).substr(
                                                               0, name.size() - BEING_MADE.size()));
     if (!lock_name(name) && !being_made) continue;
-    const std::string path = folder() + name;
+    const std::string path = dir + name;
     const int fd = held_if_left(path);
     if (fd < 0) continue;
     Draft draft(fd, path);
-    clear_temporaries(names, name + ".ans");
+    clear_temporaries(dir, names, name + ".ans");
     struct stat st {};
     if (being_made || (::lstat(draft.answers_path().c_str(), &st) != 0 && errno == ENOENT)) {
       draft.remove();  // never written: nothing to offer

@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "storage/file_write.h"
+#include "storage/package_location.h"
 
 class Draft {
  public:
   // A new draft of this program (its lock file made and held, no answers
   // written yet); nullopt when the folder takes no file.
-  static std::optional<Draft> start();
+  static std::optional<Draft> start(const PackageLocation& package);
   Draft(Draft&& other) noexcept;
   Draft& operator=(Draft&& other) noexcept;
   Draft(const Draft&) = delete;
@@ -32,7 +33,7 @@ class Draft {
 
   // The drafts left behind, newest first, each held until taken over or
   // dropped; lock files left without answers are cleared away on the way.
-  static std::vector<Draft> left();
+  static std::vector<Draft> left(const PackageLocation& package);
   const std::string& bytes() const { return bytes_; }
   std::time_t written() const { return written_; }
 

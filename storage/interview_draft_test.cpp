@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "storage/leftovers.h"
-#include "storage/startup.h"
 #include "storage/test_dir.h"
 
 namespace {
@@ -18,11 +17,7 @@ namespace fs = std::filesystem;
 
 class DraftTest : public testing::Test {
  protected:
-  void SetUp() override {
-    install_dir = scratch_.prefix();
-    floppy_mode = false;
-    scratch_.write("rev_leg.sys", "0.doc Guide\r\n");
-  }
+  void SetUp() override { scratch_.write("rev_leg.sys", "0.doc Guide\r\n"); }
   std::vector<std::string> hidden() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(scratch_.root()))
@@ -30,31 +25,32 @@ class DraftTest : public testing::Test {
     return names;
   }
   TestDir scratch_;
+  const PackageLocation package_ = scratch_.package();
 };
 
 TEST_F(DraftTest, ALiveDraftIsNeverOfferedNorClearedAndAnEndedOneIsOfferedOnce) {
-  std::optional<Draft> live = Draft::start();
+  std::optional<Draft> live = Draft::start(package_);
   ASSERT_TRUE(live);
   ASSERT_TRUE(live->write("kind = lease.qst\n@1 = Ann\n"));
   ASSERT_TRUE(live->write("kind = lease.qst\n@1 = Ann Lee\n"));
-  remove_leftover_temporaries();  // another program's start
-  EXPECT_TRUE(Draft::left().empty());
+  remove_leftover_temporaries(package_);  // another program's start
+  EXPECT_TRUE(Draft::left(package_).empty());
   EXPECT_EQ(hidden().size(), 2u);  // its lock file and its answers
 
   live.reset();  // its program ends without removing it
-  std::vector<Draft> left = Draft::left();
+  std::vector<Draft> left = Draft::left(package_);
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].bytes(), "kind = lease.qst\n@1 = Ann Lee\n");
   EXPECT_GT(left[0].written(), 0);
-  EXPECT_TRUE(Draft::left().empty()) << "held by the one that took it";
+  EXPECT_TRUE(Draft::left(package_).empty()) << "held by the one that took it";
   left[0].remove();
   EXPECT_TRUE(hidden().empty());
 }
 
 TEST_F(DraftTest, ADraftThatNeverGotAnAnswerIsClearedAway) {
-  { std::optional<Draft> unused = Draft::start(); }
+  { std::optional<Draft> unused = Draft::start(package_); }
   EXPECT_EQ(hidden().size(), 1u);
-  EXPECT_TRUE(Draft::left().empty());
+  EXPECT_TRUE(Draft::left(package_).empty());
   EXPECT_TRUE(hidden().empty());
 }
 

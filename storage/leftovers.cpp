@@ -17,7 +17,6 @@
 #include "storage/file_write.h"
 #include "storage/register.h"
 #include "storage/register_lock.h"
-#include "storage/startup.h"
 
 namespace {
 
@@ -117,17 +116,17 @@ bool is_leftover_temporary(std::string_view entry) {
   return replaced_name(name) && is_temporary_of(entry, name);
 }
 
-void remove_leftover_temporaries() {
-  const std::string reg = file_path(PackageFile::register_file, REGISTER_NAME);
+void remove_leftover_temporaries(const PackageLocation& package) {
+  const std::string reg = register_path(package);
   bool can_change = false;
   RegisterLock lock = start_lock(reg, can_change);
   if (lock.fd() >= 0) {
-    if (can_change) finish_interrupted_moves(lock, reg);
-    const std::string documents = file_prefix(PackageFile::saved_document);
+    if (can_change) finish_interrupted_moves(lock, package);
     // The folders may coincide; each is cleared once.
     std::vector<std::string> folders;
-    for (std::string prefix : {file_prefix(PackageFile::register_file), documents,
-                               documents + std::string(DELETED_FOLDER) + "/", file_prefix(PackageFile::note_pad)}) {
+    for (std::string prefix :
+         {package.prefix(PackageFile::register_file), package.prefix(PackageFile::saved_document),
+          deleted_folder_path(package) + "/", package.prefix(PackageFile::note_pad)}) {
       if (std::find(folders.begin(), folders.end(), prefix) == folders.end()) folders.push_back(std::move(prefix));
     }
     const std::vector<std::string> named = named_files(lock.fd());

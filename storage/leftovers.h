@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "storage/package_location.h"
+
 // A directory entry's name that only a write of this package leaves behind.
 bool is_leftover_temporary(std::string_view entry);
 
@@ -16,4 +18,4 @@ bool is_leftover_temporary(std::string_view entry);
 // document's file (or answers) whose register line was written before the
 // crash is put in place instead: that save is finished. A deletion or a
 // restore that a crash cut off is finished or undone first.
-void remove_leftover_temporaries();
+void remove_leftover_temporaries(const PackageLocation& package);

@@ -11,7 +11,6 @@
 #include <set>
 #include <string>
 
-#include "storage/startup.h"
 #include "storage/test_dir.h"
 
 namespace {
@@ -34,8 +33,6 @@ TEST(LeftoverTemporary, OnlyThePackagesOwnPatterns) {
 class Leftovers : public ::testing::Test {
  protected:
   void SetUp() override {
-    install_dir = dir.prefix();
-    floppy_mode = false;
     dir.write("rev_leg.sys", "1.doc One\r\n");
     for (const char* name : {".rev_leg.sys.aaaaaa", ".note.pad.bbbbbb", ".3.doc.cccccc", "1.doc",
                              ".profile", "note.pad", ".lease.qst.dddddd"}) {
@@ -48,10 +45,11 @@ class Leftovers : public ::testing::Test {
     return all;
   }
   TestDir dir;
+  const PackageLocation package = dir.package();
 };
 
 TEST_F(Leftovers, ACrashesTemporariesGoAndNothingElse) {
-  remove_leftover_temporaries();
+  remove_leftover_temporaries(package);
   EXPECT_EQ(names(), (std::set<std::string>{"rev_leg.sys", "1.doc", ".profile", "note.pad",
                                             ".lease.qst.dddddd"}));
 }
@@ -61,7 +59,7 @@ TEST_F(Leftovers, ACrashesTemporariesGoAndNothingElse) {
 TEST_F(Leftovers, ASaveCutOffAfterItsLineIsFinished) {
   dir.write("rev_leg.sys", "1.doc One\r\n3.doc Three\r\n");
   dir.write(".3.ans.eeeeee", "answers");
-  remove_leftover_temporaries();
+  remove_leftover_temporaries(package);
   EXPECT_EQ(dir.read("3.doc"), "x");
   EXPECT_EQ(dir.read("3.ans"), "answers");
   EXPECT_EQ(names(), (std::set<std::string>{"rev_leg.sys", "1.doc", "3.doc", "3.ans", ".profile",
@@ -73,7 +71,7 @@ TEST_F(Leftovers, ASessionHoldingTheLockKeepsThem) {
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
   const pid_t pid = ::fork();  // flock is per open file: another process must try
   if (pid == 0) {
-    remove_leftover_temporaries();
+    remove_leftover_temporaries(package);
     ::_exit(0);
   }
   int status = 0;

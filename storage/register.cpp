@@ -231,6 +231,10 @@ std::optional<RegisterAddition> RegisterAddition::begin(RegisterLock lock, const
   return RegisterAddition(std::move(lock), number);
 }
 
+std::string register_path(const PackageLocation& package) {
+  return package.path(PackageFile::register_file, REGISTER_NAME);
+}
+
 std::optional<long> document_number(const RegisterEntry& entry) {
   const std::string_view name = entry.file_name.data();
   if (!name.ends_with(".doc")) return std::nullopt;

@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "storage/file_write.h"
+#include "storage/package_location.h"
 #include "storage/register_lock.h"
 
 inline constexpr int REGISTER_ENTRIES = 100;
 inline constexpr std::string_view REGISTER_NAME = "rev_leg.sys";
+
+// Where the register of that package lies.
+std::string register_path(const PackageLocation& package);
 
 struct RegisterEntry {
   std::array<char, 16> file_name{};    // at most 15 characters

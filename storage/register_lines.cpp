@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <array>
 
-#include "storage/startup.h"
-
-std::optional<std::string> document_path(const RegisterEntry& entry) {
+std::optional<std::string> document_path(const PackageLocation& package,
+                                         const RegisterEntry& entry) {
   const std::string_view name(entry.file_name.data());
   if (!plain_file_name(name)) return std::nullopt;
-  return file_path(PackageFile::saved_document, name);
+  return package.path(PackageFile::saved_document, name);
 }
 
 bool deletable_document_name(std::string_view name) {

@@ -11,7 +11,8 @@
 
 // The document's path in the package directory; nullopt when the register
 // line's file name is not a plain file name (empty, ".", "..", or with '/').
-std::optional<std::string> document_path(const RegisterEntry& entry);
+std::optional<std::string> document_path(const PackageLocation& package,
+                                         const RegisterEntry& entry);
 
 // A name a deletion may move: digits, then ".doc", and a number other than 0
 // (the guide that comes with the package). Anything else a register line

@@ -14,7 +14,6 @@
 #include "storage/file_write.h"
 #include "storage/register.h"
 #include "storage/register_lines.h"
-#include "storage/startup.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ std::string answers_name(const std::string& document_name) {
 // temporary files, which the next start puts in place (see leftovers).
 class SavedFiles {
  public:
-  SavedFiles() = default;
+  explicit SavedFiles(const PackageLocation& package) : package_(package) {}
   SavedFiles(const SavedFiles&) = delete;
   SavedFiles& operator=(const SavedFiles&) = delete;
   ~SavedFiles() {
@@ -39,7 +38,7 @@ class SavedFiles {
   }
   // Writes bytes for name; on failure the reason for the user.
   std::optional<std::string> prepare(const std::string& name, std::string_view bytes) {
-    File f{.name = name, .path = file_path(PackageFile::saved_document, name), .temp = {}};
+    File f{.name = name, .path = package_.path(PackageFile::saved_document, name), .temp = {}};
     const WriteOutcome outcome = write_temporary(f.path, bytes, kept_permissions(f.path), f.temp);
     if (!outcome) return name + ": " + outcome.reason() + ".";
     files_.push_back(std::move(f));
@@ -65,6 +64,7 @@ class SavedFiles {
     std::string temp;
     bool placed = false;
   };
+  const PackageLocation& package_;
   std::vector<File> files_;
   bool kept_ = false;
 };
@@ -85,8 +85,6 @@ bool description_acceptable(std::string_view description) {
 }
 
 namespace {
-
-std::string register_path() { return file_path(PackageFile::register_file, REGISTER_NAME); }
 
 std::optional<std::string> prepare(SavedFiles& files, const std::string& name,
                                    const LineTable& document,
@@ -116,8 +114,8 @@ struct Refusal {
   std::string reason;
   bool unreadable = false;
 };
-Refusal replace_refusal(RegisterLock& lock, const RegisterEntry& replaced, std::string& line,
-                        std::string& path) {
+Refusal replace_refusal(RegisterLock& lock, const PackageLocation& package,
+                        const RegisterEntry& replaced, std::string& line, std::string& path) {
   const auto entries = locked_entries(lock);
   const auto text = locked_text(lock);
   if (!entries || !text)
@@ -126,7 +124,7 @@ Refusal replace_refusal(RegisterLock& lock, const RegisterEntry& replaced, std::
   const bool listed = std::any_of(entries->begin() + (entries->empty() ? 0 : 1), entries->end(),
                                   [&](const RegisterEntry& e) { return same_entry(e, replaced); });
   if (!listed) return {.reason = "it is no longer in the list", .unreadable = false};
-  const auto document = document_path(replaced);
+  const auto document = document_path(package, replaced);
   const OnDisk file = document ? on_disk(*document) : OnDisk::other;
   if (file == OnDisk::unknown)
     return {.reason = std::string(name) + ": " + WriteOutcome{errno}.reason(), .unreadable = true};
@@ -140,16 +138,17 @@ Refusal replace_refusal(RegisterLock& lock, const RegisterEntry& replaced, std::
 
 }  // namespace
 
-SaveResult write_saved_document(const LineTable& document, std::string_view description,
+SaveResult write_saved_document(const PackageLocation& package, const LineTable& document,
+                                std::string_view description,
                                 std::optional<std::string_view> answers) {
   SaveResult result;
-  auto addition = RegisterAddition::begin(register_path());
+  auto addition = RegisterAddition::begin(register_path(package));
   if (!addition) {
     result.failure = "rev_leg.sys: " + WriteOutcome{errno}.reason() + ".";
     return result;
   }
   result.file_name = addition->file_name();
-  SavedFiles files;
+  SavedFiles files(package);
   if (auto failure = prepare(files, result.file_name, document, answers)) {
     result.failure = *failure;
   } else if (auto failure = commit(*addition, files, description)) {
@@ -160,28 +159,30 @@ SaveResult write_saved_document(const LineTable& document, std::string_view desc
   return result;
 }
 
-SaveResult write_replacing_document(const LineTable& document, std::string_view description,
-                                    std::string_view answers, const RegisterEntry& replaced) {
+SaveResult write_replacing_document(const PackageLocation& package, const LineTable& document,
+                                    std::string_view description, std::string_view answers,
+                                    const RegisterEntry& replaced) {
   SaveResult result;
   // A move a crash cut off is finished before the number is chosen.
-  auto addition = [] {
-    RegisterLock lock = lock_register(register_path(), true);
-    if (lock.fd() >= 0) finish_interrupted_moves(lock, register_path());
-    return lock.fd() < 0 ? std::nullopt : RegisterAddition::begin(std::move(lock), register_path());
+  auto addition = [&] {
+    RegisterLock lock = lock_register(register_path(package), true);
+    if (lock.fd() >= 0) finish_interrupted_moves(lock, package);
+    return lock.fd() < 0 ? std::nullopt
+                         : RegisterAddition::begin(std::move(lock), register_path(package));
   }();
   if (!addition) {
     result.failure = "rev_leg.sys: " + WriteOutcome{errno != 0 ? errno : EIO}.reason() + ".";
     return result;
   }
   result.file_name = addition->file_name();
-  SavedFiles files;
+  SavedFiles files(package);
   if (auto failure = prepare(files, result.file_name, document, answers)) {
     result.failure = *failure;
     return result;
   }
   std::string line;
   std::string path;
-  const Refusal refusal = replace_refusal(addition->lock(), replaced, line, path);
+  const Refusal refusal = replace_refusal(addition->lock(), package, replaced, line, path);
   if (refusal.unreadable) {
     result.failure = refusal.reason + ".";
     return result;
@@ -198,7 +199,7 @@ SaveResult write_replacing_document(const LineTable& document, std::string_view 
                                   result.saved = !failure;
                                   return failure;
                                 }};
-  Kept kept = keep_deleted(addition->lock(), register_path(), replaced, line, path, &replacement);
+  Kept kept = keep_deleted(addition->lock(), package, replaced, line, path, &replacement);
   result.kept_as = kept.stem;
   if (!result.saved) {
     result.failure = kept.error;

@@ -31,7 +31,8 @@ struct SaveResult {
 // given, then appends "n.doc <description>" to the register. All or
 // nothing: when any step fails the register is as it was and neither file
 // of this number is left.
-SaveResult write_saved_document(const LineTable& document, std::string_view description,
+SaveResult write_saved_document(const PackageLocation& package, const LineTable& document,
+                                std::string_view description,
                                 std::optional<std::string_view> answers = std::nullopt);
 
 // The same save taking the place of `replaced`, whose line and files leave
@@ -39,5 +40,6 @@ SaveResult write_saved_document(const LineTable& document, std::string_view desc
 // new document is saved and the old one kept in deleted/, or neither
 // happens. When the old one cannot go (its line is gone already, its file
 // is none of a saved document's) the new one is saved beside it.
-SaveResult write_replacing_document(const LineTable& document, std::string_view description,
-                                    std::string_view answers, const RegisterEntry& replaced);
+SaveResult write_replacing_document(const PackageLocation& package, const LineTable& document,
+                                    std::string_view description, std::string_view answers,
+                                    const RegisterEntry& replaced);

@@ -14,21 +14,15 @@
 
 #include "storage/deleted_folder.h"
 #include "storage/register.h"
-#include "storage/startup.h"
 #include "storage/test_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A package directory of its own for each test, made the install directory.
+// A package directory of its own for each test.
 class SaveFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    install_dir = scratch_.prefix();
-    floppy_mode = false;
-  }
-
   void write(const std::string& name, const std::string& bytes) { scratch_.write(name, bytes); }
   std::string read(const std::string& name) { return scratch_.read(name); }
   // A document of the given lines, packed as the loader packs them.
@@ -44,6 +38,7 @@ class SaveFileTest : public testing::Test {
   }
 
   TestDir scratch_;
+  const PackageLocation package_ = scratch_.package();
   const fs::path dir_ = scratch_.root();
   LineTable document_;
 };
@@ -60,13 +55,13 @@ TEST(DescriptionAcceptable, NeedsAnAsciiLetterOrDigit) {
 TEST_F(SaveFileTest, WritesTheDocumentThenNumbersItAfterTheLastLine) {
   write("rev_leg.sys", "0.doc How to use saved documents\r\n1.doc First\r\n");
   make_document({"PROMISSORY NOTE", "", "I promise to pay.  "});
-  const SaveResult first = write_saved_document(document_, "Note for Bob, 2.5%");
+  const SaveResult first = write_saved_document(package_, document_, "Note for Bob, 2.5%");
   ASSERT_TRUE(first.saved) << first.failure;
   EXPECT_EQ(first.file_name, "2.doc");
   EXPECT_EQ(read("2.doc"), "PROMISSORY NOTE\r\n\r\nI promise to pay.  \r\n");
 
   make_document({"second"});
-  const SaveResult second = write_saved_document(document_, "Second one");
+  const SaveResult second = write_saved_document(package_, document_, "Second one");
   ASSERT_TRUE(second.saved) << second.failure;
   EXPECT_EQ(read("3.doc"), "second\r\n");
   EXPECT_EQ(read("rev_leg.sys"),
@@ -77,7 +72,7 @@ TEST_F(SaveFileTest, WritesTheDocumentThenNumbersItAfterTheLastLine) {
 TEST_F(SaveFileTest, ARegisterThatCannotBeOpenedSavesNothing) {
   fs::create_directory(dir_ / "rev_leg.sys");
   make_document({"text"});
-  const SaveResult result = write_saved_document(document_, "Lost");
+  const SaveResult result = write_saved_document(package_, document_, "Lost");
   EXPECT_FALSE(result.saved);
   EXPECT_EQ(result.failure, "rev_leg.sys: a folder has that name.");
   EXPECT_FALSE(fs::exists(dir_ / "1.doc"));
@@ -89,7 +84,7 @@ TEST_F(SaveFileTest, ARegisterThatIsALinkIsNotAppendedTo) {
   const std::string victim = outside.write("victim", "theirs\r\n");
   fs::create_symlink(victim, dir_ / "rev_leg.sys");
   make_document({"text"});
-  const SaveResult result = write_saved_document(document_, "Lost");
+  const SaveResult result = write_saved_document(package_, document_, "Lost");
   EXPECT_EQ(result.failure, "rev_leg.sys: it is a symbolic link.");
   EXPECT_EQ(outside.read("victim"), "theirs\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "1.doc"));
@@ -135,7 +130,7 @@ TEST_F(SaveFileTest, NoRoomLeavesTheRegisterAsItWasAndNoFileOfTheNumber) {
     SaveResult result;
     {
       const FileSizeLimit limit(c.limit);
-      result = write_saved_document(document_, "Lost", std::string(300, 'a'));
+      result = write_saved_document(package_, document_, "Lost", std::string(300, 'a'));
     }
     EXPECT_FALSE(result.saved);
     EXPECT_FALSE(result.failure.empty());
@@ -149,10 +144,11 @@ TEST_F(SaveFileTest, NoRoomLeavesTheRegisterAsItWasAndNoFileOfTheNumber) {
 TEST_F(SaveFileTest, AnswersLieBesideTheDocument) {
   write("rev_leg.sys", "0.doc Guide\r\n");
   make_document({"text"});
-  ASSERT_TRUE(write_saved_document(document_, "With answers", "kind = lease.qst\n").saved);
+  ASSERT_TRUE(
+      write_saved_document(package_, document_, "With answers", "kind = lease.qst\n").saved);
   EXPECT_EQ(read("1.doc"), "text\r\n");
   EXPECT_EQ(read("1.ans"), "kind = lease.qst\n");
-  ASSERT_TRUE(write_saved_document(document_, "Without").saved);
+  ASSERT_TRUE(write_saved_document(package_, document_, "Without").saved);
   EXPECT_FALSE(fs::exists(dir_ / "2.ans"));
 }
 
@@ -188,7 +184,7 @@ TEST_F(SaveFileTest, NothingOfTheNextNumberOnDiskIsReplaced) {
     };
     const auto before = planted();
     make_document({"text"});
-    const SaveResult saved = write_saved_document(document_, "Saved", "answers\n");
+    const SaveResult saved = write_saved_document(package_, document_, "Saved", "answers\n");
     ASSERT_TRUE(saved.saved) << saved.failure;
     EXPECT_EQ(read("2.doc"), "text\r\n");
     EXPECT_EQ(read("2.ans"), "answers\n");
@@ -204,7 +200,6 @@ TEST_F(SaveFileTest, NothingOfTheNextNumberOnDiskIsReplaced) {
 class SaveReplacing : public SaveFileTest {
  protected:
   void SetUp() override {
-    SaveFileTest::SetUp();
     write("rev_leg.sys", "0.doc Guide\r\n1.doc  Old lease\r\n2.doc Other\r\n");
     write("1.doc", "old\r\n");
     write("1.ans", "kind = lease.qst\n");
@@ -214,9 +209,8 @@ class SaveReplacing : public SaveFileTest {
   bool exists(const std::string& name) { return fs::exists(dir_ / name); }
   static RegisterEntry entry(const char* line) { return register_entry_of(line); }
   void finish() {
-    const std::string path = file_path(PackageFile::register_file, REGISTER_NAME);
-    RegisterLock lock = lock_register(path, false);
-    finish_interrupted_moves(lock, path);
+    RegisterLock lock = lock_register(register_path(package_), false);
+    finish_interrupted_moves(lock, package_);
   }
   // The old document kept in deleted/ as Alt-D keeps it, and no marker.
   void expect_old_deleted() {
@@ -232,8 +226,8 @@ class SaveReplacing : public SaveFileTest {
 };
 
 TEST_F(SaveReplacing, TheNewDocumentTakesANewNumberAndTheOldOneGoesToDeleted) {
-  const SaveResult saved = write_replacing_document(document_, "Old lease (edited)", "kind = x\n",
-                                                    entry("1.doc  Old lease"));
+  const SaveResult saved = write_replacing_document(package_, document_, "Old lease (edited)",
+                                                    "kind = x\n", entry("1.doc  Old lease"));
   ASSERT_TRUE(saved.saved) << saved.failure;
   EXPECT_EQ(saved.file_name, "3.doc");
   EXPECT_EQ(saved.kept_as, "1");
@@ -242,7 +236,7 @@ TEST_F(SaveReplacing, TheNewDocumentTakesANewNumberAndTheOldOneGoesToDeleted) {
   EXPECT_EQ(read("3.doc"), "new\r\n");
   EXPECT_EQ(read("3.ans"), "kind = x\n");
   expect_old_deleted();
-  const Restoration back = restore_deleted("1");
+  const Restoration back = restore_deleted(package_, "1");
   EXPECT_EQ(back.number, 1) << back.error;
   EXPECT_EQ(read("1.doc"), "old\r\n");
 }
@@ -253,7 +247,8 @@ TEST_F(SaveReplacing, WhatCannotBeDeletedStaysAndTheNewOneIsSavedBeside) {
   for (const char* line : {"1.doc  Another description", "0.doc Guide"}) {
     SCOPED_TRACE(line);
     const std::string before = read("rev_leg.sys");
-    const SaveResult saved = write_replacing_document(document_, "New", "a\n", entry(line));
+    const SaveResult saved =
+        write_replacing_document(package_, document_, "New", "a\n", entry(line));
     ASSERT_TRUE(saved.saved) << saved.failure;
     EXPECT_EQ(saved.kept_as, "");
     EXPECT_NE(saved.not_replaced, "");

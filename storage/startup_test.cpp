@@ -8,8 +8,8 @@
 
 namespace {
 
-// Each test sets QUILLO as it needs; the caller's value and the process-wide
-// start-up values are put back afterwards.
+// Each test sets QUILLO as it needs; the caller's value is put back
+// afterwards.
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -17,10 +17,8 @@ class StartupTest : public ::testing::Test {
   }
   void TearDown() override {
     if (saved_) setenv("QUILLO", saved_->c_str(), 1);
-    else unsetenv("QUILLO");
-    install_dir.clear();
-    floppy_mode = false;
-    subtitle.clear();
+    else
+      unsetenv("QUILLO");
   }
   static void set_quillo(const char* value) {
     if (value) setenv("QUILLO", value, 1);
@@ -33,7 +31,7 @@ class StartupTest : public ::testing::Test {
 
 struct QuilloCase {
   const char* value;  // nullptr: not set
-  const char* install_dir;
+  const char* dir;
   bool marker;
 };
 
@@ -53,11 +51,10 @@ TEST_F(StartupTest, QuilloGivesTheInstallDirectoryAndTheMarker) {
   for (const auto& c : cases) {
     for (bool keep : {true, false}) {
       set_quillo(c.value);
-      floppy_mode = !keep;  // must be overwritten either way
-      read_quillo(keep);
+      const PackageLocation package = read_quillo(keep);
       const std::string shown = c.value ? c.value : "(unset)";
-      EXPECT_EQ(install_dir, c.install_dir) << shown;
-      EXPECT_EQ(floppy_mode, c.marker && keep) << shown << " keep=" << keep;
+      EXPECT_EQ(package.dir, c.dir) << shown;
+      EXPECT_EQ(package.two_diskette, c.marker && keep) << shown << " keep=" << keep;
     }
   }
 }
@@ -65,21 +62,19 @@ TEST_F(StartupTest, QuilloGivesTheInstallDirectoryAndTheMarker) {
 TEST_F(StartupTest, LongQuilloIsAcceptedWhole) {
   const std::string longer(200, 'q');
   set_quillo(("/" + longer).c_str());
-  read_quillo(true);
-  EXPECT_EQ(install_dir, "/" + longer + "/");
+  EXPECT_EQ(read_quillo(true).dir, "/" + longer + "/");
 }
 
 TEST_F(StartupTest, EveryFileTakesTheInstallDirectoryWithoutTheMarker) {
   set_quillo("/opt/quillo");
-  read_quillo(true);
+  const PackageLocation package = read_quillo(true);
   for (auto kind : {PackageFile::catalogue, PackageFile::questionnaire, PackageFile::information,
                     PackageFile::template_part, PackageFile::register_file,
                     PackageFile::saved_document, PackageFile::note_pad, PackageFile::program}) {
-    EXPECT_EQ(file_path(kind, "x.y"), "/opt/quillo/x.y");
+    EXPECT_EQ(package.path(kind, "x.y"), "/opt/quillo/x.y");
   }
   set_quillo(nullptr);
-  read_quillo(true);
-  EXPECT_EQ(file_path(PackageFile::program, "pre_qlo"), "pre_qlo");
+  EXPECT_EQ(read_quillo(true).path(PackageFile::program, "pre_qlo"), "pre_qlo");
 }
 
 TEST_F(StartupTest, TwoDisketteModeSplitsTheFilesOverTheDrives) {
@@ -99,49 +94,15 @@ TEST_F(StartupTest, TwoDisketteModeSplitsTheFilesOverTheDrives) {
       {PackageFile::program, "rev_qlo", "/mnt/a/quillo/rev_qlo"},
   };
   set_quillo("/media/usb/quillo2/");
-  read_quillo(true);
-  ASSERT_TRUE(floppy_mode);
-  for (const auto& c : cases) EXPECT_EQ(file_path(c.kind, c.name), c.path);
+  const PackageLocation split = read_quillo(true);
+  ASSERT_TRUE(split.two_diskette);
+  for (const auto& c : cases) EXPECT_EQ(split.path(c.kind, c.name), c.path);
 
   // The review program keeps no mode: the fixed-up value serves every file.
-  read_quillo(false);
+  const PackageLocation one = read_quillo(false);
   for (const auto& c : cases) {
-    EXPECT_EQ(file_path(c.kind, c.name), std::string("/media/usb/quillo/") + c.name);
+    EXPECT_EQ(one.path(c.kind, c.name), std::string("/media/usb/quillo/") + c.name);
   }
-}
-
-TEST_F(StartupTest, SubtitleComesFromExactlyOneArgument) {
-  struct Case {
-    std::vector<std::string> args;
-    const char* subtitle;
-  };
-  const Case cases[] = {
-      {{"pre_qlo", "Sales@Contract"}, "Sales Contract"},
-      {{"pre_qlo", "@@a@"}, "  a "},
-      {{"pre_qlo", ""}, ""},
-      {{"pre_qlo"}, ""},
-      {{"pre_qlo", "Sales", "Contract"}, ""},
-  };
-  for (const auto& c : cases) {
-    std::vector<char*> argv;
-    auto args = c.args;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    subtitle = "left over";
-    take_subtitle(static_cast<int>(args.size()), argv.data());
-    EXPECT_EQ(subtitle, c.subtitle) << args.size() << " arguments";
-  }
-}
-
-TEST_F(StartupTest, EncodedSubtitleTravelsAsOneArgumentAndComesBack) {
-  EXPECT_EQ(encode_subtitle(""), "");
-  EXPECT_EQ(encode_subtitle("Last Will  and Testament"), "Last@Will@@and@Testament");
-
-  std::string encoded = encode_subtitle("Lease of a Flat");
-  std::string program = "rev_qlo";
-  char* argv[] = {program.data(), encoded.data(), nullptr};
-  take_subtitle(2, argv);
-  EXPECT_EQ(subtitle, "Lease of a Flat");
 }
 
 }  // namespace

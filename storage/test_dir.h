@@ -19,6 +19,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "storage/package_location.h"
+
 // All the bytes of a file; empty when it cannot be read.
 inline std::string file_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -67,8 +69,10 @@ class TestDir {
   TestDir& operator=(const TestDir&) = delete;
 
   const std::filesystem::path& root() const { return path_; }
-  // The directory with a trailing '/', as install_dir is.
+  // The directory with a trailing '/', as a package location's is.
   std::string prefix() const { return path_.string() + "/"; }
+  // The package whose files lie in this directory.
+  PackageLocation package() const { return {.dir = prefix()}; }
   std::string path(std::string_view name) const { return prefix() + std::string(name); }
 
   std::string write(std::string_view name, std::string_view bytes) const {

@@ -14,7 +14,6 @@
 #include "engine/interview.h"
 #include "engine/scripted_dialogs.h"
 #include "storage/line_file.h"
-#include "storage/startup.h"
 #include "storage/test_dir.h"
 
 namespace {
@@ -87,7 +86,6 @@ BENCHMARK(BM_Interview50);
 // Eight times a part of 60 lines with two answers in each: about 62,000
 // bytes, the text area nearly full.
 std::unique_ptr<InterviewTables> full_document_tables() {
-  install_dir = bench_dir();
   std::string part;
   for (int i = 0; i < 60; ++i) {
     part += "The party @1 shall pay the sum of !2 dollars (@2) on the first day of each month\r\n";
@@ -111,9 +109,10 @@ template <typename Assemble>
 void full_document(benchmark::State& state, Assemble assemble) {
   const auto tables = full_document_tables();
   auto doc = std::make_unique<LineTable>();
-  std::size_t merged = merge_document(*tables, *doc);
+  const PackageLocation package{.dir = bench_dir()};
+  std::size_t merged = merge_document(package, *tables, *doc);
   for (auto _ : state) {
-    assemble(*tables, *doc);
+    assemble(package, *tables, *doc);
     benchmark::DoNotOptimize(doc->count);
   }
   state.counters["merged_bytes"] = static_cast<double>(merged);
@@ -122,14 +121,18 @@ void full_document(benchmark::State& state, Assemble assemble) {
 }
 
 void BM_MergeWrapFullDocument(benchmark::State& state) {
-  full_document(state, [](const InterviewTables& t, LineTable& d) { assemble_document(t, d); });
+  full_document(state, [](const PackageLocation& p, const InterviewTables& t, LineTable& d) {
+    assemble_document(p, t, d);
+  });
 }
 BENCHMARK(BM_MergeWrapFullDocument);
 
 // The same with the source of every line kept, as the viewers' W needs.
 void BM_MergeWrapFullDocumentWithSources(benchmark::State& state) {
   LineSources sources;
-  full_document(state, [&](const InterviewTables& t, LineTable& d) { assemble_document(t, d, sources); });
+  full_document(state, [&](const PackageLocation& p, const InterviewTables& t, LineTable& d) {
+    assemble_document(p, t, d, sources);
+  });
 }
 BENCHMARK(BM_MergeWrapFullDocumentWithSources);
 

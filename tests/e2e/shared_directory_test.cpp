@@ -11,7 +11,6 @@
 
 #include "storage/deleted_folder.h"
 #include "storage/save_file.h"
-#include "storage/startup.h"
 #include "storage/test_dir.h"
 #include "tests/e2e/rev_qlo_fixture.h"
 
@@ -36,13 +35,13 @@ TEST_F(RevQlo, AnotherMemberOfTheGroupDeletesAndTheFirstRestores) {
     ASSERT_EQ(::chown((dir.path() + "/" + name).c_str(), ann, office), 0);
     fs::permissions(dir.path() + "/" + name, fs::perms(0664));
   }
-  install_dir = dir.path() + "/";
-  ASSERT_TRUE(as_member_of(office, ann, [] {
+  const PackageLocation package = PackageLocation::directory(dir.path());
+  ASSERT_TRUE(as_member_of(office, ann, [&] {
     static LineTable document;
     std::string("ANN'S NOTE").copy(document.text.data(), 10);
     document.line[0] = document.text.data();
     document.count = 1;
-    return write_saved_document(document, "Ann's note", "kind = promnote.qst\n").saved;
+    return write_saved_document(package, document, "Ann's note", "kind = promnote.qst\n").saved;
   }));
 
   harness::Options as_bob = options();
@@ -61,7 +60,7 @@ TEST_F(RevQlo, AnotherMemberOfTheGroupDeletesAndTheFirstRestores) {
   ASSERT_EQ(::stat((dir.path() + "/deleted").c_str(), &folder), 0);
   EXPECT_EQ(folder.st_gid, office);
   EXPECT_EQ(folder.st_mode & 02070, 02070u) << "the group may write to the folder Bob made";
-  ASSERT_TRUE(as_member_of(office, ann, [] { return restore_deleted("1").number == 1; }));
+  ASSERT_TRUE(as_member_of(office, ann, [&] { return restore_deleted(package, "1").number == 1; }));
   EXPECT_EQ(dir.read("1.doc"), "ANN'S NOTE\r\n");
   EXPECT_EQ(dir.read("1.ans"), "kind = promnote.qst\n");
 }

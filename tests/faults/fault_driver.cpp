@@ -39,36 +39,36 @@ void make_document() {
   document.line[2] = text + 13;
 }
 
-bool save() {
+bool save(const PackageLocation& package) {
   make_document();
-  return write_saved_document(document, "Saved", "kind = x.qst\n").saved;
+  return write_saved_document(package, document, "Saved", "kind = x.qst\n").saved;
 }
 
 // Only a save that replaced succeeds.
-bool replace() {
+bool replace(const PackageLocation& package) {
   make_document();
-  const SaveResult saved =
-      write_replacing_document(document, "Saved", "kind = x.qst\n", register_entry_of("2.doc Two"));
+  const SaveResult saved = write_replacing_document(package, document, "Saved", "kind = x.qst\n",
+                                                    register_entry_of("2.doc Two"));
   return saved.saved && !saved.kept_as.empty();
 }
 
-bool delete_entry() {
-  return load_register(file_path(PackageFile::register_file, REGISTER_NAME), reg) &&
-         delete_saved_document(reg, 2).result == Deletion::deleted;
+bool delete_entry(const PackageLocation& package) {
+  return load_register(register_path(package), reg) &&
+         delete_saved_document(package, reg, 2).result == Deletion::deleted;
 }
 
 // As the note pad's write-back does it: under the register's lock.
-bool write_pad() {
-  const std::string path = file_path(PackageFile::note_pad, "note.pad");
+bool write_pad(const PackageLocation& package) {
+  const std::string path = package.path(PackageFile::note_pad, "note.pad");
   const NotePadOrigin origin{.disk = read_note_pad(path), .pad = origin.disk.value_or("")};
-  const RegisterLock lock(file_path(PackageFile::register_file, REGISTER_NAME), O_RDONLY);
+  const RegisterLock lock(register_path(package), O_RDONLY);
   return static_cast<bool>(write_back_note_pad(path, "new notes\r\n", origin).outcome);
 }
 
 // As pre_qlo continues an interview: the draft taken over, then written
 // again (and kept, its program going on).
-bool continue_draft() {
-  std::vector<Draft> left = Draft::left();
+bool continue_draft(const PackageLocation& package) {
+  std::vector<Draft> left = Draft::left(package);
   return left.size() == 1 && static_cast<bool>(left[0].write("kind = lease.qst\n@1 = New\n"));
 }
 
@@ -78,19 +78,19 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const std::string_view op = argv[1];
   if (op == "none") return 0;
-  read_quillo(false);
-  remove_leftover_temporaries();
+  const PackageLocation package = read_quillo(false);
+  remove_leftover_temporaries(package);
   if (op == "start") return 0;
-  if (op == "save") return save() ? 0 : 1;
-  if (op == "replace") return replace() ? 0 : 1;
-  if (op == "delete") return delete_entry() ? 0 : 1;
-  if (op == "pad") return write_pad() ? 0 : 1;
-  if (op == "draft") return continue_draft() ? 0 : 1;
+  if (op == "save") return save(package) ? 0 : 1;
+  if (op == "replace") return replace(package) ? 0 : 1;
+  if (op == "delete") return delete_entry(package) ? 0 : 1;
+  if (op == "pad") return write_pad(package) ? 0 : 1;
+  if (op == "draft") return continue_draft(package) ? 0 : 1;
   if (op == "drafts") {
-    for (const Draft& d : Draft::left()) std::fputs(d.bytes().c_str(), stdout);
+    for (const Draft& d : Draft::left(package)) std::fputs(d.bytes().c_str(), stdout);
     return 0;
   }
-  if (op == "restore") return restore_deleted("5").number == 5 ? 0 : 1;
+  if (op == "restore") return restore_deleted(package, "5").number == 5 ? 0 : 1;
   std::fprintf(stderr, "fault_driver: unknown operation %s\n", argv[1]);
   return 2;
 }

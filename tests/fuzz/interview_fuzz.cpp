@@ -13,8 +13,8 @@
 #include "engine/interview.h"
 #include "engine/interview_replay.h"
 #include "engine/scripted_dialogs.h"
-#include "storage/startup.h"
 #include "fuzz_files.h"
+#include "storage/package_location.h"
 
 namespace {
 
@@ -118,8 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static InterviewTables tables;
   static LineTable document;
   FuzzedDataProvider in(data, size);
-  install_dir = fuzz_dir();
-  floppy_mode = false;
+  const PackageLocation package{.dir = fuzz_dir()};
   load_lines(fuzz_file("q.txt", in.ConsumeRandomLengthString(4096)), questionnaire, AUTHORED_FILE);
   for (int part = 0; part < 4; ++part) {
     fuzz_file(std::to_string(part) + ".arm", in.ConsumeRandomLengthString(4096));
@@ -130,11 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_tables(tables);
   check_origins(tables, questionnaire.count);
   if (tables.interview_active == 1) {
-    assemble_document(tables, document);
+    assemble_document(package, tables, document);
     check_document(document);
     static LineTable traced;
     LineSources sources;
-    assemble_document(tables, traced, sources);
+    assemble_document(package, tables, traced, sources);
     check_sources(tables, document, traced, sources);
     explain_document(questionnaire, tables, traced, sources);
     static InterviewTables again;

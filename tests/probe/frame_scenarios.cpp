@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "program_screen/legends.h"
 #include "program_screen/screen_frame.h"
-#include "storage/startup.h"
+#include "program_screen/subtitle.h"
 #include "tests/probe/scenarios.h"
 #include "toolkit/input.h"
 
@@ -44,11 +45,12 @@ int close_screen() {
 // title_band [SUBTITLE]: the band with the subtitle given as it arrives on a
 // program's command line ('@' for blanks), and an empty legend bar.
 int title_band(std::span<char*> args) {
+  std::string subtitle;
   if (!args.empty()) {
     std::array<char*, 3> argv{const_cast<char*>("quillo_probe"), args[0], nullptr};
-    take_subtitle(2, argv.data());
+    subtitle = subtitle_argument(2, argv.data());
   }
-  open_title_band();
+  open_title_band(subtitle);
   create_legend_bar();
   step();
   return close_screen();
@@ -64,7 +66,7 @@ int legend(std::span<char*> args) {
     if (it == LEGENDS.end() || count == chosen.size()) return 64;
     chosen[count++] = &it->legend;
   }
-  open_title_band();
+  open_title_band("");
   create_legend_bar();
   for (std::size_t i = 0; i < count; ++i) {
     show_legend(*chosen[i]);

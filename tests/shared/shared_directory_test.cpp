@@ -21,7 +21,6 @@
 #include "storage/file_read.h"
 #include "storage/register.h"
 #include "storage/save_file.h"
-#include "storage/startup.h"
 #include "storage/test_dir.h"
 
 namespace {
@@ -51,49 +50,47 @@ class SharedDirectory : public ::testing::Test {
     fs::create_directory(package_);
     ASSERT_EQ(::chown(package_.c_str(), 0, office), 0);
     fs::permissions(package_, fs::perms(02775));
-    install_dir = package_.string() + "/";
-    floppy_mode = false;
   }
 
-  static bool save(const std::string& text, const std::string& description,
-                   const std::string& answers) {
+  bool save(const std::string& text, const std::string& description,
+            const std::string& answers) const {
     static LineTable document;
     text.copy(document.text.data(), text.size());
     document.text[text.size()] = '\0';
     document.line[0] = document.text.data();
     document.count = 1;
-    return write_saved_document(document, description, answers).saved;
+    return write_saved_document(office_, document, description, answers).saved;
   }
 
   // E on a saved document: its answers, read by the other user, saved anew.
-  static bool edit(const std::string& answers_name, const std::string& description) {
-    const auto answers = read_whole_file(install_dir + answers_name, ANSWER_FILE);
+  bool edit(const std::string& answers_name, const std::string& description) const {
+    const auto answers = read_whole_file(office_.dir + answers_name, ANSWER_FILE);
     return answers && save("edited", description, *answers);
   }
 
-  static bool delete_described(const std::string& description) {
+  bool delete_described(const std::string& description) const {
     static Register reg;
-    if (!load_register(install_dir + "rev_leg.sys", reg)) return false;
+    if (!load_register(office_.dir + "rev_leg.sys", reg)) return false;
     for (int i = 1; i < reg.count; ++i) {
       if (description == reg.entry[i].description.data())
-        return delete_saved_document(reg, i).result == Deletion::deleted;
+        return delete_saved_document(office_, reg, i).result == Deletion::deleted;
     }
     return false;
   }
 
-  static bool write_pad(const std::string& notes) {
-    const std::string path = install_dir + "note.pad";
+  bool write_pad(const std::string& notes) const {
+    const std::string path = office_.dir + "note.pad";
     const NotePadOrigin origin{.disk = read_note_pad(path), .pad = origin.disk.value_or("")};
-    const RegisterLock lock(install_dir + "rev_leg.sys", O_RDONLY);
+    const RegisterLock lock(office_.dir + "rev_leg.sys", O_RDONLY);
     return static_cast<bool>(write_back_note_pad(path, notes, origin).outcome);
   }
 
   bool set_up() const { return set_up_package_dir(installed_, package_).error.empty(); }
 
   // The register's file for a description, exactly once; "" when not so.
-  static std::string file_of(const std::string& description) {
+  std::string file_of(const std::string& description) const {
     std::string found;
-    const auto entries = read_register_entries(install_dir + "rev_leg.sys");
+    const auto entries = read_register_entries(office_.dir + "rev_leg.sys");
     for (const RegisterEntry& e : entries.value_or(std::vector<RegisterEntry>{})) {
       if (description != e.description.data()) continue;
       if (!found.empty()) return "";
@@ -104,6 +101,7 @@ class SharedDirectory : public ::testing::Test {
 
   TestDir scratch_;
   const fs::path package_ = scratch_.root() / "office";
+  const PackageLocation office_ = PackageLocation::directory(package_.string());
   const InstalledFiles installed_{.programs = scratch_.root() / "bin",
                                   .shipped = scratch_.root() / "share"};
 };
@@ -113,21 +111,21 @@ TEST_F(SharedDirectory, TwoUsersOfTheGroupDoEverythingWithEachOthersDocuments) {
   ASSERT_TRUE(as_user(bob, [&] { return set_up(); }))
       << "the second user refreshes what the first laid";
   ASSERT_TRUE(
-      as_user(ann, [] { return save("ann's note", "Ann's note", "kind = promnote.qst\n"); }));
+      as_user(ann, [&] { return save("ann's note", "Ann's note", "kind = promnote.qst\n"); }));
   ASSERT_TRUE(
-      as_user(bob, [] { return save("bob's lease", "Bob's lease", "kind = lease.qst\n"); }));
+      as_user(bob, [&] { return save("bob's lease", "Bob's lease", "kind = lease.qst\n"); }));
   ASSERT_TRUE(as_user(
-      bob, [] { return edit(file_of("Ann's note").replace(1, 4, ".ans"), "Ann's, by Bob"); }));
+      bob, [&] { return edit(file_of("Ann's note").replace(1, 4, ".ans"), "Ann's, by Bob"); }));
   ASSERT_TRUE(as_user(
-      ann, [] { return edit(file_of("Bob's lease").replace(1, 4, ".ans"), "Bob's, by Ann"); }));
-  ASSERT_TRUE(as_user(bob, [] { return delete_described("Ann's note"); }));
-  ASSERT_TRUE(as_user(ann, [] { return delete_described("Bob's lease"); }))
+      ann, [&] { return edit(file_of("Bob's lease").replace(1, 4, ".ans"), "Bob's, by Ann"); }));
+  ASSERT_TRUE(as_user(bob, [&] { return delete_described("Ann's note"); }));
+  ASSERT_TRUE(as_user(ann, [&] { return delete_described("Bob's lease"); }))
       << "into the folder the other made";
-  ASSERT_TRUE(as_user(ann, [] { return restore_deleted("2").number == 2; }));
-  ASSERT_TRUE(as_user(bob, [] { return restore_deleted("1").number == 1; }));
-  ASSERT_TRUE(as_user(ann, [] { return write_pad("ann's notes\r\n"); }));
-  ASSERT_TRUE(as_user(bob, [] { return write_pad("bob's notes\r\n"); }));
-  ASSERT_TRUE(as_user(ann, [] { return delete_described("Bob's, by Ann"); }));
+  ASSERT_TRUE(as_user(ann, [&] { return restore_deleted(office_, "2").number == 2; }));
+  ASSERT_TRUE(as_user(bob, [&] { return restore_deleted(office_, "1").number == 1; }));
+  ASSERT_TRUE(as_user(ann, [&] { return write_pad("ann's notes\r\n"); }));
+  ASSERT_TRUE(as_user(bob, [&] { return write_pad("bob's notes\r\n"); }));
+  ASSERT_TRUE(as_user(ann, [&] { return delete_described("Bob's, by Ann"); }));
 
   for (const auto& [description, name, text, answers] :
        {std::tuple{"Ann's note", "1.doc", "ann's note\r\n", "kind = promnote.qst\n"},
