@@ -16,6 +16,7 @@
 #include "document_screens/note_pad_text.h"
 #include "document_screens/print.h"
 #include "document_screens/printer.h"
+#include "document_screens/view_border.h"
 #include "document_screens/view_range.h"
 #include "program_screen/colours.h"
 #include "program_screen/screen_frame.h"
@@ -178,11 +179,16 @@ void repaint(bool refresh) {
     win_show(pad().win, 1);
 }
 
+// Every change of the view or of the text's length comes through here or
+// through a move, so the arrows always tell whether lines lie beyond it.
+void show_marks() { show_view_marks(pad().win, pad().view, pad().text.count()); }
+
 // The view goes to the end of the text, where typing shows; true when its
 // first line changed.
 bool view_end() {
   const int top = pad().view.top;
   pad().view = view_last_page(pad().text.count(), ROWS);
+  show_marks();
   return pad().view.top != top;
 }
 
@@ -211,7 +217,9 @@ void load(const PackageLocation& package) {
 void view_key(ListMove move) {
   pad().view_moved = true;
   kit_curs_set(0);
-  switch (view_move(pad().view, move, pad().text.count(), ROWS)) {
+  const ViewChange change = view_move(pad().view, move, pad().text.count(), ROWS);
+  show_marks();
+  switch (change) {
     case ViewChange::none:
       return;
     case ViewChange::line_back:
@@ -340,6 +348,7 @@ void clear_pad() {
   kit_curs_set(2);
   pad().text.clear();
   pad().view = {};
+  show_marks();
   win_fill(pad().win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
   win_move(pad().win, 0, 0, 0);
   win_show(pad().win, 1);

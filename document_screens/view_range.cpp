@@ -54,3 +54,8 @@ ViewChange view_move(ViewRange& view, ListMove move, int count, int rows) {
   }
   return ViewChange::page;
 }
+
+std::optional<int> view_percent(ViewRange view, int count) {
+  if (!lines_above(view) && !lines_below(view, count)) return std::nullopt;
+  return (view.bottom + 1) * 100 / count;
+}

@@ -2,6 +2,8 @@
 // of the viewer and the note pad, apart from any drawing.
 #pragma once
 
+#include <optional>
+
 #include "toolkit/key_table.h"
 
 struct ViewRange {
@@ -18,3 +20,11 @@ enum class ViewChange { none, line_forward, line_back, page };
 ViewRange view_first_page(int count, int rows);
 ViewRange view_last_page(int count, int rows);
 ViewChange view_move(ViewRange& view, ListMove move, int count, int rows);
+
+// Lines of the text lie above the view, or below it.
+inline bool lines_above(ViewRange view) { return view.top > 0; }
+inline bool lines_below(ViewRange view, int count) { return view.bottom < count - 1; }
+// How far the view has come through the text, as less counts it: the lines
+// down to the last one shown, in whole percent of all (100 only once the
+// last line is in view). nullopt when every line is in view.
+std::optional<int> view_percent(ViewRange view, int count);

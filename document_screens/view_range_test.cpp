@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,26 @@ INSTANTIATE_TEST_SUITE_P(
              10},
         Walk{"NotePadOneLine", 1, {line_forward, page_back, last}, {{0, 0}, {0, 0}, {0, 0}}, 10}),
     [](const testing::TestParamInfo<Walk>& info) { return info.param.name; });
+
+// The position counts the lines down to the last one shown, rounded down,
+// so 100 only ever stands with the last line in view; a text that fits the
+// window has none.
+TEST(ViewPercent, CountsTheLinesDownToTheLastShown) {
+  struct Case {
+    int count;
+    ViewRange view;
+    std::optional<int> percent;
+  };
+  const Case cases[] = {
+      {40, {0, 15}, 40},         {40, {1, 16}, 42},          {40, {23, 38}, 97},
+      {40, {24, 39}, 100},       {200, {1, 16}, 8},          {199, {183, 198}, 100},
+      {1000, {983, 998}, 99},    {17, {0, 15}, 94},          {16, {0, 15}, std::nullopt},
+      {5, {0, 4}, std::nullopt}, {0, {0, -1}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(view_percent(c.view, c.count), c.percent)
+        << c.count << " lines, " << c.view.top << "-" << c.view.bottom;
+  }
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "document_screens/view_border.h"
 #include "toolkit/key_table.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
@@ -51,7 +52,13 @@ void DocumentView::draw() {
 
 void DocumentView::prepare_first_page() {
   view_ = view_first_page(document_->count, rows());
+  show_border();
   draw();
+}
+
+void DocumentView::show_border() {
+  show_view_marks(win_, view_, document_->count);
+  show_view_position(win_, view_, document_->count);
 }
 
 void DocumentView::first_page() {
@@ -63,7 +70,9 @@ bool DocumentView::move(int pressed) {
   const auto move = action_for(VIEW_MOVES, pressed);
   if (!move) return false;
   const int rows = this->rows();
-  switch (view_move(view_, *move, document_->count, rows)) {
+  const ViewChange change = view_move(view_, *move, document_->count, rows);
+  if (change != ViewChange::none) show_border();
+  switch (change) {
     case ViewChange::none:
       break;
     case ViewChange::line_forward:

@@ -28,6 +28,7 @@ class DocumentView {
   void put_line(int row, int index, int refresh);
   void scroll_one(int dir, int row, int index);
   void draw();
+  void show_border();
 
   int win_;
   const LineTable* document_;

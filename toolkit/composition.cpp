@@ -39,10 +39,9 @@ void stack_remove(int win) {
 int stack_top() { return stack_size == 0 ? -1 : stack[static_cast<std::size_t>(stack_size - 1)]; }
 
 void flush_window(Window& w, bool whole) {
-  if (whole) {
-    if (w.spec.frame != 0) draw_frame(w);
-    w.buf.mark_all();
-  }
+  if ((whole || w.frame_due) && w.spec.frame != 0) draw_frame(w);
+  w.frame_due = false;
+  if (whole) w.buf.mark_all();
   for (int r = 0; r < w.buf.rows; ++r) {
     const auto ri = static_cast<std::size_t>(r);
     for (int c = w.buf.first[ri]; c >= 0 && c <= w.buf.last[ri]; ++c) {

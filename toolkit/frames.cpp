@@ -38,6 +38,18 @@ void draw_title(const Window& w, std::string_view text, std::uint16_t title_attr
   }
 }
 
+// The note ends on the column before `end`, so a border cell stands
+// between it and the down arrow; it never reaches the left corner.
+void draw_border_note(const Window& w, int end) {
+  const int length = std::min(static_cast<int>(w.border_note.size()), end - w.spec.left);
+  const int row = w.spec.top + w.spec.rows;
+  const auto attr = static_cast<cell_t>(w.spec.frame_attr & 0xFF00);
+  for (int i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(w.border_note[static_cast<std::size_t>(i)]);
+    composite().put(row, end - length + i, static_cast<cell_t>(c | attr));
+  }
+}
+
 // Shadow cells lie over whatever is below, as blanks in 0x07.
 void draw_shadow(const Window& w) {
   ScreenImage& img = composite();
@@ -88,4 +100,5 @@ void draw_frame(const Window& w) {
   if (w.more_above) composite().put(w.spec.top - 1, col, static_cast<cell_t>(0x1E | attr));
   if (w.more_below)
     composite().put(w.spec.top + w.spec.rows, col, static_cast<cell_t>(0x1F | attr));
+  draw_border_note(w, col - 1);
 }

@@ -107,6 +107,31 @@ TEST_F(FramesTest, AFooterStandsOnTheBottomBorderBesideTheTitle) {
   EXPECT_EQ(row_text(4, 4, 12), "┌────Top───┐");
 }
 
+// The note ends a cell before the down arrow's place; a change goes out with
+// the window's next refresh, though no cell of its interior changed, and a
+// shorter note gives the border back.
+TEST_F(FramesTest, ABorderNoteStandsRightOnTheBottomBorderBeforeTheArrow) {
+  const int w = make(5, 5, 3, 12, 0x1E00, 0x11);
+  ASSERT_EQ(win_border_note(w, " 42% "), 0);
+  EXPECT_EQ(row_text(8, 4, 14), "└────────────┘") << "not before the refresh";
+  win_refresh(w);
+  EXPECT_EQ(row_text(8, 4, 14), "└──── 42% ───┘");
+  EXPECT_EQ(attr_at(8, 10), 0x0F);  // frame_attr
+  ASSERT_EQ(win_more_marks(w, true, true), 0);
+  EXPECT_EQ(row_text(8, 4, 14), "└──── 42% ─▼─┘");
+  ASSERT_EQ(win_border_note(w, " 8% "), 0);
+  win_refresh(w);
+  EXPECT_EQ(row_text(8, 4, 14), "└───── 8% ─▼─┘");
+  ASSERT_EQ(win_border_note(w, "a note longer than the window"), 0);
+  win_refresh(w);
+  EXPECT_EQ(row_text(8, 4, 14), "└a note lo─▼─┘") << "cut, never over the corner";
+  ASSERT_EQ(win_border_note(w, ""), 0);
+  win_refresh(w);
+  EXPECT_EQ(row_text(8, 4, 14), "└──────────▼─┘");
+  const int plain = make(2, 2, 2, 5);
+  EXPECT_EQ(win_border_note(plain, "x"), -1);
+}
+
 TEST_F(FramesTest, ACentredTitleLongerThanItsWindowIsCutForGood) {
   const int w = make(5, 20, 3, 10, 0x1E00, 0x22);
   title_spec t{};

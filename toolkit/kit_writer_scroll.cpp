@@ -136,7 +136,10 @@ int TermWriter::row_cost(int row, Differs differs) const {
   return cost;
 }
 
-std::string TermWriter::scroll_bytes(int top, int bottom, int count, bool up) const {
+// A route that deletes or inserts lines, or indexes at the screen's edge,
+// without a region after it leaves the cursor where it put it, at the left
+// margin (as curses takes it too); setting a region back moves it.
+TermWriter::ScrollRoute TermWriter::scroll_route(int top, int bottom, int count, bool up) const {
   const bool whole = top == 0 && bottom == rows_ - 1;
   const std::string region = whole ? std::string() : param(Cap::csr, top, bottom);
   const std::string full = whole ? std::string() : param(Cap::csr, 0, rows_ - 1);
@@ -144,22 +147,29 @@ std::string TermWriter::scroll_bytes(int top, int bottom, int count, bool up) co
                               : shorter(param(Cap::rin, count), repeated(plain(Cap::ri), count));
   const std::string remove = shorter(param(Cap::dl, count), repeated(plain(Cap::dl1), count));
   const std::string insert = shorter(param(Cap::il, count), repeated(plain(Cap::il1), count));
-  std::string best;
+  ScrollRoute best;
+  const auto consider = [&best](std::string bytes, int cursor_row) {
+    if (best.bytes.empty() || bytes.size() < best.bytes.size())
+      best = {std::move(bytes), cursor_row};
+  };
   if (whole || !region.empty()) {
-    if (!step.empty()) best = shorter(best, region + param(Cap::cup, up ? bottom : top, 0) + step + full);
+    const int step_row = up ? bottom : top;
+    if (!step.empty())
+      consider(region + param(Cap::cup, step_row, 0) + step + full, whole ? step_row : -1);
     const std::string& edit = up ? remove : insert;
-    if (!edit.empty()) best = shorter(best, region + param(Cap::cup, top, 0) + edit + full);
+    if (!edit.empty()) consider(region + param(Cap::cup, top, 0) + edit + full, whole ? top : -1);
   }
   // Without a region the rows below the block go up with it and come back
   // down (or the other way round).
   const bool last = bottom == rows_ - 1;
   if (!remove.empty() && !insert.empty()) {
-    const std::string lower = param(Cap::cup, bottom - count + 1, 0);
+    const int lower = bottom - count + 1;
+    const std::string at_lower = param(Cap::cup, lower, 0);
     const std::string at_top = param(Cap::cup, top, 0);
     if (up) {
-      best = shorter(best, at_top + remove + (last ? std::string() : lower + insert));
+      consider(at_top + remove + (last ? std::string() : at_lower + insert), last ? top : lower);
     } else {
-      best = shorter(best, (last ? std::string() : lower + remove) + at_top + insert);
+      consider((last ? std::string() : at_lower + remove) + at_top + insert, top);
     }
   }
   return best;
@@ -232,9 +242,14 @@ void TermWriter::scroll_moved_rows(std::string& out) {
     const auto moved = [&](int r, int from) { return cost(r, r) - cost(r, from); };
     const Block best = best_block(rows_, distance, moved, blank);
     if (best.gain <= 0) return;
-    const std::string bytes = scroll_bytes(best.top, best.bottom, best.count, best.up);
-    if (bytes.empty() || best.gain <= static_cast<long>(bytes.size())) return;
-    out += bytes;
+    const ScrollRoute route = scroll_route(best.top, best.bottom, best.count, best.up);
+    if (route.bytes.empty() || best.gain <= static_cast<long>(route.bytes.size())) return;
+    out += route.bytes;
     scroll_shown(best.top, best.bottom, best.count, best.up);
+    if (route.cursor_row >= 0) {
+      cursor_row_ = route.cursor_row;
+      cursor_col_ = 0;
+      cursor_known_ = true;
+    }
   }
 }

@@ -188,16 +188,19 @@ TEST_F(KitWriter, ABlockOfRowsThatMovedIsScrolledWithTheTerminalsOwnStrings) {
     const char* type;
     bool up;
     std::vector<std::string> pieces;  // in this order in the output
+    // Inserting a line leaves the cursor at the start of its row, so the new
+    // row goes out without addressing it again; a region set back does not.
+    std::string kept_cursor;
   };
   const Case cases[] = {
       // Delete a line at the top, insert one under the block (or the other
       // way round): cheaper than setting a region and back.
-      {"xterm-256color", true, {"\x1b[3;1H\x1b[M\x1b[10;1H\x1b[L", "line 9"}},
-      {"xterm-256color", false, {"\x1b[10;1H\x1b[M\x1b[3;1H\x1b[L", "line 0"}},
-      {"ansi", true, {"\x1b[3;1H\x1b[M\x1b[10;1H\x1b[L", "line 9"}},
+      {"xterm-256color", true, {"\x1b[3;1H\x1b[M\x1b[10;1H\x1b[L", "line 9"}, "\x1b[10;1H"},
+      {"xterm-256color", false, {"\x1b[10;1H\x1b[M\x1b[3;1H\x1b[L", "line 0"}, "\x1b[3;1H"},
+      {"ansi", true, {"\x1b[3;1H\x1b[M\x1b[10;1H\x1b[L", "line 9"}, "\x1b[10;1H"},
       // vt100 deletes no lines: a region, index at its foot, the region undone.
-      {"vt100", true, {"\x1b[3;10r\x1b[10;1H\n\x1b[1;12r", "line 9"}},
-      {"vt100", false, {"\x1b[3;10r\x1b[3;1H\x1bM\x1b[1;12r", "line 0"}},
+      {"vt100", true, {"\x1b[3;10r\x1b[10;1H\n\x1b[1;12r", "line 9"}, ""},
+      {"vt100", false, {"\x1b[3;10r\x1b[3;1H\x1bM\x1b[1;12r", "line 0"}, ""},
   };
   for (const Case& c : cases) {
     use(c.type, ColourMode::colour8, true);
@@ -217,6 +220,9 @@ TEST_F(KitWriter, ABlockOfRowsThatMovedIsScrolledWithTheTerminalsOwnStrings) {
       const std::size_t found = out.find(piece, from);
       ASSERT_NE(found, std::string::npos) << c.type << " " << c.up << ": " << piece << " in " << out;
       from = found + piece.size();
+      if (c.kept_cursor.empty() || &piece != &c.pieces.front()) continue;
+      EXPECT_EQ(out.find(c.kept_cursor, from), std::string::npos)
+          << c.type << " " << c.up << ": " << out;
     }
     EXPECT_LT(out.size(), 70u) << c.type << " " << out;  // the eight rows in full: over 200
   }

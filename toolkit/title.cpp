@@ -55,6 +55,25 @@ int win_more_marks(int win, bool above, bool below) {
   return w->shown ? win_raise(win) : 0;
 }
 
+int win_border_note(int win, std::string_view text) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  if (!w->bordered()) {
+    tk_error = TK_ERR_FRAME;
+    return -1;
+  }
+  text = text.substr(0, std::min(text.size(), static_cast<std::size_t>(w->spec.cols)));
+  if (text == w->border_note) return 0;
+  try {
+    w->border_note.assign(text);
+  } catch (const std::bad_alloc&) {
+    tk_error = TK_ERR_MEMORY;
+    return -1;
+  }
+  w->frame_due = true;
+  return 0;
+}
+
 int win_title(int win, const title_spec* t, int show) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 struct title_spec {
   const char* text = nullptr;    // nullptr keeps the present title
@@ -25,3 +26,10 @@ int win_footer(int win, const char* text, std::uint16_t attr, int show);
 // of the bottom border while rows lie below; a shown window is drawn again
 // when they change. -1 for a window without a border.
 int win_more_marks(int win, bool above, bool below);
+
+// A short text at the right end of the bottom border, one cell before the
+// down arrow's place, in the border's attribute (how far a view has come
+// through its text); an empty text removes it. Drawn the next time the
+// window is, so that it goes out with the change it belongs to. -1 for a
+// window without a border.
+int win_border_note(int win, std::string_view text);

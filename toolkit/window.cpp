@@ -75,6 +75,7 @@ void choose_border(Window& w) {
   w.footer.clear();
   w.more_above = false;
   w.more_below = false;
+  w.border_note.clear();
 }
 
 int fill_slot(int slot, int share_win, const pad_spec* pad, win_spec* spec) {

@@ -18,7 +18,10 @@ inline constexpr std::size_t list_bar = 120;     // a 73-cell list bar moved one
 // colour changes, two ech, a line feed and two hpa: 126 even with the
 // cursor in place. Over short titles (rev_qlo's list) the same move is 55.
 inline constexpr std::size_t catalogue_bar = 130;
-inline constexpr std::size_t line = 150;         // a viewer one line down
+// A viewer one line down: the scroll and the new line, about 128; its
+// border's up arrow, drawn before the scroll, adds 11 the first time, and
+// the position's digits, drawn after the new line, about 12 when they change.
+inline constexpr std::size_t line = 150;
 // The note pad lies over the viewer's bottom rows, so a full-width scroll
 // carries the nine cells beside the pad on rows 21-23 (border, corners,
 // backdrop), which are repaired, and the new line goes out with the pad's

@@ -1,7 +1,8 @@
 // rev_qlo on the terminal: its start to the first complete screen over a
-// register of 100 lines and its list bar moved one item, and over a saved document of 200 lines that fill
-// the window: one line and one page of scrolling in the viewer, one line of
-// scrolling and one character typed in the note pad, and the peak memory.
+// register of 100 lines and its list bar moved one item, and over a saved document of 200 lines
+// that fill the window: one line (twice, the second changing the position on the border) and one
+// page of scrolling in the viewer, one line of scrolling and one character typed in the note pad,
+// and the peak memory.
 #include <string>
 
 #include "bench/screen/bench.h"
@@ -78,15 +79,21 @@ const bench::Case viewer("rev_qlo_viewer", [] {
     return bench::fail("viewer Down, one line", "no document");
   t.wait_quiet();
 
+  // The second line takes the position on the border from 8% to 9%.
   if (!bench::measure(
           t, "viewer Down, one line", bench::limits::line, [&] { t.send_key(Key::down); },
           [&] { return line_at(t, document_row + view_rows - 1, document_col, view_rows); },
           "no scroll") ||
       !bench::measure(
+          t, "viewer Down, one line, the position changing", bench::limits::line,
+          [&] { t.send_key(Key::down); },
+          [&] { return line_at(t, document_row + view_rows - 1, document_col, view_rows + 1); },
+          "no scroll") ||
+      !bench::measure(
           t, "viewer PgDn, a page", bench::limits::page, [&] { t.send_key(Key::pgdn); },
           [&] {
-            return line_at(t, document_row, document_col, view_rows) &&
-                   line_at(t, document_row + view_rows - 1, document_col, 2 * view_rows - 1);
+            return line_at(t, document_row, document_col, view_rows + 1) &&
+                   line_at(t, document_row + view_rows - 1, document_col, 2 * view_rows);
           },
           "no page move"))
     return;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "tests/e2e/rev_qlo_fixture.h"
 
@@ -160,6 +161,39 @@ TEST_F(NotePad, ItsBottomBorderNamesItsKeys) {
   term->send_text(" ");
   ASSERT_TRUE(term->wait_for_gone("HELP FOR THE NOTE PAD UTILITY:"));
   EXPECT_TRUE(term->wait_for_text(border)) << term->row_text(bottom);
+}
+
+// Notes longer than the pad show arrows on its border where lines lie above
+// or below, as the view moves and as typing brings it back to the end;
+// notes that fit leave the border plain.
+TEST_F(NotePad, ArrowsOnItsBorderShowTheNotesBeyondIt) {
+  dir.write("note.pad", crlf(e2e::numbered("Note ", 20)));
+  open_pad();
+  const auto corner = [&](int row) { return term->text_at(row, 70, 7); };
+  const int top = pad_row - 1;
+  const int bottom = pad_row + 10;
+  struct Step {
+    std::optional<Key> key;
+    const char* typed;
+    const char* top;
+    const char* bottom;
+  };
+  const Step steps[] = {
+      {{}, "", "════▲═╗", "══════╝"},
+      {Key::up, "", "════▲═╗", "════▼═╝"},
+      {Key::home, "", "══════╗", "════▼═╝"},
+      {{}, "x", "════▲═╗", "══════╝"},
+  };
+  for (const Step& s : steps) {
+    if (s.key) term->send_key(*s.key);
+    term->send_text(s.typed);
+    ASSERT_TRUE(term->wait_for_text_at(top, 70, harness::to_cp437(s.top))) << term->screen_text();
+    ASSERT_TRUE(term->wait_for_text_at(bottom, 70, harness::to_cp437(s.bottom)))
+        << term->screen_text();
+  }
+  term->send_key(Key::f10);  // cleared: nothing lies beyond
+  ASSERT_TRUE(term->wait_for_text_at(top, 70, harness::to_cp437("══════╗"))) << term->screen_text();
+  EXPECT_EQ(corner(bottom), harness::to_cp437("══════╝"));
 }
 
 TEST_F(NotePad, KeepsItsTextForTheWholeRun) {

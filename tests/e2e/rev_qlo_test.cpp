@@ -2,6 +2,7 @@
 // ways out, and the register lines that must never become paths.
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "tests/e2e/rev_qlo_fixture.h"
 
@@ -104,6 +105,47 @@ TEST_F(RevQlo, FortyLinesScrollAndPageAsTheDocumentViewer) {
     const std::string top = "Line " + std::string(s.top < 10 ? "0" : "") + std::to_string(s.top);
     expect_line(0, top);
     expect_line(15, "Line " + std::to_string(s.top + 15));
+  }
+}
+
+// A document longer than the window says on its border how far the view has
+// come and whether lines lie above or below; one that fits shows the border
+// as it always was.
+TEST_F(RevQlo, TheBorderShowsThePositionAndTheLinesBeyondTheWindow) {
+  dir.write("rev_leg.sys", crlf("0.doc Guide\n1.doc Short one\n2.doc Long one\n"));
+  dir.write("0.doc", crlf("guide\n"));
+  dir.write("1.doc", crlf(numbered("Line ", 16, 0)));
+  dir.write("2.doc", crlf(numbered("Line ", 40, 0)));
+  start();
+  const auto corner = [&](int row) { return term->text_at(row, 68, 10); };
+  const int top = document_row - 1;
+  const int bottom = document_row + 16;
+  const std::string plain_top = harness::to_cp437("═════════╗");
+  const std::string plain_bottom = harness::to_cp437("═════════╝");
+  open_entry(1, "Short one");
+  ASSERT_TRUE(term->wait_quiet());
+  EXPECT_EQ(corner(top), plain_top);
+  EXPECT_EQ(corner(bottom), plain_bottom);
+  term->send_key(Key::escape);
+  expect_list();
+  term->send_key(Key::home);
+
+  open_entry(2, "Long one");
+  struct Step {
+    std::optional<Key> key;
+    const char* top;
+    const char* bottom;
+  };
+  const Step steps[] = {
+      {{}, "═════════╗", "═ 40% ═▼═╝"},        {Key::down, "═══════▲═╗", "═ 42% ═▼═╝"},
+      {Key::pgdn, "═══════▲═╗", "═ 80% ═▼═╝"}, {Key::end, "═══════▲═╗", " 100% ═══╝"},
+      {Key::up, "═══════▲═╗", "═ 97% ═▼═╝"},   {Key::home, "═════════╗", "═ 40% ═▼═╝"},
+  };
+  for (const Step& s : steps) {
+    if (s.key) term->send_key(*s.key);
+    ASSERT_TRUE(term->wait_for_text_at(bottom, 68, harness::to_cp437(s.bottom)))
+        << term->screen_text();
+    EXPECT_EQ(corner(top), harness::to_cp437(s.top)) << s.bottom;
   }
 }
 

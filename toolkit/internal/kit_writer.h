@@ -181,7 +181,11 @@ class TermWriter {
   void scroll_moved_rows(std::string& out);
   std::vector<bool> changed_rows() const;  // wanted rows that differ from the shown ones
   std::vector<std::uint64_t> row_hashes(const std::vector<Look>& looks) const;
-  std::string scroll_bytes(int top, int bottom, int count, bool up) const;
+  struct ScrollRoute {
+    std::string bytes;
+    int cursor_row = -1;  // the cursor's row after it, in the first column; -1: not known
+  };
+  ScrollRoute scroll_route(int top, int bottom, int count, bool up) const;
   void scroll_shown(int top, int bottom, int count, bool up);
   Look scrolled_in_look() const;
   template <typename Differs>

@@ -48,6 +48,8 @@ struct Window {
   std::uint16_t footer_attr = 0;
   bool more_above = false;  // arrows on the border: rows cut off above
   bool more_below = false;  // and below the window
+  std::string border_note;  // right on the bottom border, before the down arrow
+  bool frame_due = false;   // the border changed: drawn with the next update
   bool shown = false;
 
   std::uint16_t attr() const { return spec.attr & 0xFF00; }
