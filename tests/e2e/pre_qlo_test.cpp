@@ -382,6 +382,11 @@ TEST(PreQloScrolling, PagesAndLinesShowTheLinesOfTheMoves) {
     ASSERT_TRUE(term.wait_for_text("Bill of Sale"));
     term.send_key(Key::enter);
     ASSERT_TRUE(term.wait_for_text("Press (ESC) for Document Menu")) << term.screen_text();
+    // The window opens with the position and the down arrow on its border
+    // when the text is longer than it, and with the plain border otherwise.
+    const char* border = lines == 17 ? "═ 94% ═▼═╝" : lines == 40 ? "═ 40% ═▼═╝" : "═════════╝";
+    EXPECT_TRUE(term.wait_for_text_at(document_row + 16, 68, harness::to_cp437(border)))
+        << term.screen_text();
     for (const ScrollStep& step : steps) {
       term.send_key(step.key);
       // Wait on the first and the last row: a one-line move draws its new
