@@ -12,6 +12,7 @@
 #include "program_screen/legends.h"
 #include "program_screen/screen_frame.h"
 #include "toolkit/keys.h"
+#include "toolkit/list_window.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/title.h"
 #include "toolkit/window.h"
@@ -43,23 +44,19 @@ int review_list(const InterviewAnswers& answers, bool complete) {
   std::vector<std::string> rows;
   for (std::size_t i = 0; i < answers.asked.size(); ++i)
     rows.push_back(row_text(answers.asked_prompts[i], answers.asked[i]));
-  std::vector<menu_item> items;
-  for (const std::string& row : rows) items.push_back({row.c_str(), nullptr, nullptr});
-  items.push_back({});
   if (rows.empty()) return CLOSED;
-  win_spec spec = main_window_spec();
-  const int win = win_create(-1, nullptr, &spec, 0);
-  if (win == -1) return CLOSED;
+  const win_spec spec = main_window_spec();
+  ListWindow box(spec);
+  if (box.win() == -1) return CLOSED;
   const title_spec title = window_title("<< Review of the Answers >>");
-  win_title(win, &title, 0);
+  win_title(box.win(), &title, 0);
   menu_spec list = list_menu_spec(
-      win, std::min<std::int16_t>(static_cast<std::int16_t>(rows.size()), VISIBLE_ROWS),
+      box.win(), std::min<std::int16_t>(static_cast<std::int16_t>(rows.size()), VISIBLE_ROWS),
       static_cast<std::int16_t>(spec.cols - 2));
   list.other_key = key::f10;
   int choice = CLOSED;
   show_legend(complete ? LEGEND_REVIEW_DONE : LEGEND_REVIEW);
-  if (const OpenList open(list, items.data()); open.is_open()) open.run(&choice);
-  win_delete(win, 0);
+  if (box.open(list, rows)) box.run(&choice);
   return choice >= 0 && choice < static_cast<int>(rows.size()) ? choice : CLOSED;
 }
 

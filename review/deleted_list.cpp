@@ -10,6 +10,7 @@
 #include "program_screen/screen_frame.h"
 #include "storage/deleted_documents.h"
 #include "storage/deleted_folder.h"
+#include "toolkit/list_window.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/title.h"
 #include "toolkit/window.h"
@@ -36,23 +37,18 @@ void tell_restoration(const Restoration& r, const std::string& stem) {
 
 // The chosen row's index, or -1 for Escape.
 int choose(const std::vector<std::string>& rows) {
-  std::vector<menu_item> items;
-  for (const std::string& row : rows) items.push_back({row.c_str(), nullptr, nullptr});
-  items.push_back({});
-  win_spec spec = list_window_spec(ListProgram::rev_qlo);
-  const int win = win_create(-1, nullptr, &spec, 0);
-  if (win == -1) return -1;
+  ListWindow box(list_window_spec(ListProgram::rev_qlo));
+  if (box.win() == -1) return -1;
   const title_spec title = window_title("<< Deleted Documents >>");
-  win_title(win, &title, 2);
-  menu_spec list = list_menu_spec(
-      win, static_cast<std::int16_t>(std::min<int>(static_cast<int>(rows.size()), LIST_ROWS)),
+  win_title(box.win(), &title, 2);
+  const menu_spec list = list_menu_spec(
+      box.win(), static_cast<std::int16_t>(std::min<int>(static_cast<int>(rows.size()), LIST_ROWS)),
       ROW_WIDTH);
   int choice = -1;
-  if (const OpenList open(list, items.data()); open.is_open()) {
+  if (box.open(list, rows)) {
     show_legend(LEGEND_DELETED_LIST);
-    if (open.run(&choice) == -1) choice = -1;
+    if (box.run(&choice) == -1) choice = -1;
   }
-  win_delete(win, 0);
   return choice;
 }
 
