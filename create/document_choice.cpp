@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "create/document_edit.h"
 #include "create/interview_draft.h"
@@ -77,20 +78,49 @@ Ending show_information(const PackageLocation& package, const Catalogue& catalog
   return run_viewer(package, ViewerMode::information, document_window, document, nullptr);
 }
 
-// The interview of a kind, the one left unfinished if the user continues it
-// (when the user declines, the catalogue is back: `at_start` says whether
-// the user chose the kind or the start found its draft).
+// The interview of a kind, new or the one left unfinished that the user
+// continues, which ends on its review when no answer is missing.
 Ending create_document(const PackageLocation& package, const CatalogueEntry& entry,
-                       int document_window, bool at_start = false) {
+                       int document_window, std::optional<Resumed> resumed) {
   if (!load_fresh(package, PackageFile::questionnaire, entry, questionnaire)) return Ending::back;
-  std::optional<DraftedAnswers> drafted = offer_unfinished(package, entry);
-  if (!drafted && at_start) return Ending::back;
-  if (!drafted) drafted.emplace();
+  InterviewAnswers answers;
+  std::optional<RegisterEntry> edited_from;
+  KeptDraft draft(package, entry.file_name.data());
+  if (resumed) {
+    answers.kept = std::move(resumed->kept);
+    answers.keep_from_start = true;
+    edited_from = std::move(resumed->edited_from);
+    draft = std::move(resumed->draft);
+  }
   QuestionDialogs dialogs(entry.title.data());
-  run_drafted_interview(package, entry, questionnaire, interview, dialogs, *drafted);
-  if (interview.interview_active == 0) return Ending::back;
-  return view_interview_document(package, entry, questionnaire, interview,
-                                 std::move(drafted->answers), document, document_window, "");
+  if (!draft.run_interview(questionnaire, interview, dialogs, answers)) return Ending::back;
+  return view_interview_document(package, entry, questionnaire, interview, std::move(answers),
+                                 document, document_window, draft, std::move(edited_from));
+}
+
+// The kind chosen from the catalogue: its drafts left behind are offered
+// first, each in turn.
+Ending create_chosen(const PackageLocation& package, const Catalogue& catalogue,
+                     const CatalogueEntry& entry, int document_window) {
+  return create_document(package, entry, document_window,
+                         offer_unfinished(package, catalogue, [&](const LeftDraft& left) {
+                           return left.kind == &entry;
+                         }));
+}
+
+// At the start every draft left behind is offered in turn, before the
+// catalogue; nullopt unless one ended the program.
+std::optional<Ending> continue_left_drafts(const PackageLocation& package,
+                                           const Catalogue& catalogue, const Windows& windows) {
+  std::vector<LeftDraft> drafts = drafts_left(package, catalogue);
+  if (!drafts.empty()) win_hide(windows.list);
+  for (LeftDraft& left : drafts) {
+    std::optional<Resumed> resumed = offer_left(package, left);
+    if (!resumed) continue;
+    const Ending end = create_document(package, *left.kind, windows.document, std::move(resumed));
+    if (leaves_program(end)) return end;
+  }
+  return std::nullopt;
 }
 
 // The catalogue list until the user leaves; returns the exit code.
@@ -99,20 +129,16 @@ int run_list(const PackageLocation& package, Catalogue& catalogue) {
   if (windows.list == -1 || windows.document == -1) return EXIT_PACKAGE;
   const int list = open_catalogue_list(catalogue, windows.list);
   if (list == -1) return EXIT_PACKAGE;
-  if (const CatalogueEntry* left = kind_left_unfinished(package, catalogue)) {
-    win_hide(windows.list);
-    const Ending end = create_document(package, *left, windows.document, true);
-    if (leaves_program(end)) return exit_code_of(end);
-  }
+  if (const auto end = continue_left_drafts(package, catalogue, windows)) return exit_code_of(*end);
   for (;;) {
     show_legend(LEGEND_CATALOGUE_LIST);
     int choice = -1;
     menu_run(list, &choice);
     if (choice < 0 || choice >= catalogue.count) return EXIT_TO_MENU;
     win_hide(windows.list);
-    const Ending end = choice == 0
-                           ? show_information(package, catalogue, windows.document)
-                           : create_document(package, catalogue.entry[choice], windows.document);
+    const Ending end =
+        choice == 0 ? show_information(package, catalogue, windows.document)
+                    : create_chosen(package, catalogue, catalogue.entry[choice], windows.document);
     if (leaves_program(end)) return exit_code_of(end);
   }
 }

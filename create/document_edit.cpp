@@ -23,28 +23,21 @@
 
 namespace {
 
-bool same_name(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-// The catalogue entry of a kind named in an answer file; file names are
-// compared as DOS compares them, without regard to case.
-const CatalogueEntry* kind_in(const Catalogue& catalogue, std::string_view kind) {
-  for (int i = 1; i < catalogue.count; ++i) {
-    if (same_name(catalogue.entry[i].file_name.data(), kind)) return &catalogue.entry[i];
-  }
-  return nullptr;
-}
-
 // The description the save of an edit offers: the old one marked, once,
 // within what the dialog takes.
 std::string edited_description(std::string_view old) {
   constexpr std::string_view mark = " (edited)";
   if (old.ends_with(mark)) return std::string(old);
   return std::string(old.substr(0, DESCRIPTION_LENGTH - mark.size())) + std::string(mark);
+}
+
+// What the save of the document on screen offers, and the saved document
+// it would replace.
+SaveAnswers save_answers(const CatalogueEntry& kind, const InterviewAnswers& answers,
+                         std::optional<RegisterEntry> edited_from) {
+  return {.answer_file = answer_file_text(kind.file_name.data(), answers.asked),
+          .description = edited_from ? edited_description(edited_from->description.data()) : "",
+          .edited_from = std::move(edited_from)};
 }
 
 std::string unused_message(int unused) {
@@ -57,29 +50,38 @@ std::string unused_message(int unused) {
 Ending view_interview_document(const PackageLocation& package, const CatalogueEntry& kind,
                                const LineTable& questionnaire, InterviewTables& tables,
                                InterviewAnswers answers, LineTable& document, int document_window,
-                               std::string description, std::optional<RegisterEntry> edited_from) {
+                               KeptDraft& draft, std::optional<RegisterEntry> edited_from) {
   QuestionDialogs dialogs(kind.title.data());
   LineSources sources;
   assemble_document(package, tables, document, sources);
   EditableDocument editable{
-      .answers = {.answer_file = answer_file_text(kind.file_name.data(), answers.asked),
-                  .description = std::move(description),
-                  .edited_from = std::move(edited_from)},
+      .answers = save_answers(kind, answers, std::move(edited_from)),
       .edit = {},
-      .why = [&](int line) { return line_reason(questionnaire, tables, sources, line); }};
-  // A cancelled edit keeps the answers of the document on screen.
-  editable.edit = [&] {
+      .why = [&](int line) { return line_reason(questionnaire, tables, sources, line); },
+      .saved = [&] { draft.drop(); }};
+  // A save made the document on screen a saved one (the save keeps it as
+  // edited_from), so an edit now is an edit of that one. A cancelled edit
+  // keeps the answers of the document on screen, and its draft.
+  editable.edit = [&](bool on_screen_saved) {
+    const std::optional<RegisterEntry> saved =
+        on_screen_saved ? editable.answers.edited_from : std::nullopt;
+    if (saved) draft.edits(saved->file_name.data());
     InterviewAnswers again;
     again.kept = answers.kept;
-    run_reviewed_interview(questionnaire, tables, dialogs, again);
-    if (tables.interview_active == 0) return false;
+    if (!draft.run_interview(questionnaire, tables, dialogs, again)) {
+      if (!saved) draft.keep(answers.kept);
+      return false;
+    }
+    draft.keep(again.kept);
     answers = std::move(again);
     assemble_document(package, tables, document, sources);
-    editable.answers.answer_file = answer_file_text(kind.file_name.data(), answers.asked);
+    editable.answers = save_answers(kind, answers, saved ? saved : editable.answers.edited_from);
     return true;
   };
-  return run_viewer(package, ViewerMode::document, document_window, document, kind.title.data(),
-                    &editable);
+  const Ending end = run_viewer(package, ViewerMode::document, document_window, document,
+                                kind.title.data(), &editable);
+  draft.drop();  // saved, or left unsaved after the offer to save it
+  return end;
 }
 
 std::optional<std::string> saved_answers_path(const PackageLocation& package,
@@ -108,7 +110,7 @@ std::optional<SavedInterview> read_saved_interview(const PackageLocation& packag
   auto catalogue = std::make_unique<Catalogue>();
   const CatalogueEntry* kind = nullptr;
   if (load_catalogue(package.path(PackageFile::catalogue, CATALOGUE_NAME), *catalogue)) {
-    kind = kind_in(*catalogue, read.answers.kind);
+    kind = catalogue_kind(*catalogue, read.answers.kind);
   }
   if (kind == nullptr) {
     show_message("Its kind of document, " + read.answers.kind + ",",
@@ -134,18 +136,23 @@ std::optional<Ending> edit_saved_document(const PackageLocation& package,
       read_saved_interview(package, entry, "so it cannot be edited.");
   if (!saved) return std::nullopt;
   const LineTable& questionnaire = *saved->questionnaire;
-  if (const int unused = unused_responses(questionnaire, saved->responses); unused > 0) {
+  const std::string file_name = entry.file_name.data();
+  std::optional<Resumed> resumed = offer_unfinished(
+      package, *saved->catalogue,
+      [&](const LeftDraft& left) { return left.kind == saved->kind && left.edits == file_name; });
+  InterviewAnswers answers;
+  answers.keep_from_start = resumed.has_value();
+  answers.kept = resumed ? std::move(resumed->kept) : std::move(saved->responses);
+  if (const int unused = unused_responses(questionnaire, answers.kept); unused > 0 && !resumed) {
     show_message(unused_message(unused), "the questionnaire has changed since the save.");
   }
+  KeptDraft draft = resumed ? std::move(resumed->draft)
+                            : KeptDraft(package, saved->kind->file_name.data(), {}, file_name);
   win_hide(document_window);
   auto tables = std::make_unique<InterviewTables>();
-  InterviewAnswers answers;
-  answers.kept = std::move(saved->responses);
   QuestionDialogs dialogs(saved->kind->title.data());
-  run_reviewed_interview(questionnaire, *tables, dialogs, answers);
-  if (tables->interview_active == 0) return std::nullopt;
+  if (!draft.run_interview(questionnaire, *tables, dialogs, answers)) return std::nullopt;
   auto document = std::make_unique<LineTable>();
   return view_interview_document(package, *saved->kind, questionnaire, *tables, std::move(answers),
-                                 *document, document_window,
-                                 edited_description(entry.description.data()), entry);
+                                 *document, document_window, draft, entry);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "create/interview_draft.h"
 #include "document_screens/program_end.h"
 #include "engine/catalogue.h"
 #include "engine/interview.h"
@@ -17,13 +18,15 @@
 
 // Assembles the completed interview into document and shows it in the
 // viewer until the user leaves it (the viewer's ending). A save writes the
-// answers beside the document; `description` is offered by the save's
-// dialog, and a save of an edit asks first whether it replaces the saved
-// document it was `edited_from`.
+// answers beside the document, and a save of an edit asks first whether it
+// replaces the saved document it was `edited_from`, whose description it
+// offers marked " (edited)". E edits the document on screen; once it is
+// saved, that is an edit of the saved one. The draft follows the answers
+// of the document on screen until it is saved or the viewer is left.
 Ending view_interview_document(const PackageLocation& package, const CatalogueEntry& kind,
                                const LineTable& questionnaire, InterviewTables& tables,
                                InterviewAnswers answers, LineTable& document, int document_window,
-                               std::string description,
+                               KeptDraft& draft,
                                std::optional<RegisterEntry> edited_from = std::nullopt);
 
 // "n.ans" beside a register entry's "n.doc"; nullopt for a line whose file
@@ -49,7 +52,8 @@ std::optional<SavedInterview> read_saved_interview(const PackageLocation& packag
 
 // rev_qlo's E: reads the entry's answers and its kind's questionnaire, says
 // how many answers a changed questionnaire cannot use, runs the interview
-// and shows the new document in pre_qlo's viewer, unsaved. A document
+// and shows the new document in pre_qlo's viewer, unsaved. An unfinished
+// edit of the entry left behind is offered first. A document
 // without answers, or whose kind has left the catalogue, gets a message and
 // nothing else. The viewer's ending once it was shown (the register may have
 // grown then); nullopt when it was not.

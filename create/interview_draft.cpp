@@ -5,25 +5,28 @@
 #include <array>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "create/answer_review.h"
+#include "document_screens/message_box.h"
 #include "document_screens/yes_no_box.h"
-#include "engine/answer_file.h"
 
 namespace {
 
 constexpr std::size_t QUESTION_WIDTH = 46;
+constexpr std::string_view EDITS_LINE = "# edited from ";
 
-bool same_kind(const CatalogueEntry& entry, const AnswerFileRead& read) {
-  return read.ok() && read.answers.kind == entry.file_name.data();
-}
-
-const CatalogueEntry* kind_in(const Catalogue& catalogue, const AnswerFileRead& read) {
-  for (int i = 1; i < catalogue.count; ++i) {
-    if (same_kind(catalogue.entry[i], read)) return &catalogue.entry[i];
+std::optional<std::string> edits_of(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(std::min(end + 1, bytes.size()));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.starts_with(EDITS_LINE)) return std::string(line.substr(EDITS_LINE.size()));
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 std::string left_on(std::time_t when) {
@@ -35,52 +38,94 @@ std::string left_on(std::time_t when) {
   return std::string("on ") + text.data();
 }
 
-bool continue_it(const CatalogueEntry& kind, const Draft& draft) {
-  const std::string title = std::string(kind.title.data()).substr(0, QUESTION_WIDTH);
-  return ask_yes_no_box(
-      "Continue the unfinished interview of\n" + title + "\nleft " + left_on(draft.written()) + "?",
-      true);
+bool continue_it(const LeftDraft& left) {
+  const std::string what = left.edits ? "edit of " + *left.edits + ", " : "interview of";
+  const std::string title = std::string(left.kind->title.data()).substr(0, QUESTION_WIDTH);
+  return ask_yes_no_box("Continue the unfinished " + what + "\n" + title + "\nleft " +
+                            left_on(left.draft.written()) + "?",
+                        true);
+}
+
+// The saved document an edit's draft edits, as the register lists it now.
+std::optional<RegisterEntry> listed(const PackageLocation& package,
+                                    const std::optional<std::string>& file_name) {
+  if (!file_name) return std::nullopt;
+  const auto entries = read_register_entries(register_path(package));
+  if (!entries) return std::nullopt;
+  for (const RegisterEntry& entry : *entries) {
+    if (entry.file_name.data() == *file_name) return entry;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-const CatalogueEntry* kind_left_unfinished(const PackageLocation& package,
-                                           const Catalogue& catalogue, const CatalogueEntry* kind) {
-  for (const Draft& draft : Draft::left(package)) {
-    const AnswerFileRead read = parse_answer_file(draft.bytes(), "draft");
-    const CatalogueEntry* found = kind_in(catalogue, read);
-    if (found != nullptr && (kind == nullptr || found == kind)) return found;
-  }
-  return nullptr;
+KeptDraft::KeptDraft(const PackageLocation& package, std::string kind,
+                     std::optional<Draft> taken_over, std::optional<std::string> edits)
+    : package_(&package),
+      kind_(std::move(kind)),
+      edits_(std::move(edits)),
+      draft_(std::move(taken_over)) {}
+
+void KeptDraft::keep(const Responses& kept) {
+  if (!draft_) draft_ = Draft::start(*package_);
+  if (!draft_) return;  // a draft that cannot be made costs only the safety it gives
+  std::string text = answer_file_text(kind_, kept);
+  if (edits_) text = std::string(EDITS_LINE) + *edits_ + "\n" + text;
+  draft_->write(text);
 }
 
-std::optional<DraftedAnswers> offer_unfinished(const PackageLocation& package,
-                                               const CatalogueEntry& kind) {
-  DraftedAnswers drafted;
+bool KeptDraft::run_interview(const LineTable& questionnaire, InterviewTables& tables,
+                              InterviewDialogs& dialogs, InterviewAnswers& answers) {
+  answers.on_change = [this](const Responses& kept) { keep(kept); };
+  run_reviewed_interview(questionnaire, tables, dialogs, answers);
+  answers.on_change = nullptr;
+  if (tables.interview_active == 0) drop();
+  return tables.interview_active != 0;
+}
+
+void KeptDraft::drop() {
+  if (draft_) draft_->remove();
+  draft_.reset();
+}
+
+std::vector<LeftDraft> drafts_left(const PackageLocation& package, const Catalogue& catalogue) {
+  std::vector<LeftDraft> found;
   for (Draft& draft : Draft::left(package)) {
     AnswerFileRead read = parse_answer_file(draft.bytes(), "draft");
-    if (!same_kind(kind, read)) continue;
-    if (!continue_it(kind, draft)) {
-      draft.remove();
-      return std::nullopt;
-    }
-    drafted.answers.kept = std::move(read.answers.responses);
-    drafted.answers.keep_from_start = true;
-    drafted.draft = std::move(draft);
-    break;
+    const CatalogueEntry* kind = read.ok() ? catalogue_kind(catalogue, read.answers.kind) : nullptr;
+    std::optional<std::string> edits = edits_of(draft.bytes());
+    found.push_back({.draft = std::move(draft),
+                     .read = std::move(read),
+                     .kind = kind,
+                     .edits = std::move(edits)});
   }
-  return drafted;
+  return found;
 }
 
-void run_drafted_interview(const PackageLocation& package, const CatalogueEntry& kind,
-                           const LineTable& questionnaire, InterviewTables& tables,
-                           InterviewDialogs& dialogs, DraftedAnswers& drafted) {
-  drafted.answers.on_change = [&](const Responses& kept) {
-    if (!drafted.draft) drafted.draft = Draft::start(package);
-    // A draft that cannot be written costs only the safety it gives.
-    if (drafted.draft) drafted.draft->write(answer_file_text(kind.file_name.data(), kept));
-  };
-  run_reviewed_interview(questionnaire, tables, dialogs, drafted.answers);
-  drafted.answers.on_change = nullptr;
-  if (drafted.draft) drafted.draft->remove();
+std::optional<Resumed> offer_left(const PackageLocation& package, LeftDraft& left) {
+  if (left.kind == nullptr) {
+    const std::string kind = left.read.ok() ? left.read.answers.kind : "";
+    show_message("An unfinished interview" + (kind.empty() ? "" : " of " + kind),
+                 "cannot be continued: its kind of document", "is no longer in the catalogue.");
+    left.draft.remove();
+    return std::nullopt;
+  }
+  if (!continue_it(left)) {
+    left.draft.remove();
+    return std::nullopt;
+  }
+  return Resumed{
+      .kept = std::move(left.read.answers.responses),
+      .edited_from = listed(package, left.edits),
+      .draft = KeptDraft(package, left.kind->file_name.data(), std::move(left.draft), left.edits)};
+}
+
+std::optional<Resumed> offer_unfinished(const PackageLocation& package, const Catalogue& catalogue,
+                                        const std::function<bool(const LeftDraft&)>& which) {
+  for (LeftDraft& left : drafts_left(package, catalogue)) {
+    if (!which(left)) continue;
+    if (std::optional<Resumed> resumed = offer_left(package, left)) return resumed;
+  }
+  return std::nullopt;
 }

@@ -60,7 +60,7 @@ SaveResult write_described(const PackageLocation& package, const LineTable& docu
                           : write_saved_document(package, document, text, answers->answer_file);
   if (result.saved) {
     answers->description = text;
-    answers->edited_from.reset();
+    answers->edited_from = register_entry_of(result.file_name + " " + text);
   }
   return result;
 }

@@ -30,9 +30,9 @@ inline constexpr std::size_t DESCRIPTION_LENGTH = 70;
 struct SaveAnswers {
   std::string answer_file;
   std::string description;
-  // The saved document an edit came from, until the edit is saved: the
-  // save first asks whether it replaces that one (moved into deleted/) or
-  // is kept beside it.
+  // The saved document an edit came from: the save first asks whether it
+  // replaces that one (moved into deleted/) or is kept beside it. Once
+  // saved, the document just saved, which a further edit would replace.
   std::optional<RegisterEntry> edited_from;
 };
 

@@ -56,7 +56,9 @@ class DocumentMode {
   void open();
   void edit();
   void save(const SavePrompt& prompt) {
-    if (save_document(package_, prompt, document_, answers())) saved_ = true;
+    if (!save_document(package_, prompt, document_, answers())) return;
+    saved_ = true;
+    if (editable_ != nullptr && editable_->saved) editable_->saved();
   }
   // Escape, 'M' and 'X': the last offer to save an unsaved document.
   void offer_save() {
@@ -84,7 +86,7 @@ void DocumentMode::open() {
 // E: the interview's windows take the screen while the document is hidden.
 void DocumentMode::edit() {
   win_hide(win_);
-  if (editable_->edit()) saved_ = false;
+  if (editable_->edit(saved_)) saved_ = false;
   open();
 }
 

@@ -19,11 +19,14 @@ struct EditableDocument {
   SaveAnswers answers;
   // Runs the interview again with the answers in place; true when it
   // assembled a new document into the viewer's table (and renewed
-  // answers.answer_file), false when it was cancelled.
-  std::function<bool()> edit;
+  // answers.answer_file), false when it was cancelled. `saved`: the
+  // document on screen is saved, so this is an edit of the saved one.
+  std::function<bool(bool saved)> edit;
   // For a line of the document (from 0): its template part and the question
   // and answer that brought it, in lines of text.
   std::function<std::vector<std::string>(int line)> why;
+  // Called once a save has put the document on disk.
+  std::function<void()> saved;
 };
 
 // Returns Ending::back when the user goes back to the catalogue list, and

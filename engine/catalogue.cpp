@@ -1,7 +1,21 @@
 // Loading the catalogue.
 #include "engine/catalogue.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "storage/line_file.h"
+
+namespace {
+
+bool same_name(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
 
 bool load_catalogue(const std::string& path, Catalogue& catalogue) {
   DosTextReader in(path, AUTHORED_FILE);
@@ -14,4 +28,11 @@ bool load_catalogue(const std::string& path, Catalogue& catalogue) {
   }
   catalogue.count = static_cast<std::int16_t>(count);
   return count > 0;
+}
+
+const CatalogueEntry* catalogue_kind(const Catalogue& catalogue, std::string_view file_name) {
+  for (int i = 1; i < catalogue.count; ++i) {
+    if (same_name(catalogue.entry[i].file_name.data(), file_name)) return &catalogue.entry[i];
+  }
+  return nullptr;
 }

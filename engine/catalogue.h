@@ -26,3 +26,8 @@ struct Catalogue {
 // opened or holds no line (pre_qlo then ends with exit code 1 before the
 // screen opens).
 bool load_catalogue(const std::string& path, Catalogue& catalogue);
+
+// The document kind (entry 1 on) whose questionnaire is `file_name`, the
+// names compared as DOS compares them, without regard to case; nullptr for
+// a kind the catalogue no longer has.
+const CatalogueEntry* catalogue_kind(const Catalogue& catalogue, std::string_view file_name);

@@ -354,7 +354,8 @@ TEST_F(Answers, ANoAfterBackClosesTheBlockAndYesBringsItsAnswersBack) {
   term().send_key(Key::enter);
   make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text(" Pet: a cat")) << term().screen_text();
-  save_as("", "Without the pet");
+  // An edit of the document just saved, as rev_qlo's E makes: kept beside it.
+  save_as("", "the pet (edited)", false);  // the field shows its end
   term().send_text("m");
   ASSERT_TRUE(term().wait_exit());
   EXPECT_EQ(dir_.read("1.doc"), "Tenant: Ann Lee \r\n Date: May 1 \r\n");

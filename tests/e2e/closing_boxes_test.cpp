@@ -101,10 +101,12 @@ TEST(ClosingBoxesDocmenu, TheHelpPanel) {
 
 TEST(ClosingBoxesPreQlo, TheDescriptionDialogCancelled) {
   using namespace pre_qlo_test;
-  harness::TempDir dir;
-  write_package(dir);
   for (const char* name : terms) {
     SCOPED_TRACE(name);
+    // Each run in a package of its own: a run ended with the document
+    // unsaved leaves its draft to be offered.
+    harness::TempDir dir;
+    write_package(dir);
     harness::Options o = options(dir);
     o.term = name;
     Terminal t(o);

@@ -4,6 +4,7 @@
 // another pre_qlo is still writing is neither offered nor cleared away.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -67,11 +68,17 @@ class Drafts : public testing::Test {
     if (continued) make_document_from_review(t);
     ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
         << t.screen_text();
+    save_and_quit(t);
+  }
+  static void save(Terminal& t) {
     t.send_text("s");
     ASSERT_TRUE(t.wait_for_text("Enter document description:")) << t.screen_text();
     t.send_text("Lease");
     t.send_key(Key::enter);
     ASSERT_TRUE(t.wait_for_gone("Enter document description:")) << t.screen_text();
+  }
+  static void save_and_quit(Terminal& t) {
+    save(t);
     t.send_text("m");
     ASSERT_TRUE(t.wait_exit());
   }
@@ -87,6 +94,38 @@ class Drafts : public testing::Test {
     pick(t, yes_no_prompt_row, "Does the tenant keep a pet", 0);
     last_answers_and_save(t, false);
     return other.read("1.doc");
+  }
+
+  // The lease walked to its document, shown and not saved.
+  static void whole_lease(Terminal& t) {
+    choose(t, 1);
+    answer(t, "Name of the tenant", "Ann Lee");
+    answer(t, "Monthly rent", "950.00");
+    pick(t, yes_no_prompt_row, "Does the tenant keep a pet", 0);
+    answer(t, "Kind of pet", "a cat");
+    answer(t, "Date of the lease", "May 1");
+    ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
+        << t.screen_text();
+  }
+  static void kill(std::unique_ptr<Terminal>& t) {
+    t->send_signal(SIGKILL);
+    ASSERT_TRUE(t->wait_exit());
+    t.reset();
+  }
+  std::unique_ptr<Terminal> start_rev_qlo() {
+    harness::Options o = options(dir_);
+    o.argv = {QUILLO_REV_QLO};
+    auto t = std::make_unique<Terminal>(o);
+    EXPECT_TRUE(t->wait_for_text("<< Work with Existing Document >>")) << t->screen_text();
+    return t;
+  }
+  void write_draft(std::string_view stem, std::string_view answers, int age) const {
+    dir_.write(std::string(".draft.") + std::string(stem), "");
+    const std::string name = std::string(".draft.") + std::string(stem) + ".ans";
+    dir_.write(name, answers);
+    std::filesystem::last_write_time(
+        dir_.path() + "/" + name,
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(age));
   }
 
   harness::TempDir dir_;
@@ -143,6 +182,126 @@ TEST_F(Drafts, TheDraftOfARunningCopyIsItsOwnUntilItEnds) {
   ASSERT_TRUE(second->wait_for_text_at(answer_prompt_row, answer_col, "Name of the tenant"))
       << second->screen_text();
   EXPECT_TRUE(drafts_in(dir_).empty());
+}
+
+// A document shown and not yet saved keeps its draft: cut off in the viewer,
+// it comes back at once, complete, and saves as the uninterrupted one does;
+// leaving the viewer without saving (Cancel in the description dialog it
+// offers) lets the draft go.
+TEST_F(Drafts, ADocumentNotYetSavedComesBackAfterACrashAndGoesWhenLeftUnsaved) {
+  const std::string expected = uninterrupted();
+  for (const bool save : {true, false}) {
+    SCOPED_TRACE(save ? "saved" : "left unsaved");
+    auto t = start();
+    whole_lease(*t);
+    kill(t);
+    EXPECT_EQ(drafts_in(dir_).size(), 2u);
+    t = start();
+    ASSERT_TRUE(t->wait_for_text(offer)) << t->screen_text();
+    t->send_key(Key::enter);
+    ASSERT_TRUE(t->wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
+        << t->screen_text();
+    EXPECT_FALSE(t->contains("Question")) << "no question asked again";
+    if (save) {
+      Drafts::save(*t);
+      t->send_text("s");  // once this says so, the save is over
+      ASSERT_TRUE(t->wait_for_text(already_saved)) << t->screen_text();
+      EXPECT_TRUE(drafts_in(dir_).empty()) << "the draft goes once the document is saved";
+      t->send_text("m");
+      ASSERT_TRUE(t->wait_exit());
+      EXPECT_EQ(dir_.read("1.doc"), expected);
+    } else {
+      t->send_key(Key::escape);
+      ASSERT_TRUE(t->wait_for_text("Document has not been saved; Enter description:"))
+          << t->screen_text();
+      t->send_key(Key::tab);
+      t->send_key(Key::tab);
+      t->send_key(Key::enter);
+      ASSERT_TRUE(t->wait_for_text(list_title)) << t->screen_text();
+      EXPECT_TRUE(drafts_in(dir_).empty());
+      EXPECT_FALSE(dir_.exists("2.doc"));
+    }
+  }
+}
+
+// An edit by E in rev_qlo keeps a draft that names the document it edits:
+// cut off, it is offered as that edit, continued where it was, and its save
+// still asks whether it replaces that document.
+TEST_F(Drafts, AnEditCutOffComesBackAsAnEditOfItsDocument) {
+  {
+    auto t = start();
+    whole_lease(*t);
+    save_and_quit(*t);
+  }
+  const std::string old_document = dir_.read("1.doc");
+  auto t = start_rev_qlo();
+  t->send_key(Key::down);
+  t->send_key(Key::enter);
+  ASSERT_TRUE(t->wait_for_text("Tenant: Ann Lee")) << t->screen_text();
+  t->send_text("e");
+  ASSERT_TRUE(t->wait_for_text_at(answer_edit_row, answer_col, "Ann Lee")) << t->screen_text();
+  t->send_key(Key::enter);
+  ASSERT_TRUE(t->wait_for_text_at(answer_edit_row, answer_col, "950.00")) << t->screen_text();
+  t->send_key(Key::enter);
+  pick(*t, yes_no_prompt_row, "Does the tenant keep a pet", 1);  // now No
+  ASSERT_TRUE(t->wait_for_text_at(answer_prompt_row, answer_col, "Date of the lease"))
+      << t->screen_text();
+  kill(t);
+  for (const std::string& name : drafts_in(dir_)) {
+    if (name.ends_with(".ans")) {
+      EXPECT_TRUE(dir_.read(name).starts_with("# edited from 1.doc\n")) << dir_.read(name);
+    }
+  }
+
+  t = start();
+  ASSERT_TRUE(t->wait_for_text("Continue the unfinished edit of 1.doc,")) << t->screen_text();
+  t->send_key(Key::enter);
+  ASSERT_TRUE(t->wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
+      << t->screen_text();
+  EXPECT_FALSE(t->contains("Pet:"));
+  t->send_text("s");
+  ASSERT_TRUE(t->wait_for_text("Replace the document it was edited from?")) << t->screen_text();
+  t->send_key(Key::enter);
+  ASSERT_TRUE(t->wait_for_text("Lease (edited)")) << t->screen_text();
+  t->send_key(Key::enter);
+  ASSERT_TRUE(t->wait_for_text("deleted documents as 1")) << t->screen_text();
+  t->send_key(Key::enter);
+  t->send_text("m");
+  ASSERT_TRUE(t->wait_exit());
+  EXPECT_EQ(dir_.read("deleted/1.doc"), old_document);
+  EXPECT_EQ(dir_.read("rev_leg.sys").find("1.doc"), std::string::npos);
+  EXPECT_NE(dir_.read("rev_leg.sys").find("Lease (edited)\r\n"), std::string::npos);
+  EXPECT_TRUE(drafts_in(dir_).empty());
+}
+
+// Several drafts left behind are offered in turn, newest first, at the
+// start; one whose kind has left the catalogue is named and cleared away,
+// and one written before drafts named an edit continues as a new interview.
+TEST_F(Drafts, EveryDraftLeftIsOfferedInTurnAndOneOfAKindGoneIsClearedAway) {
+  write_draft("AAAAAA", "kind = gone.qst\n@1 = Old\n", 1);
+  write_draft("BBBBBB", "kind = lease.qst\n@1 = Bob Roe\n", 2);
+  write_draft("CCCCCC", "kind = lease.qst\n@1 = Cy Poe\n!2 = 10.00\n", 3);
+  auto t = std::make_unique<Terminal>(options(dir_));
+  ASSERT_TRUE(t->wait_for_text("An unfinished interview of gone.qst")) << t->screen_text();
+  EXPECT_TRUE(t->contains("is no longer in the catalogue."));
+  t->send_key(Key::enter);
+  ASSERT_TRUE(t->wait_for_text(offer)) << t->screen_text();
+  t->send_key(Key::down);  // No: the newer lease goes
+  t->send_key(Key::enter);
+  ASSERT_TRUE(t->wait_for_text(offer)) << t->screen_text();
+  t->send_key(Key::enter);
+  pick(*t, yes_no_prompt_row, "Does the tenant keep a pet", 1);
+  answer(*t, "Date of the lease", "May 1");
+  ASSERT_TRUE(t->wait_for_text_at(document_row, document_col, "Tenant: Cy Poe"))
+      << t->screen_text();
+  t->send_key(Key::escape);
+  ASSERT_TRUE(t->wait_for_text("Document has not been saved; Enter description:"));
+  t->send_text("Cy");
+  t->send_key(Key::enter);
+  ASSERT_TRUE(t->wait_for_text(list_title)) << t->screen_text();
+  EXPECT_FALSE(t->contains(offer));
+  EXPECT_TRUE(drafts_in(dir_).empty());
+  EXPECT_NE(dir_.read("1.doc").find("Rent: 10.00"), std::string::npos) << dir_.read("1.doc");
 }
 
 }  // namespace

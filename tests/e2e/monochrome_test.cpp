@@ -74,10 +74,12 @@ TEST(Monochrome, TheMainMenusBarStandsOutFromTheOtherItems) {
 // the description field, blue inside the save dialog's red box.
 TEST(Monochrome, PreQlosListBarAndFieldsStandOut) {
   using namespace pre_qlo_test;
-  harness::TempDir dir;
-  write_package(dir);
   for (const Monochrome& m : monochrome) {
     SCOPED_TRACE(m.term);
+    // Each run in a package of its own: a run ended with the document
+    // unsaved leaves its draft to be offered.
+    harness::TempDir dir;
+    write_package(dir);
     Terminal t(in_monochrome(options(dir), m));
     ASSERT_TRUE(t.wait_for_text("Too Many Options")) << t.screen_text();
     t.wait_quiet();

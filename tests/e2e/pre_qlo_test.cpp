@@ -309,7 +309,8 @@ TEST_F(PreQlo, AFailedSaveSaysWhyAndLeavesTheDocumentUnsaved) {
 
 // A file system with room for the document but not for its register line:
 // a tmpfs of its own (in a user and mount namespace) sized to what the
-// package takes plus a page for the document and one for its answers, with
+// package takes plus a page for the document, one for its answers and one
+// for the interview's draft, which stays until the document is saved, with
 // a register that ends 6 bytes short of a page. The line is cut off there,
 // rolled back, and the document's files go.
 TEST_F(PreQlo, ASaveWithNoRoomForItsRegisterLineLeavesTheRegisterAsItWas) {
@@ -325,12 +326,19 @@ TEST_F(PreQlo, ASaveWithNoRoomForItsRegisterLineLeavesTheRegisterAsItWas) {
   harness::Options o = options(dir_);
   o.env = {"QUILLO=" + e2e::quillo_dir(mounted.path())};
   o.cwd = mounted.path();
-  o.argv = {"/usr/bin/unshare", "-Urm", "/bin/sh", "-c",
+  o.argv = {"/usr/bin/unshare",
+            "-Urm",
+            "/bin/sh",
+            "-c",
             "mount -t tmpfs -o size=1m tmpfs \"$1\" && cp -a \"$2\"/. \"$1\"/ &&"
             " used=$(df --output=used -B4096 \"$1\" | tail -n 1) &&"
-            " mount -o remount,size=$(( (used + 2) * 4096 )) \"$1\" || exit 99;"
+            " mount -o remount,size=$(( (used + 3) * 4096 )) \"$1\" || exit 99;"
             " \"$3\"; code=$?; cp -a \"$1\"/. \"$4\"/; exit $code",
-            "sh", mounted.path(), dir_.path(), QUILLO_PRE_QLO, out.path()};
+            "sh",
+            mounted.path(),
+            dir_.path(),
+            QUILLO_PRE_QLO,
+            out.path()};
   term_ = std::make_unique<Terminal>(o);
   ASSERT_TRUE(term_->wait_for_text("Bill of Sale")) << term_->screen_text()
                                                     << "\nexit " << term_->exit_code().value_or(-1);
