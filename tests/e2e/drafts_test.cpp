@@ -107,6 +107,11 @@ class Drafts : public testing::Test {
     ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
         << t.screen_text();
   }
+  // A continued draft ends on the review of its answers; F10 makes the document.
+  static void through_review(Terminal& t) {
+    ASSERT_TRUE(t.wait_for_text("<< Review of the Answers >>")) << t.screen_text();
+    t.send_key(Key::f10);
+  }
   static void kill(std::unique_ptr<Terminal>& t) {
     t->send_signal(SIGKILL);
     ASSERT_TRUE(t->wait_exit());
@@ -185,7 +190,8 @@ TEST_F(Drafts, TheDraftOfARunningCopyIsItsOwnUntilItEnds) {
 }
 
 // A document shown and not yet saved keeps its draft: cut off in the viewer,
-// it comes back at once, complete, and saves as the uninterrupted one does;
+// it comes back complete (on its review, no question asked again) and saves
+// as the uninterrupted one does;
 // leaving the viewer without saving (Cancel in the description dialog it
 // offers) lets the draft go.
 TEST_F(Drafts, ADocumentNotYetSavedComesBackAfterACrashAndGoesWhenLeftUnsaved) {
@@ -199,9 +205,9 @@ TEST_F(Drafts, ADocumentNotYetSavedComesBackAfterACrashAndGoesWhenLeftUnsaved) {
     t = start();
     ASSERT_TRUE(t->wait_for_text(offer)) << t->screen_text();
     t->send_key(Key::enter);
+    through_review(*t);  // no question asked again
     ASSERT_TRUE(t->wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
         << t->screen_text();
-    EXPECT_FALSE(t->contains("Question")) << "no question asked again";
     if (save) {
       Drafts::save(*t);
       t->send_text("s");  // once this says so, the save is over
@@ -256,6 +262,7 @@ TEST_F(Drafts, AnEditCutOffComesBackAsAnEditOfItsDocument) {
   t = start();
   ASSERT_TRUE(t->wait_for_text("Continue the unfinished edit of 1.doc,")) << t->screen_text();
   t->send_key(Key::enter);
+  through_review(*t);
   ASSERT_TRUE(t->wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
       << t->screen_text();
   EXPECT_FALSE(t->contains("Pet:"));
@@ -292,6 +299,7 @@ TEST_F(Drafts, EveryDraftLeftIsOfferedInTurnAndOneOfAKindGoneIsClearedAway) {
   t->send_key(Key::enter);
   pick(*t, yes_no_prompt_row, "Does the tenant keep a pet", 1);
   answer(*t, "Date of the lease", "May 1");
+  through_review(*t);
   ASSERT_TRUE(t->wait_for_text_at(document_row, document_col, "Tenant: Cy Poe"))
       << t->screen_text();
   t->send_key(Key::escape);
