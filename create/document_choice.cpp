@@ -14,6 +14,7 @@
 #include "document_screens/message_box.h"
 #include "document_screens/program_end.h"
 #include "document_screens/viewer.h"
+#include "document_screens/viewer_keys.h"
 #include "engine/interview.h"
 #include "program_screen/screen_frame.h"
 #include "storage/line_file.h"

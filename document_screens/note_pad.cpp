@@ -19,6 +19,7 @@
 #include "document_screens/view_border.h"
 #include "document_screens/view_range.h"
 #include "program_screen/colours.h"
+#include "program_screen/key_bindings.h"
 #include "program_screen/screen_frame.h"
 #include "storage/file_read.h"
 #include "storage/register.h"
@@ -42,21 +43,19 @@ constexpr std::int16_t YES_NO_GROUP = 888;
 // The note pad's commands, each beside its line of the help text.
 enum class PadCommand { back, help, print, clear };
 
-struct PadKey {
-  using action_type = PadCommand;
-  int key = key::none;
-  PadCommand action{};
+// The pad covers the legend rows: its keys are named on its bottom border,
+// each cell's keys before its action ("F1 Help").
+struct PadKey : Binding<PadCommand> {
   std::string_view help;
-  std::string_view name;  // on the bottom border: the pad covers the legend rows
 };
 
 constexpr std::array<PadKey, 4> PAD_KEYS{{
-    {key::f1, PadCommand::help, "F1           -> Display help menu", "F1 Help"},
-    {key::f2, PadCommand::back,
-     "F2           -> Toggle back and forth between material and note pad", "F2 Material"},
-    {key::f3, PadCommand::print, "F3           -> Print note pad", "F3 Print"},
-    {key::f10, PadCommand::clear, "F10          -> Clear note pad (erase it for good!)",
-     "F10 Clear"},
+    {{{key::f1}, PadCommand::help, {"Help", "F1"}}, "F1           -> Display help menu"},
+    {{{key::f2}, PadCommand::back, {"Material", "F2"}},
+     "F2           -> Toggle back and forth between material and note pad"},
+    {{{key::f3}, PadCommand::print, {"Print", "F3"}}, "F3           -> Print note pad"},
+    {{{key::f10}, PadCommand::clear, {"Clear", "F10"}},
+     "F10          -> Clear note pad (erase it for good!)"},
 }};
 
 // " F1 Help  F2 Material  F3 Print  F10 Clear "
@@ -64,7 +63,9 @@ std::string key_names() {
   std::string names;
   for (const PadKey& k : PAD_KEYS) {
     names += ' ';
-    names += k.name;
+    names += k.cell.keys;
+    names += ' ';
+    names += k.cell.action;
     names += ' ';
   }
   return names;

@@ -10,10 +10,10 @@
 #include "document_screens/print.h"
 #include "document_screens/program_end.h"
 #include "document_screens/save.h"
+#include "document_screens/viewer_keys.h"
 #include "document_screens/viewer_moves.h"
 #include "program_screen/colours.h"
 #include "program_screen/screen_frame.h"
-#include "program_screen/viewer_keys.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/title.h"
@@ -52,7 +52,7 @@ class DocumentMode {
   Ending run();
 
  private:
-  std::optional<Ending> command(int pressed);
+  std::optional<Ending> command(ViewerCommand command);
   void open();
   void edit();
   void save(const SavePrompt& prompt) {
@@ -90,15 +90,13 @@ void DocumentMode::edit() {
   open();
 }
 
-// Acts on one key that is not a move; an ending when the view is over.
-std::optional<Ending> DocumentMode::command(int pressed) {
-  const auto command = action_for(DOCUMENT_VIEW_KEYS, pressed);
-  if (!command) return std::nullopt;
-  switch (*command) {
+// Acts on a command that is not a move; an ending when the view is over.
+std::optional<Ending> DocumentMode::command(ViewerCommand command) {
+  switch (command) {
     case ViewerCommand::to_menu:
     case ViewerCommand::to_dos:
       offer_save();
-      return ending_of(*command);
+      return ending_of(command);
     case ViewerCommand::print:
       print_document(document_, colour::cyan_on_red);
       break;
@@ -121,6 +119,7 @@ std::optional<Ending> DocumentMode::command(int pressed) {
     case ViewerCommand::why:
       if (editable_ != nullptr && editable_->why) show_text_box(editable_->why(view_.top()));
       break;
+    case ViewerCommand::move:
     case ViewerCommand::delete_document:
       break;
   }
@@ -135,8 +134,13 @@ Ending DocumentMode::run() {
   for (bool legend_due = true; !ending;) {
     if (legend_due) show_legend(LEGEND_DOCUMENT_VIEW);
     const int pressed = win_getkey(win_, 1, nullptr, 0);
-    legend_due = !view_.move(pressed);
-    if (legend_due) ending = command(pressed);
+    const auto bound = action_for(DOCUMENT_VIEW_KEYS, pressed);
+    legend_due = bound != ViewerCommand::move;
+    if (!legend_due) {
+      view_.move(pressed);
+    } else if (bound) {
+      ending = command(*bound);
+    }
   }
   if (*ending == Ending::back) show_legend(LEGEND_DOCUMENT_VIEW);
   win_footer(win_, "", 0, 0);
@@ -151,10 +155,12 @@ Ending run_information_view(const PackageLocation& package, int win, const LineT
   open_view(win, view, information_title);
   for (;;) {
     const int pressed = win_getkey(win, 1, nullptr, 0);
-    if (view.move(pressed)) continue;
     const auto command = action_for(INFO_VIEW_KEYS, pressed);
     if (!command) continue;
     switch (*command) {
+      case ViewerCommand::move:
+        view.move(pressed);
+        break;
       case ViewerCommand::back:
         win_hide(win);
         return Ending::back;

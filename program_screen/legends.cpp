@@ -3,76 +3,14 @@
 // viewers' legends are built from their key tables (viewer_keys.h).
 #include "program_screen/legends.h"
 
-#include <array>
-#include <cstddef>
-
-#include "program_screen/viewer_keys.h"
+#include "program_screen/pc_text.h"
 
 namespace {
-
-// A legend row fits the 80-column bar.
-constexpr std::size_t ROW_BYTES = 80;
-
-struct PcText {
-  std::array<char, ROW_BYTES> bytes{};
-  std::size_t size = 0;
-  constexpr std::string_view view() const { return {bytes.data(), size}; }
-};
-
-// Not constexpr on purpose: reaching it makes the conversion fail to compile.
-void glyph_without_a_pc_code() {}
-void row_too_long() {}
-
-constexpr char pc_code(char third_byte, bool arrow) {
-  if (!arrow && third_byte == '\x82') return '\xB3';  // U+2502 box vertical
-  if (arrow && third_byte == '\x91') return '\x18';   // U+2191 up arrow
-  if (arrow && third_byte == '\x93') return '\x19';   // U+2193 down arrow
-  glyph_without_a_pc_code();
-  return '?';
-}
-
-consteval void append_pc(PcText& text, std::string_view utf8) {
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (text.size == ROW_BYTES) row_too_long();
-    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      text.bytes[text.size++] = utf8[i];
-      continue;
-    }
-    if (utf8[i] != '\xE2' || i + 2 >= utf8.size()) glyph_without_a_pc_code();
-    const bool arrow = utf8[i + 1] == '\x86';
-    if (!arrow && utf8[i + 1] != '\x94') glyph_without_a_pc_code();
-    text.bytes[text.size++] = pc_code(utf8[i + 2], arrow);
-    i += 2;
-  }
-}
 
 consteval PcText pc(std::string_view utf8) {
   PcText text;
   append_pc(text, utf8);
   return text;
-}
-
-// A viewer's legend row: its move cells, then the cells of the keys that
-// have one, in the table's order, each closed by a separator.
-template <std::size_t M, typename Keys>
-consteval PcText viewer_row(const std::array<LegendCell, M>& moves, const Keys& keys,
-                            std::string_view LegendCell::*part) {
-  PcText text = pc("│");
-  for (const LegendCell& cell : moves) {
-    append_pc(text, cell.*part);
-    append_pc(text, "│");
-  }
-  for (const ViewerKey& k : keys) {
-    if (k.cell.action.empty()) continue;
-    append_pc(text, k.cell.*part);
-    append_pc(text, "│");
-  }
-  return text;
-}
-
-template <std::size_t M, typename Keys>
-consteval std::array<PcText, 2> viewer_rows(const std::array<LegendCell, M>& moves, const Keys& keys) {
-  return {viewer_row(moves, keys, &LegendCell::action), viewer_row(moves, keys, &LegendCell::keys)};
 }
 
 constexpr auto MAIN_MENU_ACTIONS =
@@ -132,17 +70,11 @@ constexpr auto DELETED_LIST_ACTIONS =
 constexpr auto DELETED_LIST_KEYS =
     pc("│    ↑   ↓     │   Home End    │     Enter      │   Escape    │");
 
-constexpr auto INFO_VIEW = viewer_rows(INFO_MOVE_CELLS, INFO_VIEW_KEYS);
-constexpr auto DOCUMENT_VIEW = viewer_rows(VIEW_MOVE_CELLS, DOCUMENT_VIEW_KEYS);
-constexpr auto SAVED_VIEW = viewer_rows(VIEW_MOVE_CELLS, SAVED_VIEW_KEYS);
-constexpr auto SAVED_VIEW_FIRST = viewer_rows(VIEW_MOVE_CELLS, SAVED_VIEW_FIRST_KEYS);
-
 }  // namespace
 
 constinit const Legend LEGEND_MAIN_MENU{MAIN_MENU_ACTIONS.view(), MAIN_MENU_KEYS.view()};
 constinit const Legend LEGEND_CATALOGUE_LIST{CATALOGUE_LIST_ACTIONS.view(),
                                              CATALOGUE_LIST_KEYS.view()};
-constinit const Legend LEGEND_INFO_VIEW{INFO_VIEW[0].view(), INFO_VIEW[1].view()};
 constinit const Legend LEGEND_TEXT_ANSWER{TEXT_ANSWER_ACTIONS.view(), TEXT_ANSWER_KEYS.view()};
 constinit const Legend LEGEND_DESCRIPTION{DESCRIPTION_ACTIONS.view(), DESCRIPTION_KEYS.view()};
 constinit const Legend LEGEND_PRINT_CONFIRM{PRINT_CONFIRM_ACTIONS.view(),
@@ -153,13 +85,9 @@ constinit const Legend LEGEND_CHOICE{CHOICE_ACTIONS.view(), CHOICE_KEYS.view()};
 constinit const Legend LEGEND_REVIEW{REVIEW_ACTIONS.view(), REVIEW_KEYS.view()};
 constinit const Legend LEGEND_REVIEW_DONE{REVIEW_DONE_ACTIONS.view(), REVIEW_DONE_KEYS.view()};
 constinit const Legend LEGEND_YES_NO{YES_NO_ACTIONS.view(), YES_NO_KEYS.view()};
-constinit const Legend LEGEND_DOCUMENT_VIEW{DOCUMENT_VIEW[0].view(), DOCUMENT_VIEW[1].view()};
 constinit const Legend LEGEND_REGISTER_LIST{REGISTER_LIST_ACTIONS.view(),
                                             REGISTER_LIST_KEYS.view()};
 constinit const Legend LEGEND_DELETED_LIST{DELETED_LIST_ACTIONS.view(), DELETED_LIST_KEYS.view()};
-constinit const Legend LEGEND_SAVED_VIEW{SAVED_VIEW[0].view(), SAVED_VIEW[1].view()};
-constinit const Legend LEGEND_SAVED_VIEW_FIRST{SAVED_VIEW_FIRST[0].view(),
-                                               SAVED_VIEW_FIRST[1].view()};
 constinit const Legend LEGEND_BLANK{};
 
 bool legend_key_glyph(char c) {

@@ -13,7 +13,6 @@ struct Legend {
 // Defined in legends.cpp with their exact texts.
 extern const Legend LEGEND_MAIN_MENU;
 extern const Legend LEGEND_CATALOGUE_LIST;
-extern const Legend LEGEND_INFO_VIEW;
 extern const Legend LEGEND_TEXT_ANSWER;
 extern const Legend LEGEND_DESCRIPTION;
 extern const Legend LEGEND_PRINT_CONFIRM;
@@ -22,11 +21,8 @@ extern const Legend LEGEND_CHOICE;
 extern const Legend LEGEND_YES_NO;
 extern const Legend LEGEND_REVIEW;
 extern const Legend LEGEND_REVIEW_DONE;
-extern const Legend LEGEND_DOCUMENT_VIEW;
 extern const Legend LEGEND_REGISTER_LIST;
 extern const Legend LEGEND_DELETED_LIST;
-extern const Legend LEGEND_SAVED_VIEW;
-extern const Legend LEGEND_SAVED_VIEW_FIRST;
 extern const Legend LEGEND_BLANK;
 
 // The characters of a keys row that the legend bar highlights: ASCII letters

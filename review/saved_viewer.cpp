@@ -13,8 +13,8 @@
 #include "document_screens/viewer_moves.h"
 #include "program_screen/colours.h"
 #include "program_screen/screen_frame.h"
-#include "program_screen/viewer_keys.h"
 #include "review/deletion.h"
+#include "review/saved_view_keys.h"
 #include "storage/startup.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
@@ -77,10 +77,12 @@ Ending view_saved_document(const PackageLocation& package, int win, const Regist
   const auto& keys = first_entry ? SAVED_VIEW_FIRST_KEYS : SAVED_VIEW_KEYS;
   for (;;) {
     const int k = win_getkey(win, 1, nullptr, 0);
-    if (view.move(k)) continue;
     const auto command = action_for(keys, k);
     if (!command) continue;
     switch (*command) {
+      case ViewerCommand::move:
+        view.move(k);
+        break;
       case ViewerCommand::print:
         print_document(document, PRINT_FRAME_ATTR);
         show_legend(legend);

@@ -15,18 +15,20 @@ struct KeyBinding {
   using action_type = Action;
   int key = key::none;
   Action action{};
+  constexpr bool binds(int k) const { return key == k; }
 };
 
 // 'a'..'z' as 'A'..'Z'; every other key as it is.
 constexpr int fold_letter(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
 
-// The action the table binds to the key, or nullopt for a key it leaves alone.
+// The action the table binds to the key, or nullopt for a key it leaves
+// alone. A table's rows say which keys they bind (binds).
 template <typename Table>
 constexpr auto action_for(const Table& table, int k)
     -> std::optional<typename Table::value_type::action_type> {
   const int folded = fold_letter(k);
   for (const auto& binding : table) {
-    if (binding.key == folded) return binding.action;
+    if (binding.binds(folded)) return binding.action;
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -419,6 +420,48 @@ TEST(PreQloScrolling, PagesAndLinesShowTheLinesOfTheMoves) {
     term.send_text("m");
     ASSERT_TRUE(term.wait_exit());
     EXPECT_EQ(term.exit_code(), 0);
+  }
+}
+
+// The note pad from both of pre_qlo's viewers: F2 and N in either case
+// open it over the text, F2 closes it and the viewer goes on with its keys
+// (the document view paints its legend again).
+TEST(PreQloNotePad, F2AndNOpenItFromTheDocumentAndTheInformation) {
+  constexpr std::string_view pad_title = "<<< NOTE PAD         F1 -> HELP >>>";
+  constexpr std::string_view info_title = "Press (ESC) for Document Menu";
+  const std::function<void(Terminal&)> keys[] = {
+      [](Terminal& t) { t.send_key(Key::f2); },
+      [](Terminal& t) { t.send_text("n"); },
+      [](Terminal& t) { t.send_text("N"); },
+  };
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "document view" : "information view");
+    TempDir dir;
+    write_package(dir);
+    Terminal term(options(dir));
+    ASSERT_TRUE(term.wait_for_text("Bill of Sale"));
+    if (document) {
+      choose(term, 2);
+      answer(term, "Text of the note", "Pay Bob");
+      ASSERT_TRUE(term.wait_for_text_at(document_row, document_col, "Note: Pay Bob"));
+    } else {
+      term.send_key(Key::enter);
+      ASSERT_TRUE(term.wait_for_text(info_title)) << term.screen_text();
+    }
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+      SCOPED_TRACE(i);
+      keys[i](term);
+      ASSERT_TRUE(term.wait_for_text(pad_title)) << term.screen_text();
+      term.send_key(Key::f2);
+      ASSERT_TRUE(term.wait_for_gone(pad_title)) << term.screen_text();
+      if (document) {
+        ASSERT_TRUE(term.wait_for_text("Page up/down")) << term.screen_text();
+      }
+    }
+    // Still the viewer: its own keys answer.
+    term.send_text(document ? "p" : "s");
+    ASSERT_TRUE(term.wait_for_text(document ? "Is printer ready" : list_title))
+        << term.screen_text();
   }
 }
 

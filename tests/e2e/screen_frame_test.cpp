@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "document_screens/viewer_keys.h"
 #include "program_screen/legends.h"
+#include "review/saved_view_keys.h"
 #include "tests/harness/terminal.h"
 
 namespace {

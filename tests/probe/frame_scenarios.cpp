@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "document_screens/viewer_keys.h"
 #include "program_screen/legends.h"
 #include "program_screen/screen_frame.h"
 #include "program_screen/subtitle.h"
+#include "review/saved_view_keys.h"
 #include "tests/probe/scenarios.h"
 #include "toolkit/input.h"
 

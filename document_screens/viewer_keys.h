@@ -1,0 +1,75 @@
+// The keys of the document viewers, each beside the legend cell that names
+// it; the viewers' legends are built from these tables and their keys are
+// looked up in them, so a key and its legend cannot drift apart. A key with
+// an empty cell works without being shown. The moves are carried out by the
+// shared view moves (toolkit/key_table.h), which the tables bind in full.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "program_screen/key_bindings.h"
+
+enum class ViewerCommand {
+  move,
+  print,
+  save,
+  note_pad,
+  delete_document,
+  edit,
+  why,
+  back,
+  to_menu,
+  to_dos
+};
+
+using ViewerKey = Binding<ViewerCommand>;
+
+// The moves of a document view, before its commands on the legend.
+inline constexpr std::array<ViewerKey, 4> VIEW_MOVE_KEYS{{
+    {{key::up, key::down}, ViewerCommand::move, {"Scroll up/down", "    ↑   ↓     "}},
+    {{key::pgup, key::pgdn}, ViewerCommand::move, {"Page up/down", " Pgup  Pgdn "}},
+    {{key::home, key::end}, ViewerCommand::move, {"Top/bottom", " Home  End"}},
+    {{key::left, key::right}, ViewerCommand::move},
+}};
+
+// The hint on the bottom border of a document that E can edit: the legends
+// have no room for another cell.
+inline constexpr std::string_view EDIT_HINT = " E: Edit the answers ";
+// Beside it, the key that tells where the line at the top of the view came
+// from: its template part and the question and answer that brought it.
+inline constexpr std::string_view WHY_HINT = " W: Why this line ";
+
+// pre_qlo's viewer of an assembled document.
+inline constexpr std::array<ViewerKey, 9> DOCUMENT_COMMAND_KEYS{{
+    {{'P'}, ViewerCommand::print, {"Print", "  P  "}},
+    {{'S'}, ViewerCommand::save, {"Save", " S  "}},
+    {{'E'}, ViewerCommand::edit},
+    {{'W'}, ViewerCommand::why},
+    {{key::f2}, ViewerCommand::note_pad, {"Note pad", "   F2   "}},
+    {{'N'}, ViewerCommand::note_pad},
+    {{key::escape}, ViewerCommand::back, {"Document menu", "   Escape    "}},
+    {{'M'}, ViewerCommand::to_menu},
+    {{'X'}, ViewerCommand::to_dos},
+}};
+inline constexpr auto DOCUMENT_VIEW_KEYS = joined(VIEW_MOVE_KEYS, DOCUMENT_COMMAND_KEYS);
+
+// pre_qlo's viewer of the information text names only the line and end
+// moves; S leaves it as Escape does.
+inline constexpr std::array<ViewerKey, 9> INFO_VIEW_KEYS{{
+    {{key::up, key::down}, ViewerCommand::move, {"Scroll up/down", "    ↑   ↓     "}},
+    {{key::home, key::end}, ViewerCommand::move, {"List top/bottom", "  Home   End   "}},
+    {{key::pgup, key::pgdn, key::left, key::right}, ViewerCommand::move},
+    {{key::escape}, ViewerCommand::back, {"Document menu", "   Escape    "}},
+    {{'S'}, ViewerCommand::back},
+    {{key::f2}, ViewerCommand::note_pad},
+    {{'N'}, ViewerCommand::note_pad},
+    {{'M'}, ViewerCommand::to_menu},
+    {{'X'}, ViewerCommand::to_dos},
+}};
+
+static_assert(binds_exactly(DOCUMENT_VIEW_KEYS, ViewerCommand::move, VIEW_MOVES));
+static_assert(binds_exactly(INFO_VIEW_KEYS, ViewerCommand::move, VIEW_MOVES));
+
+inline constexpr Legend LEGEND_DOCUMENT_VIEW = legend_of<DOCUMENT_VIEW_KEYS>();
+inline constexpr Legend LEGEND_INFO_VIEW = legend_of<INFO_VIEW_KEYS>();

@@ -1,0 +1,32 @@
+// rev_qlo's viewer of a saved document: its keys and their legend cells.
+#pragma once
+
+#include <array>
+
+#include "document_screens/viewer_keys.h"
+
+// E edits a document saved with its answers and W tells where its top line
+// came from; both are named on the bottom border.
+inline constexpr std::array<ViewerKey, 9> SAVED_COMMAND_KEYS{{
+    {{'P'}, ViewerCommand::print, {"Print", "  P  "}},
+    {{key::alt_d}, ViewerCommand::delete_document, {"Delete", " Alt d"}},
+    {{'E'}, ViewerCommand::edit},
+    {{'W'}, ViewerCommand::why},
+    {{key::f2}, ViewerCommand::note_pad, {"Note pad", "   F2   "}},
+    {{'N'}, ViewerCommand::note_pad},
+    {{key::escape}, ViewerCommand::back, {"Document menu", "   Escape    "}},
+    {{'M'}, ViewerCommand::to_menu},
+    {{'X'}, ViewerCommand::to_dos},
+}};
+inline constexpr auto SAVED_VIEW_KEYS = joined(VIEW_MOVE_KEYS, SAVED_COMMAND_KEYS);
+
+// The first entry of the register (the information text) cannot be deleted:
+// Alt-D is not offered, and the deletion refuses it; E and W find no
+// answers there.
+inline constexpr auto SAVED_VIEW_FIRST_KEYS =
+    with_cell_hidden(SAVED_VIEW_KEYS, ViewerCommand::delete_document);
+
+static_assert(binds_exactly(SAVED_VIEW_KEYS, ViewerCommand::move, VIEW_MOVES));
+
+inline constexpr Legend LEGEND_SAVED_VIEW = legend_of<SAVED_VIEW_KEYS>();
+inline constexpr Legend LEGEND_SAVED_VIEW_FIRST = legend_of<SAVED_VIEW_FIRST_KEYS>();
