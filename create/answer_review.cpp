@@ -3,15 +3,14 @@
 // the changed question and the questions its answer brings onto the path;
 // after it the list comes back, until F10 or Escape closes it.
 #include "create/answer_review.h"
+#include "create/answer_review_keys.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "program_screen/legends.h"
 #include "program_screen/screen_frame.h"
-#include "toolkit/keys.h"
 #include "toolkit/list_window.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/title.h"
@@ -53,7 +52,7 @@ int review_list(const InterviewAnswers& answers, bool complete) {
   menu_spec list = list_menu_spec(
       box.win(), std::min<std::int16_t>(static_cast<std::int16_t>(rows.size()), VISIBLE_ROWS),
       static_cast<std::int16_t>(spec.cols - 2));
-  list.other_key = key::f10;
+  bind_list_exits(list, complete ? REVIEW_DONE_KEYS : REVIEW_KEYS);
   int choice = CLOSED;
   show_legend(complete ? LEGEND_REVIEW_DONE : LEGEND_REVIEW);
   if (box.open(list, rows)) box.run(&choice);

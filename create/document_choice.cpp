@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "create/catalogue_keys.h"
 #include "create/document_edit.h"
 #include "create/interview_draft.h"
 #include "create/question_dialogs.h"
@@ -55,6 +56,7 @@ int open_catalogue_list(Catalogue& catalogue, int list_window) {
     catalogue_items[i] = {catalogue.entry[i].title.data(), nullptr, nullptr};
   catalogue_items[catalogue.count] = {};
   catalogue_list = list_menu_spec(list_window, std::min<std::int16_t>(catalogue.count, 14), 70);
+  bind_list_exits(catalogue_list, CATALOGUE_LIST_KEYS);
   return menu_open(&catalogue_list, catalogue_items.data());
 }
 

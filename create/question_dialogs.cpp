@@ -3,6 +3,7 @@
 // when the form closes; nothing stays on screen between questions.
 #include "create/question_dialogs.h"
 #include "create/question_help.h"
+#include "create/question_keys.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,24 +20,33 @@
 #include "toolkit/cells.h"
 #include "toolkit/form.h"
 #include "toolkit/form_window.h"
-#include "toolkit/key_table.h"
 #include "toolkit/kit.h"
 #include "toolkit/output.h"
 
 namespace {
 
-// Keys that end a question as it stands, beside Enter and Cancel.
-inline constexpr std::array<KeyBinding<Reply>, 4> QUESTION_KEYS{{
-    {key::f9, Reply::review},
-    {key::pgup, Reply::back},
-    {key::f10, Reply::keep_rest},
-    {key::escape, Reply::cancel},
-}};
-
-// F1 shows the question's help and leaves the dialog open. The exit key
-// (Ctrl-2) is one of them so that its text stays for a No to the discard box.
+// The keys that end or leave a question, and F1. The exit key (Ctrl-2) is
+// one of them so that its text stays for a No to the discard box.
 bool question_key(int k) {
-  return k == 0 || k == key::f1 || action_for(QUESTION_KEYS, k).has_value();
+  const auto command = action_for(QUESTION_KEYS, k);
+  return command && *command != QuestionCommand::form;
+}
+
+Reply reply_for(QuestionCommand command) {
+  switch (command) {
+    case QuestionCommand::review:
+      return Reply::review;
+    case QuestionCommand::back:
+      return Reply::back;
+    case QuestionCommand::keep_rest:
+      return Reply::keep_rest;
+    case QuestionCommand::cancel:
+      return Reply::cancel;
+    case QuestionCommand::form:
+    case QuestionCommand::help:
+      break;
+  }
+  return Reply::accept;
 }
 
 constexpr std::uint16_t text_attr = colour::yellow_on_blue;
@@ -118,7 +128,7 @@ class QuestionForm {
     for (;;) {
       const int result = box_.run();
       if (result == -1 && tk_error != TK_ERR_EXIT_KEY) return Reply::cancel;  // it could not run
-      if (result == key::f1) {
+      if (result != 0 && action_for(QUESTION_KEYS, result) == QuestionCommand::help) {
         show_question_help(asking.help);
         continue;
       }
@@ -141,7 +151,7 @@ class QuestionForm {
   Reply reply_of(int result) {
     if (result == -1) return Reply::cancel;
     if (result == 0) return std::exchange(cancel_value_, 0) == 1 ? Reply::cancel : Reply::accept;
-    return action_for(QUESTION_KEYS, result).value_or(Reply::accept);
+    return reply_for(action_for(QUESTION_KEYS, result).value_or(QuestionCommand::form));
   }
 
   std::string_view title_;

@@ -4,10 +4,10 @@
 
 #include "document_screens/dialog_box.h"
 #include "document_screens/message_box.h"
+#include "document_screens/print_keys.h"
 #include "document_screens/printer.h"
 #include "document_screens/yes_no_box.h"
 #include "program_screen/colours.h"
-#include "program_screen/legends.h"
 #include "program_screen/screen_frame.h"
 #include "toolkit/form_window.h"
 #include "toolkit/output.h"

@@ -9,6 +9,7 @@
 
 #include "document_screens/dialog_box.h"
 #include "document_screens/message_box.h"
+#include "document_screens/save_keys.h"
 #include "document_screens/viewer.h"
 #include "document_screens/yes_no_box.h"
 #include "program_screen/colours.h"
@@ -103,10 +104,12 @@ std::optional<SaveResult> run_dialog(const PackageLocation& package, const SaveP
   std::uint8_t cancel = 0;
   choice_field continue_button = choice_at(&go_on, "Continue", colour::white_on_red, 7, 10);
   choice_field cancel_button = choice_at(&cancel, "Cancel", colour::white_on_red, 7, 30);
-  form_spec form{.entries = {{{FORM_TEXT, &field},
-                              {FORM_BUTTON_DEFAULT, &continue_button},
-                              {FORM_BUTTON, &cancel_button},
-                              {FORM_END, {}}}}};
+  form_spec form{
+      .entries = {{{FORM_TEXT, &field},
+                   {FORM_BUTTON_DEFAULT, &continue_button},
+                   {FORM_BUTTON, &cancel_button},
+                   {FORM_END, {}}}},
+      .exit_key = static_cast<std::int16_t>(key_of(DESCRIPTION_KEYS, FormCommand::leave))};
   if (!box.open(form)) return std::nullopt;
   if (!describe(box, go_on, text.data())) return std::nullopt;
   return write_described(package, document, text.data(), answers, replace);

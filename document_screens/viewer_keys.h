@@ -40,10 +40,9 @@ inline constexpr std::string_view EDIT_HINT = " E: Edit the answers ";
 // from: its template part and the question and answer that brought it.
 inline constexpr std::string_view WHY_HINT = " W: Why this line ";
 
-// pre_qlo's viewer of an assembled document.
-inline constexpr std::array<ViewerKey, 9> DOCUMENT_COMMAND_KEYS{{
-    {{'P'}, ViewerCommand::print, {"Print", "  P  "}},
-    {{'S'}, ViewerCommand::save, {"Save", " S  "}},
+// The commands of both viewers of a document after their own first two
+// (pre_qlo's P and S, rev_qlo's P and Alt-D).
+inline constexpr std::array<ViewerKey, 7> DOCUMENT_COMMON_KEYS{{
     {{'E'}, ViewerCommand::edit},
     {{'W'}, ViewerCommand::why},
     {{key::f2}, ViewerCommand::note_pad, {"Note pad", "   F2   "}},
@@ -52,7 +51,17 @@ inline constexpr std::array<ViewerKey, 9> DOCUMENT_COMMAND_KEYS{{
     {{'M'}, ViewerCommand::to_menu},
     {{'X'}, ViewerCommand::to_dos},
 }};
-inline constexpr auto DOCUMENT_VIEW_KEYS = joined(VIEW_MOVE_KEYS, DOCUMENT_COMMAND_KEYS);
+
+// A viewer of a document: the moves, its own two commands, the common ones.
+constexpr auto document_viewer_keys(const std::array<ViewerKey, 2>& own) {
+  return joined(joined(VIEW_MOVE_KEYS, own), DOCUMENT_COMMON_KEYS);
+}
+
+// pre_qlo's viewer of an assembled document.
+inline constexpr auto DOCUMENT_VIEW_KEYS = document_viewer_keys({{
+    {{'P'}, ViewerCommand::print, {"Print", "  P  "}},
+    {{'S'}, ViewerCommand::save, {"Save", " S  "}},
+}});
 
 // pre_qlo's viewer of the information text names only the line and end
 // moves; S leaves it as Escape does.

@@ -33,9 +33,11 @@ std::optional<bool> run_two_buttons(FormWindow& box, int first_row, int col, con
   std::uint8_t no = 0;
   choice_field yes_field = choice_at(&yes, first, BOX_TEXT_ATTR, first_row, col, YES_NO_GROUP);
   choice_field no_field = choice_at(&no, second, BOX_TEXT_ATTR, first_row + 2, col, YES_NO_GROUP);
-  form_spec form{.entries = {{{first_chosen ? FORM_RADIO_ON : FORM_RADIO, &yes_field},
-                              {first_chosen ? FORM_RADIO : FORM_RADIO_ON, &no_field},
-                              {FORM_END, {}}}}};
+  form_spec form{
+      .entries = {{{first_chosen ? FORM_RADIO_ON : FORM_RADIO, &yes_field},
+                   {first_chosen ? FORM_RADIO : FORM_RADIO_ON, &no_field},
+                   {FORM_END, {}}}},
+      .exit_key = static_cast<std::int16_t>(key_of(BOX_BUTTON_KEYS, FormCommand::leave))};
   if (!box.open(form) || box.run() == -1) return std::nullopt;
   return yes == 1;
 }

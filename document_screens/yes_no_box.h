@@ -6,7 +6,20 @@
 #include <optional>
 #include <string_view>
 
+#include "program_screen/dialog_keys.h"
 #include "toolkit/form_window.h"
+
+// The keys of every box of two buttons after the arrows that choose between
+// them: Enter answers, Escape leaves without an answer (No where the box
+// asks yes or no).
+inline constexpr std::array<FormKey, 2> BOX_BUTTON_KEYS{{
+    {{key::enter}, FormCommand::form, {"Process", " Enter "}},
+    {{key::escape}, FormCommand::leave, {"Document", " Escape "}},
+}};
+// A box's table: the arrows' cell, then the buttons' keys.
+constexpr auto two_button_keys(const FormKey& arrows) {
+  return joined(std::array<FormKey, 1>{arrows}, BOX_BUTTON_KEYS);
+}
 
 // True when the user chose Yes and pressed Enter; Escape answers No. The bar
 // starts on Yes when yes_chosen is set, otherwise on No. A question of a

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "main_menu/help.h"
+#include "main_menu/main_menu_keys.h"
 #include "main_menu/notice.h"
 #include "main_menu/shell.h"
 #include "main_menu/spawn.h"
 #include "program_screen/colours.h"
-#include "program_screen/legends.h"
 #include "program_screen/screen_frame.h"
 #include "program_screen/subtitle.h"
 #include "storage/startup.h"
@@ -52,6 +52,7 @@ int open_main_menu() {
                         .win = static_cast<std::int16_t>(win), .show_mode = 2, .first_row = 1,
                         .visible = 5, .clear_width = 72, .bar_width = 5, .item_col = 1,
                         .show_desc = 1, .desc_col = 7, .letter_moves = 1, .letters = 1};
+  bind_list_exits(main_menu, MAIN_MENU_KEYS);
   return menu_open(&main_menu, ITEMS.data());
 }
 

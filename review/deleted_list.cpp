@@ -1,12 +1,12 @@
 // The list of deleted documents and the restore of the one chosen.
 #include "review/deleted_list.h"
+#include "review/document_list_keys.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "document_screens/message_box.h"
-#include "program_screen/legends.h"
 #include "program_screen/screen_frame.h"
 #include "storage/deleted_documents.h"
 #include "storage/deleted_folder.h"
@@ -41,9 +41,10 @@ int choose(const std::vector<std::string>& rows) {
   if (box.win() == -1) return -1;
   const title_spec title = window_title("<< Deleted Documents >>");
   win_title(box.win(), &title, 2);
-  const menu_spec list = list_menu_spec(
+  menu_spec list = list_menu_spec(
       box.win(), static_cast<std::int16_t>(std::min<int>(static_cast<int>(rows.size()), LIST_ROWS)),
       ROW_WIDTH);
+  bind_list_exits(list, DELETED_LIST_KEYS);
   int choice = -1;
   if (box.open(list, rows)) {
     show_legend(LEGEND_DELETED_LIST);

@@ -13,6 +13,7 @@
 #include "program_screen/screen_frame.h"
 #include "review/deleted_list.h"
 #include "review/deletion.h"
+#include "review/document_list_keys.h"
 #include "review/register_items.h"
 #include "review/saved_viewer.h"
 #include "storage/file_report.h"
@@ -115,7 +116,8 @@ int run_list(const PackageLocation& package, int list_handle, int list_win, int 
     show_legend(LEGEND_REGISTER_LIST);
     // D works, and says so, only while there is a deleted document to show.
     const bool deleted = any_deleted_documents(package);
-    list.other_key = deleted ? 'D' : 0;
+    bind_list_exits(list, REGISTER_LIST_KEYS);
+    if (!deleted) list.other_key = 0;
     win_footer(list_win, deleted ? DELETED_HINT : "", colour::cyan_on_blue, 0);
     int choice = -1;
     const int run = menu_run(list_handle, &choice);

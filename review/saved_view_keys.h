@@ -7,18 +7,10 @@
 
 // E edits a document saved with its answers and W tells where its top line
 // came from; both are named on the bottom border.
-inline constexpr std::array<ViewerKey, 9> SAVED_COMMAND_KEYS{{
+inline constexpr auto SAVED_VIEW_KEYS = document_viewer_keys({{
     {{'P'}, ViewerCommand::print, {"Print", "  P  "}},
     {{key::alt_d}, ViewerCommand::delete_document, {"Delete", " Alt d"}},
-    {{'E'}, ViewerCommand::edit},
-    {{'W'}, ViewerCommand::why},
-    {{key::f2}, ViewerCommand::note_pad, {"Note pad", "   F2   "}},
-    {{'N'}, ViewerCommand::note_pad},
-    {{key::escape}, ViewerCommand::back, {"Document menu", "   Escape    "}},
-    {{'M'}, ViewerCommand::to_menu},
-    {{'X'}, ViewerCommand::to_dos},
-}};
-inline constexpr auto SAVED_VIEW_KEYS = joined(VIEW_MOVE_KEYS, SAVED_COMMAND_KEYS);
+}});
 
 // The first entry of the register (the information text) cannot be deleted:
 // Alt-D is not offered, and the deletion refuses it; E and W find no

@@ -65,6 +65,11 @@ inline constexpr auto ITEM_LIST_MOVES = joined(LIST_MOVES, std::array<ListKey, 2
                                                                {key::backspace, ListMove::previous},
                                                            }});
 
+// A pick list steps down with Tab as with Space; a form's list leaves Tab
+// to the form.
+inline constexpr auto PICK_LIST_MOVES =
+    joined(ITEM_LIST_MOVES, std::array<ListKey, 1>{{{key::tab, ListMove::next}}});
+
 // Views of a text (the viewer, the note pad) page with PgDn and PgUp.
 inline constexpr auto VIEW_MOVES = joined(LIST_MOVES, std::array<ListKey, 2>{{
                                                           {key::pgdn, ListMove::page_forward},

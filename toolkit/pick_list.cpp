@@ -87,9 +87,6 @@ int letter_row(const menu_spec& m, const ListCursor& v, int k) {
   return -1;
 }
 
-// Tab steps down a pick list as Space does.
-constexpr auto PICK_LIST_MOVES = joined(ITEM_LIST_MOVES, std::array<ListKey, 1>{{{key::tab, ListMove::next}}});
-
 enum class Step { go_on, chosen };
 
 Step apply_key(menu_spec& m, ListCursor& v, int k) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "program_screen/legends.h"
+#include "main_menu/main_menu_keys.h"
 #include "tests/e2e/same_screen.h"
 #include "tests/harness/terminal.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "program_screen/legends.h"
+#include "main_menu/main_menu_keys.h"
 #include "tests/harness/terminal.h"
 
 namespace {

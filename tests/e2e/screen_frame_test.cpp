@@ -2,11 +2,21 @@
 // and every legend on the bar, read back cell by cell from the terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "create/answer_review_keys.h"
+#include "create/catalogue_keys.h"
+#include "create/question_keys.h"
+#include "document_screens/print_keys.h"
+#include "document_screens/save_keys.h"
 #include "document_screens/viewer_keys.h"
+#include "main_menu/main_menu_keys.h"
 #include "program_screen/legends.h"
+#include "review/document_list_keys.h"
 #include "review/saved_view_keys.h"
 #include "tests/harness/terminal.h"
 
@@ -89,26 +99,85 @@ TEST(TitleBand, LineAcrossRowTwoBrokenByTheCentredSubtitle) {
   }
 }
 
+// A legend text in the bytes the terminal shows: code page 437, with the
+// arrows at 0x18 and 0x19, where the legends put them.
+std::string pc_bytes(std::string_view utf8) {
+  std::string text(utf8);
+  for (const auto& [glyph, byte] : {std::pair{"↑", "\x18"}, std::pair{"↓", "\x19"}}) {
+    for (std::size_t at; (at = text.find(glyph)) != std::string::npos;) text.replace(at, 3, byte);
+  }
+  return harness::to_cp437(text);
+}
+
+// The names of the keys each shown cell of a binding table stands for, as
+// the terminal shows them.
+template <typename Table>
+std::vector<std::vector<std::string>> bound_keys(const Table& table) {
+  std::vector<std::vector<std::string>> cells;
+  for (const auto& binding : table) {
+    if (!binding.cell.action.empty()) {
+      cells.emplace_back();
+    } else if (!binding.named_before) {
+      continue;
+    }
+    for (int k : binding.keys) cells.back().push_back(pc_bytes(key_legend_name(k)));
+  }
+  return cells;
+}
+
+// Each legend as the user reads it, and the keys its dialog binds under
+// each cell.
 struct LegendCase {
   const char* name;
-  const Legend& legend;
+  std::string_view actions;
+  std::string_view keys;
+  std::vector<std::vector<std::string>> bound;
 };
 
 // Ordered so that no two neighbours look alike.
 const LegendCase LEGENDS[] = {
-    {"main_menu", LEGEND_MAIN_MENU},
-    {"print_confirm", LEGEND_PRINT_CONFIRM},
-    {"catalogue_list", LEGEND_CATALOGUE_LIST},
-    {"info_view", LEGEND_INFO_VIEW},
-    {"register_list", LEGEND_REGISTER_LIST},
-    {"text_answer", LEGEND_TEXT_ANSWER},
-    {"description", LEGEND_DESCRIPTION},
-    {"choice", LEGEND_CHOICE},
-    {"document_view", LEGEND_DOCUMENT_VIEW},
-    {"yes_no", LEGEND_YES_NO},
-    {"saved_view", LEGEND_SAVED_VIEW},
-    {"saved_view_first", LEGEND_SAVED_VIEW_FIRST},
-    {"blank", LEGEND_BLANK},
+    {"main_menu", "│Scroll up/down│List top/bottom│Select by letter│Process selection│Exit to DOS│",
+     "│    ↑   ↓     │   Home End    │   H C W S X    │      Enter      │  Escape   │",
+     bound_keys(MAIN_MENU_KEYS)},
+    {"print_confirm", "│Select Yes/No│Process│Document│", "│    ↑   ↓    │ Enter │ Escape │",
+     bound_keys(PRINT_CONFIRM_KEYS)},
+    {"catalogue_list", "│Scroll up/down│List top/bottom│Select document│Main menu│",
+     "│    ↑   ↓     │  Home   End   │     Enter     │ Escape  │", bound_keys(CATALOGUE_LIST_KEYS)},
+    {"info_view", "│Scroll up/down│List top/bottom│Document menu│",
+     "│    ↑   ↓     │  Home   End   │   Escape    │", bound_keys(INFO_VIEW_KEYS)},
+    {"register_list", "│Scroll up/down│List top/bottom│Select document│Main menu│",
+     "│    ↑   ↓     │   Home End    │     Enter     │ Escape  │", bound_keys(REGISTER_LIST_KEYS)},
+    {"text_answer",
+     "│  Data  │Delete char│Continue/cancel│Process│Previous│Keep answers│Help│Review│",
+     "│Keyboard│ Backspace │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │  F9  │",
+     bound_keys(TEXT_ANSWER_KEYS)},
+    {"replace_confirm", "│Replace/keep both│Process│Document│",
+     "│      ↑   ↓      │ Enter │ Escape │", bound_keys(REPLACE_CONFIRM_KEYS)},
+    {"description", "│Description│Delete char│Continue/cancel│Save │Document menu│",
+     "│  Keyboard │ Backspace │      Tab      │Enter│   Escape    │", bound_keys(DESCRIPTION_KEYS)},
+    {"choice", "│Select choice│Continue/cancel│Process│Previous│Keep answers│Help│Review│",
+     "│    ↑   ↓    │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │  F9  │",
+     bound_keys(CHOICE_KEYS)},
+    {"deleted_list", "│Scroll up/down│List top/bottom│Restore document│Document list│",
+     "│    ↑   ↓     │   Home End    │     Enter      │   Escape    │",
+     bound_keys(DELETED_LIST_KEYS)},
+    {"document_view", "│Scroll up/down│Page up/down│Top/bottom│Print│Save│Note pad│Document menu│",
+     "│    ↑   ↓     │ Pgup  Pgdn │ Home  End│  P  │ S  │   F2   │   Escape    │",
+     bound_keys(DOCUMENT_VIEW_KEYS)},
+    {"yes_no", "│Select Yes/No│Continue/cancel│Process│Previous│Keep answers│Help│Review│",
+     "│    ↑   ↓    │  Tab  Escape  │ Enter │  PgUp  │    F10     │ F1 │  F9  │",
+     bound_keys(YES_NO_KEYS)},
+    {"review", "│Scroll up/down│List top/bottom│Change answer│Close review│",
+     "│    ↑   ↓     │   Home End    │    Enter    │F10  Escape │", bound_keys(REVIEW_KEYS)},
+    {"review_done", "│Scroll up/down│List top/bottom│Change answer│Make document│",
+     "│    ↑   ↓     │   Home End    │    Enter    │ F10  Escape │", bound_keys(REVIEW_DONE_KEYS)},
+    {"saved_view", "│Scroll up/down│Page up/down│Top/bottom│Print│Delete│Note pad│Document menu│",
+     "│    ↑   ↓     │ Pgup  Pgdn │ Home  End│  P  │ Alt d│   F2   │   Escape    │",
+     bound_keys(SAVED_VIEW_KEYS)},
+    {"saved_view_first", "│Scroll up/down│Page up/down│Top/bottom│Print│Note pad│Document menu│",
+     "│    ↑   ↓     │ Pgup  Pgdn │ Home  End│  P  │   F2   │   Escape    │",
+     bound_keys(SAVED_VIEW_FIRST_KEYS)},
+    {"blank", "", "", {}},
 };
 
 bool highlighted(char c) {
@@ -117,14 +186,51 @@ bool highlighted(char c) {
          b == 0x19;
 }
 
-// Both rows of the bar across the whole width: the legend at its centred
-// column, blanks around it (nothing left of the legend before), the actions
-// row in the bar's colour and the key letters, digits and arrows in yellow.
-void expect_legend(const Terminal& t, const Legend& legend, std::uint8_t bar_attr,
+// Where the painted legend starts: its first cell that is not a blank; 80
+// for an empty bar.
+int legend_column(const Terminal& t) {
+  const std::size_t first = t.row_text(23).find_first_not_of(' ');
+  return first == std::string::npos ? 80 : static_cast<int>(first);
+}
+
+// The legend's cells in the painted keys row, between its separators.
+std::vector<std::string> painted_cells(const Terminal& t, int column, std::size_t width) {
+  std::vector<std::string> cells;
+  const std::string row = t.text_at(24, column, static_cast<int>(width));
+  for (std::size_t at = 1; at < row.size();) {
+    const std::size_t end = row.find('\xB3', at);
+    if (end == std::string::npos) break;
+    cells.push_back(row.substr(at, end - at));
+    at = end + 1;
+  }
+  return cells;
+}
+
+bool names(std::string cell, std::string name) {
+  const auto upper = [](std::string& s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  };
+  upper(cell);
+  upper(name);
+  return cell.find(name) != std::string::npos;
+}
+
+// Both rows of the bar across the whole width: the legend as the user reads
+// it, centred (an odd one a blank further right), blanks around it, the
+// actions row in the bar's colour and the key letters, digits and arrows in
+// yellow; under each cell the names of the keys its dialog binds there.
+void expect_legend(const Terminal& t, const LegendCase& c, std::uint8_t bar_attr,
                    std::uint8_t key_attr = KEY) {
-  const int column = 40 - static_cast<int>(legend.actions.size()) / 2;
+  const std::string actions = pc_bytes(c.actions);
+  const std::string keys = pc_bytes(c.keys);
+  const int column = legend_column(t);
+  if (!actions.empty()) {
+    const int right_margin = 80 - column - static_cast<int>(actions.size());
+    EXPECT_TRUE(column - right_margin == 0 || column - right_margin == 1)
+        << "starts at " << column << " and leaves " << right_margin << " on the right";
+  }
   for (int row = 0; row < 2; ++row) {
-    const std::string_view text = row == 0 ? legend.actions : legend.keys;
+    const std::string& text = row == 0 ? actions : keys;
     for (int col = 0; col < 80; ++col) {
       const int i = col - column;
       const bool inside = i >= 0 && i < static_cast<int>(text.size());
@@ -135,16 +241,25 @@ void expect_legend(const Terminal& t, const Legend& legend, std::uint8_t bar_att
       EXPECT_EQ(cell.attr, key ? key_attr : bar_attr) << "row " << 23 + row << " col " << col;
     }
   }
+  const std::vector<std::string> cells = painted_cells(t, column, keys.size());
+  ASSERT_EQ(cells.size(), c.bound.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (const std::string& name : c.bound[i]) {
+      EXPECT_TRUE(names(cells[i], name)) << "cell " << i << " '" << cells[i] << "' lacks " << name;
+    }
+  }
 }
 
-bool wait_legend(Terminal& t, const Legend& legend) {
-  const int column = 40 - static_cast<int>(legend.actions.size()) / 2;
+bool wait_legend(Terminal& t, const LegendCase& c) {
   const std::string blank(80, ' ');
-  const bool shown = legend.actions.empty()
-                         ? t.wait_for_text_at(23, 0, blank) && t.wait_for_text_at(24, 0, blank)
-                         : t.wait_for_text_at(23, column, legend.actions) &&
-                               t.wait_for_text_at(24, column, legend.keys);
+  const bool shown =
+      c.actions.empty() ? t.wait_for_text_at(23, 0, blank) && t.wait_for_text_at(24, 0, blank)
+                        : t.wait_for_text(pc_bytes(c.actions)) && t.wait_for_text(pc_bytes(c.keys));
   return shown && t.wait_quiet();
+}
+
+const LegendCase& legend_case(std::string_view name) {
+  return *std::ranges::find(LEGENDS, name, &LegendCase::name);
 }
 
 TEST(LegendBar, EveryLegendReplacesTheLastWithItsKeysHighlighted) {
@@ -153,8 +268,8 @@ TEST(LegendBar, EveryLegendReplacesTheLastWithItsKeysHighlighted) {
   Terminal t(probe(args));
   for (const auto& c : LEGENDS) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(wait_legend(t, c.legend)) << t.row_text(23) << "\n" << t.row_text(24);
-    expect_legend(t, c.legend, BAR);
+    ASSERT_TRUE(wait_legend(t, c)) << t.row_text(23) << "\n" << t.row_text(24);
+    expect_legend(t, c, BAR);
     t.send_text(" ");
   }
   ASSERT_TRUE(t.wait_exit());
@@ -166,7 +281,7 @@ TEST(LegendBar, EveryLegendReplacesTheLastWithItsKeysHighlighted) {
 // Home, End, Enter and Escape stand out, blanks and separators do not.
 TEST(LegendBar, MainMenuHighlightsExactlyItsKeyNames) {
   Terminal t(probe({"legend", "main_menu"}));
-  ASSERT_TRUE(wait_legend(t, LEGEND_MAIN_MENU));
+  ASSERT_TRUE(wait_legend(t, legend_case("main_menu")));
   const std::string marks =
       "......#...#.........####.###........#.#.#.#.#...........#####.........######....";
   for (int col = 0; col < 80; ++col) {
@@ -183,10 +298,10 @@ TEST(LegendBar, MonochromeKeepsTheKeysApart) {
   auto o = probe({"legend", "saved_view"});
   o.env.push_back("NO_COLOR=1");
   Terminal t(o);
-  ASSERT_TRUE(wait_legend(t, LEGEND_SAVED_VIEW));
+  ASSERT_TRUE(wait_legend(t, legend_case("saved_view")));
   const std::uint8_t key_attr = t.cell(24, 2 + 5).attr;  // the up arrow
   EXPECT_NE(key_attr, 0x70);
-  expect_legend(t, LEGEND_SAVED_VIEW, 0x70, key_attr);
+  expect_legend(t, legend_case("saved_view"), 0x70, key_attr);
   EXPECT_EQ(t.cell(0, 0).attr, 0x70);
   expect_backdrop(t, 3, 22);
   finish(t);
@@ -199,8 +314,8 @@ TEST(LegendBar, TallDisplayKeepsTheBarOnRows23And24) {
   o.term = "ega-pc";
   o.rows = 43;
   Terminal t(o);
-  ASSERT_TRUE(wait_legend(t, LEGEND_DOCUMENT_VIEW)) << t.screen_text();
-  expect_legend(t, LEGEND_DOCUMENT_VIEW, BAR);
+  ASSERT_TRUE(wait_legend(t, legend_case("document_view"))) << t.screen_text();
+  expect_legend(t, legend_case("document_view"), BAR);
   expect_backdrop(t, 25, 42);
   finish(t);
 }

@@ -6,10 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "create/answer_review_keys.h"
+#include "create/catalogue_keys.h"
+#include "create/question_keys.h"
+#include "document_screens/print_keys.h"
+#include "document_screens/save_keys.h"
 #include "document_screens/viewer_keys.h"
+#include "main_menu/main_menu_keys.h"
 #include "program_screen/legends.h"
 #include "program_screen/screen_frame.h"
 #include "program_screen/subtitle.h"
+#include "review/document_list_keys.h"
 #include "review/saved_view_keys.h"
 #include "tests/probe/scenarios.h"
 #include "toolkit/input.h"
@@ -28,10 +35,14 @@ const std::array LEGENDS{
     NamedLegend{"text_answer", LEGEND_TEXT_ANSWER},
     NamedLegend{"description", LEGEND_DESCRIPTION},
     NamedLegend{"print_confirm", LEGEND_PRINT_CONFIRM},
+    NamedLegend{"replace_confirm", LEGEND_REPLACE_CONFIRM},
     NamedLegend{"choice", LEGEND_CHOICE},
     NamedLegend{"yes_no", LEGEND_YES_NO},
     NamedLegend{"document_view", LEGEND_DOCUMENT_VIEW},
     NamedLegend{"register_list", LEGEND_REGISTER_LIST},
+    NamedLegend{"deleted_list", LEGEND_DELETED_LIST},
+    NamedLegend{"review", LEGEND_REVIEW},
+    NamedLegend{"review_done", LEGEND_REVIEW_DONE},
     NamedLegend{"saved_view", LEGEND_SAVED_VIEW},
     NamedLegend{"saved_view_first", LEGEND_SAVED_VIEW_FIRST},
     NamedLegend{"blank", LEGEND_BLANK},
@@ -61,7 +72,7 @@ int title_band(std::span<char*> args) {
 // legend NAME...: each legend in turn on the same bar, one per key; an
 // unknown name ends the scenario with 64 before the screen opens.
 int legend(std::span<char*> args) {
-  std::array<const Legend*, 16> chosen{};
+  std::array<const Legend*, LEGENDS.size()> chosen{};
   std::size_t count = 0;
   for (char* arg : args) {
     const auto it = std::ranges::find(LEGENDS, std::string_view(arg), &NamedLegend::name);

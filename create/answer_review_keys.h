@@ -1,0 +1,27 @@
+// The keys of the review of the answers, a pick list, and its legends: F10
+// closes it as Escape does.
+#pragma once
+
+#include <array>
+
+#include "program_screen/dialog_keys.h"
+
+// The review's table, with the cell that says what closing it does.
+constexpr std::array<ListBinding, 6> review_keys(const LegendCell& closing) {
+  return {{
+      LIST_SCROLL,
+      {{key::home, key::end}, ListCommand::move, {"List top/bottom", "   Home End    "}},
+      {{key::enter}, ListCommand::choose, {"Change answer", "    Enter    "}},
+      {{key::f10}, ListCommand::other, closing},
+      {{key::escape}, ListCommand::leave, {}, true},
+      LIST_UNSHOWN_MOVES,
+  }};
+}
+
+inline constexpr auto REVIEW_KEYS = review_keys({"Close review", "F10  Escape "});
+// Once every question has its answer, closing the review makes the document.
+inline constexpr auto REVIEW_DONE_KEYS = review_keys({"Make document", " F10  Escape "});
+static_assert(binds_the_list_moves(REVIEW_KEYS));
+
+inline constexpr Legend LEGEND_REVIEW = legend_of<REVIEW_KEYS>();
+inline constexpr Legend LEGEND_REVIEW_DONE = legend_of<REVIEW_DONE_KEYS>();

@@ -1,0 +1,12 @@
+// The keys of the printer question, a yes/no box, and its legend.
+#pragma once
+
+#include <array>
+
+#include "document_screens/yes_no_box.h"
+#include "program_screen/dialog_keys.h"
+
+inline constexpr auto PRINT_CONFIRM_KEYS =
+    two_button_keys({{key::up, key::down}, FormCommand::form, {"Select Yes/No", "    ↑   ↓    "}});
+
+inline constexpr Legend LEGEND_PRINT_CONFIRM = legend_of<PRINT_CONFIRM_KEYS>();

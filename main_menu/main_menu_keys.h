@@ -1,0 +1,19 @@
+// The keys of docmenu's main menu, a pick list, and its legend: a letter
+// moves the bar to its item, Enter starts it.
+#pragma once
+
+#include <array>
+
+#include "program_screen/dialog_keys.h"
+
+inline constexpr std::array<ListBinding, 6> MAIN_MENU_KEYS{{
+    LIST_SCROLL,
+    {{key::home, key::end}, ListCommand::move, {"List top/bottom", "   Home End    "}},
+    {{'H', 'C', 'W', 'S', 'X'}, ListCommand::letter, {"Select by letter", "   H C W S X    "}},
+    {{key::enter}, ListCommand::choose, {"Process selection", "      Enter      "}},
+    {{key::escape}, ListCommand::leave, {"Exit to DOS", "  Escape   "}},
+    LIST_UNSHOWN_MOVES,
+}};
+static_assert(binds_the_list_moves(MAIN_MENU_KEYS));
+
+inline constexpr Legend LEGEND_MAIN_MENU = legend_of<MAIN_MENU_KEYS>();

@@ -1,0 +1,39 @@
+// The commands of the dialogs the toolkit runs, for their binding tables:
+// a form carries out its field keys itself and is left by its exit key; a
+// pick list moves its bar, chooses with Enter, is left by its exit key or
+// its other key, and moves to an item by the item's letter.
+#pragma once
+
+#include <cstdint>
+
+#include "program_screen/key_bindings.h"
+#include "toolkit/key_table.h"
+#include "toolkit/pick_list.h"
+
+enum class FormCommand { form, leave };
+using FormKey = Binding<FormCommand>;
+
+enum class ListCommand { move, choose, leave, other, letter };
+using ListBinding = Binding<ListCommand>;
+
+// The rows every list of the programs begins and ends with: the arrows on
+// the legend, and the pick list's other moves, which no legend names.
+inline constexpr ListBinding LIST_SCROLL{
+    {key::up, key::down}, ListCommand::move, {"Scroll up/down", "    ↑   ↓     "}};
+inline constexpr ListBinding LIST_UNSHOWN_MOVES{
+    {key::left, key::right, key::space, key::backspace, key::tab}, ListCommand::move};
+
+// A list's table binds every move of the pick list, no other key, to move.
+template <typename Table>
+constexpr bool binds_the_list_moves(const Table& table) {
+  return binds_exactly(table, ListCommand::move, PICK_LIST_MOVES);
+}
+
+// The keys that leave a pick list, as its table binds them: its exit key,
+// and its other key (0 for none).
+template <typename Table>
+void bind_list_exits(menu_spec& list, const Table& table) {
+  list.exit_key = static_cast<std::int16_t>(key_of(table, ListCommand::leave));
+  const int other = key_of(table, ListCommand::other);
+  list.other_key = static_cast<std::int16_t>(other == key::none ? 0 : other);
+}

@@ -1,0 +1,31 @@
+// The keys of rev_qlo's two lists, the saved documents and the deleted ones,
+// and their legends.
+#pragma once
+
+#include <array>
+
+#include "program_screen/dialog_keys.h"
+
+// D opens the deleted documents while there are some; the list's bottom
+// border says so.
+inline constexpr std::array<ListBinding, 6> REGISTER_LIST_KEYS{{
+    LIST_SCROLL,
+    {{key::home, key::end}, ListCommand::move, {"List top/bottom", "   Home End    "}},
+    {{key::enter}, ListCommand::choose, {"Select document", "     Enter     "}},
+    {{key::escape}, ListCommand::leave, {"Main menu", " Escape  "}},
+    {{'D'}, ListCommand::other},
+    LIST_UNSHOWN_MOVES,
+}};
+static_assert(binds_the_list_moves(REGISTER_LIST_KEYS));
+
+inline constexpr std::array<ListBinding, 5> DELETED_LIST_KEYS{{
+    LIST_SCROLL,
+    {{key::home, key::end}, ListCommand::move, {"List top/bottom", "   Home End    "}},
+    {{key::enter}, ListCommand::choose, {"Restore document", "     Enter      "}},
+    {{key::escape}, ListCommand::leave, {"Document list", "   Escape    "}},
+    LIST_UNSHOWN_MOVES,
+}};
+static_assert(binds_the_list_moves(DELETED_LIST_KEYS));
+
+inline constexpr Legend LEGEND_REGISTER_LIST = legend_of<REGISTER_LIST_KEYS>();
+inline constexpr Legend LEGEND_DELETED_LIST = legend_of<DELETED_LIST_KEYS>();
