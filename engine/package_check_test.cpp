@@ -149,6 +149,16 @@ TEST_F(SmallPackage, ReferencesAreReadAsTheMergeReadsThem) {
   EXPECT_EQ(walk_faults(), at("1.arm", 2) + "refers to @0, which the path never asks\n");
 }
 
+// A part number past 16 bits is the file the merge reads, and so the same
+// part as the number it agrees with.
+TEST_F(SmallPackage, PartsAreNamedAsTheMergeNamesThem) {
+  dir_.write("t.qst", "#65537\r\n");
+  dir_.write("1.arm", "x\r\n");
+  EXPECT_EQ(walk_faults(), "");
+  dir_.write("t.qst", "#1\r\n#65537\r\n");
+  EXPECT_EQ(walk_faults(), at("t.qst", 2) + "part 1.arm is added twice on a path\n");
+}
+
 TEST_F(SmallPackage, AChoiceTooTallForTheDialogIsFoundOnTheWalk) {
   dir_.write("t.qst", "#1/#2/#3/#4/#5 Pick\r\nA\r\nB\r\nC\r\nD\r\nE\r\n more\r\n more\r\n");
   for (int part = 1; part <= 5; ++part) dir_.write(std::to_string(part) + ".arm", "x\r\n");

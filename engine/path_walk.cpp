@@ -116,13 +116,16 @@ class PathCheck {
   }
 
   void parts() {
-    std::set<int> seen, figures, words;
+    std::set<std::string> seen;
+    std::set<int> figures, words;
     bool missing = false;
     for (int i = 0; i < t_.part_count; ++i) {
       const int part = t_.part[static_cast<std::size_t>(i)];
       report_.parts.insert(part);
-      const std::string name = std::to_string(part) + ".arm";
-      if (!seen.insert(part).second)
+      // Named as the merge names it: two numbers that agree in their low 16
+      // bits are one file.
+      const std::string name = template_part_name(part);
+      if (!seen.insert(name).second)
         at_part_line(part, "part " + name + " is added twice on a path");
       if (!fs::is_regular_file(script_.dir + name)) {
         at_part_line(part, "part " + std::to_string(part) + " has no template file " + name);
