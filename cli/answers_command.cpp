@@ -63,9 +63,8 @@ std::string question_lines(const Script& script, const ScriptQuestion& q) {
 }  // namespace
 
 int run_answers(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("answers", argc, argv, {});
+  const ParseResult parsed = parse_command_line("answers", argc, argv, {}, {.min = 1, .max = 1});
   if (!parsed.line) return parsed.exit_code;
-  if (auto refused = check_operands("answers", *parsed.line, 1, 1)) return *refused;
   const PackageLocation package = chosen_package(*parsed.line);
   const std::optional<ChosenKind> kind = choose_kind(package, parsed.line->operands[0]);
   if (!kind) return CLI_FAULT;

@@ -136,10 +136,10 @@ int run_assemble(int argc, char** argv) {
       {.name = "output", .short_name = 'o', .takes_value = true},
       {.name = "paper", .takes_value = true},
   };
-  const ParseResult parsed = parse_command_line("assemble", argc, argv, options);
+  const ParseResult parsed =
+      parse_command_line("assemble", argc, argv, options, {.min = 0, .max = 1});
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
-  if (auto refused = check_operands("assemble", line, 0, 1)) return *refused;
   if (!line.has("answers")) return usage_error("assemble", "--answers FILE is needed");
   if (line.has("explain") && (line.has("format") || line.has("paper")))
     return usage_error("assemble", "--explain writes plain text: no --format or --paper");

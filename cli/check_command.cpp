@@ -8,10 +8,9 @@
 #include "cli/package_dir.h"
 
 int run_check(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("check", argc, argv, {});
+  const ParseResult parsed = parse_command_line("check", argc, argv, {}, {.min = 0, .max = 1});
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
-  if (auto refused = check_operands("check", line, 0, 1)) return *refused;
   if (!line.operands.empty()) {
     std::error_code error;
     const std::string& named = line.operands[0];

@@ -51,7 +51,7 @@ std::string CommandLine::value(std::string_view name, std::string fallback) cons
 }
 
 ParseResult parse_command_line(std::string_view command, int argc, char** argv,
-                               std::span<const OptionSpec> options) {
+                               std::span<const OptionSpec> options, OperandCount operands) {
   const Getopt g(options);
   CommandLine line;
   opterr = 0;
@@ -72,6 +72,10 @@ ParseResult parse_command_line(std::string_view command, int argc, char** argv,
     print_command_help(command);
     return {{}, CLI_OK};
   }
+  const std::size_t n = line.operands.size();
+  if (n < operands.min) return {{}, usage_error(command, "missing operand")};
+  if (n > operands.max)
+    return {{}, usage_error(command, "extra operand '" + line.operands[operands.max] + "'")};
   return {std::move(line), CLI_OK};
 }
 
@@ -80,14 +84,6 @@ int usage_error(std::string_view command, std::string_view message) {
                static_cast<int>(command.size()), command.data(), static_cast<int>(message.size()),
                message.data(), static_cast<int>(command.size()), command.data());
   return CLI_USAGE;
-}
-
-std::optional<int> check_operands(std::string_view command, const CommandLine& line,
-                                  std::size_t min, std::size_t max) {
-  const std::size_t n = line.operands.size();
-  if (n < min) return usage_error(command, "missing operand");
-  if (n > max) return usage_error(command, "extra operand '" + line.operands[max] + "'");
-  return std::nullopt;
 }
 
 int job_error(std::string_view message) {

@@ -32,16 +32,17 @@ struct ParseResult {
   int exit_code = 0;
 };
 
+// How many operands a subcommand takes; fewer or more is a usage error.
+struct OperandCount {
+  std::size_t min = 0;
+  std::size_t max = 0;
+};
+
 ParseResult parse_command_line(std::string_view command, int argc, char** argv,
-                               std::span<const OptionSpec> options);
+                               std::span<const OptionSpec> options, OperandCount operands);
 
 // "quillo: COMMAND: message" and the hint to its help on standard error; 2.
 int usage_error(std::string_view command, std::string_view message);
-
-// The operands a subcommand takes: between min and max of them, else a
-// usage error (its exit code in the result).
-std::optional<int> check_operands(std::string_view command, const CommandLine& line,
-                                  std::size_t min, std::size_t max);
 
 // "quillo: message" on standard error, for a failed job; returns 1.
 int job_error(std::string_view message);

@@ -177,9 +177,8 @@ int run_quillo(int argc, char** argv) {
 }
 
 int run_help(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("help", argc, argv, {});
+  const ParseResult parsed = parse_command_line("help", argc, argv, {}, {.min = 0, .max = 1});
   if (!parsed.line) return parsed.exit_code;
-  if (auto refused = check_operands("help", *parsed.line, 0, 1)) return *refused;
   if (parsed.line->operands.empty()) {
     print_usage();
     return CLI_OK;

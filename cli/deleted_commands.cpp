@@ -8,9 +8,8 @@
 #include "storage/deleted_documents.h"
 
 int run_deleted(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("deleted", argc, argv, {});
+  const ParseResult parsed = parse_command_line("deleted", argc, argv, {}, {.min = 0, .max = 0});
   if (!parsed.line) return parsed.exit_code;
-  if (auto refused = check_operands("deleted", *parsed.line, 0, 0)) return *refused;
   for (const DeletedDocument& d : deleted_documents(chosen_package(*parsed.line))) {
     std::printf("%4s  %-7s  %s\n", d.stem.c_str(), d.answers ? "answers" : "-",
                 cp437_line_to_utf8(d.description).c_str());
@@ -19,10 +18,9 @@ int run_deleted(int argc, char** argv) {
 }
 
 int run_restore(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("restore", argc, argv, {});
+  const ParseResult parsed = parse_command_line("restore", argc, argv, {}, {.min = 1, .max = 1});
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
-  if (auto refused = check_operands("restore", line, 1, 1)) return *refused;
   const std::string& given = line.operands[0];
   // Any run of digits `quillo deleted` can list, leading zeros and all.
   if (given.empty() || given.find_first_not_of("0123456789") != std::string::npos)

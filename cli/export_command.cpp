@@ -12,10 +12,10 @@ int run_export(int argc, char** argv) {
       {.name = "output", .short_name = 'o', .takes_value = true},
       {.name = "paper", .takes_value = true},
   };
-  const ParseResult parsed = parse_command_line("export", argc, argv, options);
+  const ParseResult parsed =
+      parse_command_line("export", argc, argv, options, {.min = 1, .max = 1});
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
-  if (auto refused = check_operands("export", line, 1, 1)) return *refused;
   int refused = CLI_USAGE;
   const auto output =
       chosen_output("export", line, "text|pdf|docx|odt", DocumentFormat::text, refused);

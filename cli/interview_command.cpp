@@ -59,10 +59,10 @@ int run_interview_command(int argc, char** argv) {
       {.name = "paper", .takes_value = true},
       {.name = "save", .takes_value = true},
   };
-  const ParseResult parsed = parse_command_line("interview", argc, argv, options);
+  const ParseResult parsed =
+      parse_command_line("interview", argc, argv, options, {.min = 0, .max = 1});
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
-  if (auto refused = check_operands("interview", line, 0, 1)) return *refused;
   if (line.operands.empty() && !line.has("answers"))
     return usage_error("interview", "name the document KIND (see 'quillo kinds')");
   if (line.value("answers") == "-")

@@ -7,9 +7,8 @@
 #include "engine/catalogue.h"
 
 int run_kinds(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("kinds", argc, argv, {});
+  const ParseResult parsed = parse_command_line("kinds", argc, argv, {}, {.min = 0, .max = 0});
   if (!parsed.line) return parsed.exit_code;
-  if (auto refused = check_operands("kinds", *parsed.line, 0, 0)) return *refused;
   const std::string path =
       chosen_package(*parsed.line).path(PackageFile::catalogue, CATALOGUE_NAME);
   auto catalogue = std::make_unique<Catalogue>();

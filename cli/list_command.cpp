@@ -8,9 +8,8 @@
 #include "formats/document_text.h"
 
 int run_list(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("list", argc, argv, {});
+  const ParseResult parsed = parse_command_line("list", argc, argv, {}, {.min = 0, .max = 0});
   if (!parsed.line) return parsed.exit_code;
-  if (auto refused = check_operands("list", *parsed.line, 0, 0)) return *refused;
   const PackageLocation package = chosen_package(*parsed.line);
   const auto entries = read_package_register(package);
   if (!entries) return CLI_FAULT;
