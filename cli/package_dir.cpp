@@ -30,7 +30,7 @@ PackageLocation chosen_package(const CommandLine& line) {
   if (line.has("package")) return PackageLocation::directory(line.value("package"));
   if (std::getenv("QUILLO") != nullptr) {
     // The two-diskette marker names the same one directory here.
-    const PackageLocation package = read_quillo(false);
+    const PackageLocation package = read_quillo(DROP_FLOPPY_MODE);
     std::fputs(diskette_marker_line("quillo", package).c_str(), stderr);
     return package;
   }

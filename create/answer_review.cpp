@@ -48,7 +48,7 @@ int review_list(const InterviewAnswers& answers, bool complete) {
   ListWindow box(spec);
   if (box.win() == -1) return CLOSED;
   const title_spec title = window_title("<< Review of the Answers >>");
-  win_title(box.win(), &title, 0);
+  win_title(box.win(), &title, NO_SHOW);
   menu_spec list = list_menu_spec(
       box.win(), std::min<std::int16_t>(static_cast<std::int16_t>(rows.size()), VISIBLE_ROWS),
       static_cast<std::int16_t>(spec.cols - 2));

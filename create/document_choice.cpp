@@ -41,11 +41,11 @@ struct Windows {
 Windows create_windows() {
   Windows windows;
   win_spec list_spec = list_window_spec(ListProgram::pre_qlo);
-  windows.list = win_create(-1, nullptr, &list_spec, 0);
+  windows.list = win_create(-1, nullptr, &list_spec, NO_SHOW);
   const title_spec title = window_title("<< Create New Document >>");
-  win_title(windows.list, &title, 0);
+  win_title(windows.list, &title, NO_SHOW);
   win_spec document_spec = document_window_spec();
-  windows.document = win_create(-1, nullptr, &document_spec, 0);
+  windows.document = win_create(-1, nullptr, &document_spec, NO_SHOW);
   create_legend_bar();
   return windows;
 }

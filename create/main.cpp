@@ -33,7 +33,7 @@ constexpr ProgramInfo PRE_QLO_INFO{
 }  // namespace
 
 int main(int argc, char** argv) {
-  const StartedProgram started = start_document_program(PRE_QLO_INFO, true, argc, argv);
+  const StartedProgram started = start_document_program(PRE_QLO_INFO, KEEP_FLOPPY_MODE, argc, argv);
   if (started.done) return *started.done;
   const std::string path = started.package.path(PackageFile::catalogue, CATALOGUE_NAME);
   if (!load_catalogue(path, catalogue)) {

@@ -78,8 +78,9 @@ void show_amount_reading(int win, const char* typed) {
   const std::array<std::string, 2> rows = amount_reading_rows(read_amount(typed), reading_cols);
   for (int r = 0; r < 2; ++r) {
     const std::string& row = rows[static_cast<std::size_t>(r)];
-    win_repc_at(win, reading_row + r, 1, ' ' | colour::white_on_blue, QUESTION_COLS - 2, 0);
-    win_print_at(win, reading_row + r, heading_col(row), row, colour::white_on_blue, 0);
+    win_repc_at(win, reading_row + r, 1, ' ' | colour::white_on_blue, QUESTION_COLS - 2,
+                NO_REFRESH);
+    win_print_at(win, reading_row + r, heading_col(row), row, colour::white_on_blue, NO_REFRESH);
   }
 }
 
@@ -101,11 +102,12 @@ class QuestionForm {
   // corner, above every dialog's texts.
   void progress(const Asking& asking) {
     const std::string text = "Question " + std::to_string(asking.answered + 1);
-    win_print_at(win(), 0, QUESTION_COLS - 1 - static_cast<int>(text.size()), text, text_attr, 0);
+    win_print_at(win(), 0, QUESTION_COLS - 1 - static_cast<int>(text.size()), text, text_attr,
+                 NO_REFRESH);
   }
-  void heading(int row) { win_puts_at(win(), row, heading_col(title_), title_, 0); }
+  void heading(int row) { win_puts_at(win(), row, heading_col(title_), title_, NO_REFRESH); }
   void text(int row, std::string_view line) {
-    win_print_at(win(), row, text_col, fitted(line, text_col), text_attr, 0);
+    win_print_at(win(), row, text_col, fitted(line, text_col), text_attr, NO_REFRESH);
   }
   void add(std::int16_t kind, choice_field* field) { form_.entries[entries_++] = {kind, field}; }
   void add(text_field* field) { form_.entries[entries_++] = {FORM_TEXT, field}; }
@@ -183,7 +185,7 @@ Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, c
                    .edit_col = 16,
                    .maxlen = static_cast<std::int16_t>(maxlen),
                    .width = 40,
-                   .box = 0x22,
+                   .box = FRAME_DOUBLE,
                    .cursor_at_end = 1,
                    .on_edit = amount ? read_back_amount : nullptr};
   form.add(&field);

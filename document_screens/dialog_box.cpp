@@ -11,5 +11,5 @@ win_spec dialog_box_spec(std::int16_t rows, std::int16_t top, std::uint16_t fram
                   .left = 12,
                   .attr = colour::white_on_red,
                   .frame_attr = frame_attr,
-                  .frame = 0x88};
+                  .frame = FRAME_SHADOW_RIGHT};
 }

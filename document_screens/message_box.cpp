@@ -30,12 +30,12 @@ int open_box(std::int16_t rows, std::int16_t cols, std::int16_t top) {
                 .left = static_cast<std::int16_t>((80 - cols) / 2),
                 .attr = colour::white_on_red,
                 .frame_attr = colour::grey_on_black,
-                .frame = 0x88};
-  return win_create(-1, nullptr, &spec, 0);
+                .frame = FRAME_SHADOW_RIGHT};
+  return win_create(-1, nullptr, &spec, NO_SHOW);
 }
 
 int wait_and_close(int win) {
-  win_show(win, 1);
+  win_show(win, SHOW);
   const int k = win_getkey(win, 1, nullptr, 0);
   win_delete(win, 0);
   return k;
@@ -50,7 +50,7 @@ void put_centred(int win, int row, std::string_view text, std::int16_t cols = bo
   if (text.size() > static_cast<std::size_t>(cols)) text = text.substr(0, cols);
   const int spare_left = spare == SpareCell::left ? 1 : 0;
   const int col = (cols - static_cast<int>(text.size()) + spare_left) / 2;
-  win_puts_at(win, row, col, text, 0);
+  win_puts_at(win, row, col, text, NO_REFRESH);
 }
 
 // The lines from the second row, a blank row, the keys, a blank row.
@@ -86,7 +86,7 @@ void show_lines_box(std::span<const std::string_view> lines, std::int16_t cols, 
   const int win = open_box(rows, cols, static_cast<std::int16_t>(12 - rows / 2));
   if (win == -1) return;
   int row = 1;
-  for (const std::string_view line : lines) win_puts_at(win, row++, 2, line, 0);
+  for (const std::string_view line : lines) win_puts_at(win, row++, 2, line, NO_REFRESH);
   put_centred(win, rows - 2, press_any_key, cols, spare);
   wait_and_close(win);
 }

@@ -134,7 +134,7 @@ NotePad& pad() {
 int row_of(int line) { return line - pad().view.top; }
 
 win_spec pad_window_spec(std::int16_t rows, std::int16_t cols, std::int16_t top, std::int16_t left,
-                         std::uint8_t frame) {
+                         frame_style frame) {
   return win_spec{.rows = rows,
                   .cols = cols,
                   .top = top,
@@ -145,10 +145,10 @@ win_spec pad_window_spec(std::int16_t rows, std::int16_t cols, std::int16_t top,
 }
 
 void create_print_box() {
-  win_spec spec = pad_window_spec(6, 50, 5, 12, 0x88);
+  win_spec spec = pad_window_spec(6, 50, 5, 12, FRAME_SHADOW_RIGHT);
   PrintBox& box = pad().print;
-  box.win = win_create(-1, nullptr, &spec, 0);
-  win_print_at(box.win, 1, 6, "Is printer ready on device PRN: ? ", PAD_ATTR, 0);
+  box.win = win_create(-1, nullptr, &spec, NO_SHOW);
+  win_print_at(box.win, 1, 6, "Is printer ready on device PRN: ? ", PAD_ATTR, NO_REFRESH);
   box.form = form_spec{.entries = {{{FORM_RADIO_ON, &box.yes_field}, {FORM_RADIO, &box.no_field}, {FORM_END, {}}}},
                        .spec = spec,
                        .win = static_cast<std::int16_t>(box.win),
@@ -157,27 +157,29 @@ void create_print_box() {
 }
 
 void create_windows() {
-  win_spec help = pad_window_spec(19, 76, 4, 1, 0x88);
-  pad().help_win = win_create(-1, nullptr, &help, 0);
-  win_spec note = pad_window_spec(ROWS, COLS, 14, 3, 0x22);
-  pad().win = win_create(-1, nullptr, &note, 0);
-  win_footer(pad().win, key_names().c_str(), PAD_FRAME_ATTR, 0);
+  win_spec help = pad_window_spec(19, 76, 4, 1, FRAME_SHADOW_RIGHT);
+  pad().help_win = win_create(-1, nullptr, &help, NO_SHOW);
+  win_spec note = pad_window_spec(ROWS, COLS, 14, 3, FRAME_DOUBLE);
+  pad().win = win_create(-1, nullptr, &note, NO_SHOW);
+  win_footer(pad().win, key_names().c_str(), PAD_FRAME_ATTR, NO_SHOW);
   const title_spec title = window_title("<<< NOTE PAD         F1 -> HELP >>>", PAD_FRAME_ATTR);
-  win_title(pad().win, &title, 2);
+  win_title(pad().win, &title, SHOW_OPENING);
   create_print_box();
 }
 
-void write_line(int line) { win_puts_at(pad().win, row_of(line), 0, pad().text.line(line), 0); }
+void write_line(int line) {
+  win_puts_at(pad().win, row_of(line), 0, pad().text.line(line), NO_REFRESH);
+}
 
 // Blank the rows and write the lines top..bottom; the cursor ends after the
 // last line shown.
 void repaint(bool refresh) {
-  win_fill(pad().win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
+  win_fill(pad().win, 0, 0, ROWS - 1, COLS - 1, ' ', NO_REFRESH);
   for (int line = pad().view.top; line <= pad().view.bottom; ++line) write_line(line);
   if (refresh)
     win_refresh(pad().win);
   else
-    win_show(pad().win, 1);
+    win_show(pad().win, SHOW);
 }
 
 // Every change of the view or of the text's length comes through here or
@@ -224,12 +226,12 @@ void view_key(ListMove move) {
     case ViewChange::none:
       return;
     case ViewChange::line_back:
-      win_scroll(pad().win, 1, 1, 0);
+      win_scroll(pad().win, 1, SCROLL_DOWN, NO_REFRESH);
       write_line(pad().view.top);
       win_refresh(pad().win);
       return;
     case ViewChange::line_forward:
-      win_scroll(pad().win, 1, 0, 0);
+      win_scroll(pad().win, 1, SCROLL_UP, NO_REFRESH);
       write_line(pad().view.bottom);
       win_refresh(pad().win);
       return;
@@ -244,11 +246,11 @@ void view_key(ListMove move) {
 void show_wrap(int cursor_row, int cursor_col) {
   int old_row = cursor_row;
   if (view_end()) {
-    win_scroll(pad().win, 1, 0, 0);
+    win_scroll(pad().win, 1, SCROLL_UP, NO_REFRESH);
     --old_row;
   }
   const int kept = static_cast<int>(pad().text.line(pad().view.bottom - 1).size());
-  win_fill(pad().win, old_row, kept, old_row, cursor_col, ' ', 0);
+  win_fill(pad().win, old_row, kept, old_row, cursor_col, ' ', NO_REFRESH);
   write_line(pad().view.bottom);
   win_refresh(pad().win);
 }
@@ -262,7 +264,7 @@ void type_character(char c) {
       kit_beep();
       break;
     case NotePadText::Typed::appended:
-      win_puts(pad().win, std::string_view(&c, 1), 1);
+      win_puts(pad().win, std::string_view(&c, 1), REFRESH);
       break;
     case NotePadText::Typed::wrapped:
       show_wrap(y, x);
@@ -279,7 +281,7 @@ void new_line() {
     kit_beep();
     return;
   }
-  if (view_end()) win_scroll(pad().win, 1, 0, 0);
+  if (view_end()) win_scroll(pad().win, 1, SCROLL_UP, NO_REFRESH);
   write_line(pad().view.bottom);
   win_refresh(pad().win);
 }
@@ -289,13 +291,13 @@ void erase() {
     case NotePadText::Erased::nothing:
       return;
     case NotePadText::Erased::character:
-      win_cursor_left(pad().win, 0);
-      win_putc(pad().win, ' ', 0);
-      win_cursor_left(pad().win, 1);
+      win_cursor_left(pad().win, NO_REFRESH);
+      win_putc(pad().win, ' ', NO_REFRESH);
+      win_cursor_left(pad().win, REFRESH);
       return;
     case NotePadText::Erased::line:
       if (view_end()) {
-        win_scroll(pad().win, 1, 1, 0);
+        win_scroll(pad().win, 1, SCROLL_DOWN, NO_REFRESH);
         write_line(pad().view.top);
       }
       write_line(pad().view.bottom);
@@ -324,7 +326,7 @@ void edit_key(int k) {
 void show_help() {
   kit_curs_set(0);
   for (std::size_t i = 0; i < HELP.size(); ++i)
-    win_puts_at(pad().help_win, static_cast<int>(i) + 1, 2, HELP[i], 0);
+    win_puts_at(pad().help_win, static_cast<int>(i) + 1, 2, HELP[i], NO_REFRESH);
   win_hide(pad().win);
   win_raise(pad().help_win);
   win_getkey(pad().help_win, 1, nullptr, 0);
@@ -335,7 +337,7 @@ void show_help() {
 
 void print_pad() {
   PrintBox& box = pad().print;
-  win_show(box.win, 1);
+  win_show(box.win, SHOW);
   PrintOutcome printed;
   if (const OpenForm form(box.form); form.is_open()) {
     if (form.run() != -1 && box.yes == 1) printed = printer_send(pad().text.print_bytes());
@@ -350,16 +352,16 @@ void clear_pad() {
   pad().text.clear();
   pad().view = {};
   show_marks();
-  win_fill(pad().win, 0, 0, ROWS - 1, COLS - 1, ' ', 0);
-  win_move(pad().win, 0, 0, 0);
-  win_show(pad().win, 1);
+  win_fill(pad().win, 0, 0, ROWS - 1, COLS - 1, ' ', NO_REFRESH);
+  win_move(pad().win, 0, 0, NO_REFRESH);
+  win_show(pad().win, SHOW);
 }
 
 }  // namespace
 
 void note_pad_show(const PackageLocation& package) {
   if (!pad().loaded) load(package);
-  win_show(pad().win, 1);
+  win_show(pad().win, SHOW);
   pad().view_moved = true;
   for (bool open = true; open;) {
     const int k = win_getkey(pad().win, 1, nullptr, 0);

@@ -21,7 +21,7 @@ constexpr std::uint16_t BOX_TEXT_ATTR = colour::white_on_red;
 bool printer_ready(std::uint16_t frame_attr) {
   FormWindow box(dialog_box_spec(10, 8, frame_attr));
   if (box.win() == -1) return false;
-  win_print_at(box.win(), 2, 6, "Is printer ready on device PRN: ? ", BOX_TEXT_ATTR, 1);
+  win_print_at(box.win(), 2, 6, "Is printer ready on device PRN: ? ", BOX_TEXT_ATTR, REFRESH);
 
   show_legend(LEGEND_PRINT_CONFIRM);
   return run_yes_no_buttons(box, 4, 7, true);

@@ -44,7 +44,7 @@ constexpr std::chrono::milliseconds ENDING_LOCK_WAIT{1000};
 
 void end_from_outside(int signal) {
   note_pad_write_back(ENDING_LOCK_WAIT);
-  screen_close(1);
+  screen_close(WITH_KIT);
   kit_end_by(signal);
 }
 
@@ -52,7 +52,7 @@ void end_from_outside(int signal) {
 
 int close_program(int code) {
   write_back_or_say_why();
-  screen_close(1);
+  screen_close(WITH_KIT);
   return code;
 }
 

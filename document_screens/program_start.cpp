@@ -5,7 +5,7 @@
 #include "storage/leftovers.h"
 #include "storage/startup.h"
 
-StartedProgram start_document_program(const ProgramInfo& info, bool keep_floppy_mode, int argc,
+StartedProgram start_document_program(const ProgramInfo& info, floppy_mode_use floppy, int argc,
                                       char** argv) {
   if (argc == 2) {
     if (const auto code = answer_info_option(info, argv[1]))
@@ -13,7 +13,7 @@ StartedProgram start_document_program(const ProgramInfo& info, bool keep_floppy_
   }
   close_program_on_signals();
   StartedProgram started{.done = std::nullopt,
-                         .package = read_quillo(keep_floppy_mode),
+                         .package = read_quillo(floppy),
                          .subtitle = subtitle_argument(argc, argv)};
   remove_leftover_temporaries(started.package);
   return started;

@@ -9,6 +9,7 @@
 
 #include "storage/package_location.h"
 #include "storage/program_info.h"
+#include "storage/startup.h"
 
 struct StartedProgram {
   // The exit code when the program is already done (it answered --help or
@@ -18,5 +19,5 @@ struct StartedProgram {
   std::string subtitle;  // for the title band
 };
 
-StartedProgram start_document_program(const ProgramInfo& info, bool keep_floppy_mode, int argc,
+StartedProgram start_document_program(const ProgramInfo& info, floppy_mode_use floppy, int argc,
                                       char** argv);

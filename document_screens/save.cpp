@@ -35,7 +35,7 @@ text_field description_field(const SavePrompt& prompt, char* text) {
                     .edit_col = 5,
                     .maxlen = description_length,
                     .width = 40,
-                    .box = 0x22,
+                    .box = FRAME_DOUBLE,
                     // An offered description is there to be kept or added to.
                     .cursor_at_end = static_cast<std::uint8_t>(text[0] != '\0')};
 }
@@ -73,7 +73,7 @@ std::optional<bool> ask_replace(const SaveAnswers* answers) {
   FormWindow box(dialog_box_spec(10, 8, colour::grey_on_black));
   if (box.win() == -1) return std::nullopt;
   win_print_at(box.win(), 2, 6, "Replace the document it was edited from?", colour::white_on_red,
-               1);
+               REFRESH);
   show_legend(LEGEND_REPLACE_CONFIRM);
   return run_two_buttons(box, 4, 7, "Replace", "Keep both", true);
 }

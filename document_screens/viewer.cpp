@@ -28,8 +28,8 @@ constexpr const char* information_title = "Press (ESC) for Document Menu";
 void open_view(int win, DocumentView& view, const char* title) {
   view.prepare_first_page();
   const title_spec spec = window_title(title);
-  win_title(win, &spec, 2);
-  win_show(win, 1);
+  win_title(win, &spec, SHOW_OPENING);
+  win_show(win, SHOW);
 }
 
 Ending ending_of(ViewerCommand command) {
@@ -79,7 +79,7 @@ void DocumentMode::open() {
   std::string footer;
   if (editable_ != nullptr)
     footer = std::string(EDIT_HINT) + std::string(editable_->why ? WHY_HINT : "");
-  win_footer(win_, footer.c_str(), colour::cyan_on_blue, 0);
+  win_footer(win_, footer.c_str(), colour::cyan_on_blue, NO_SHOW);
   open_view(win_, view_, title_);
 }
 
@@ -143,7 +143,7 @@ Ending DocumentMode::run() {
     }
   }
   if (*ending == Ending::back) show_legend(LEGEND_DOCUMENT_VIEW);
-  win_footer(win_, "", 0, 0);
+  win_footer(win_, "", 0, NO_SHOW);
   win_hide(win_);
   return *ending;
 }

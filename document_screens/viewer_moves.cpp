@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int text_col = 4;
-constexpr int scroll_up = 0;
-constexpr int scroll_down = 1;
 
 }  // namespace
 
@@ -26,7 +24,7 @@ int DocumentView::rows() const {
 
 // An information file may hold lines wider than the window; they are cut at
 // the right edge instead of running on into the next row.
-void DocumentView::put_line(int row, int index, int refresh) {
+void DocumentView::put_line(int row, int index, refresh_mode refresh) {
   std::string_view text = document_->line[index];
   const win_spec* spec = win_get_spec(win_);
   if (spec != nullptr && spec->cols > text_col) {
@@ -38,16 +36,17 @@ void DocumentView::put_line(int row, int index, int refresh) {
 
 // The scroll itself is not flushed: the one update after the new line is
 // drawn sends the same final screen in fewer bytes.
-void DocumentView::scroll_one(int dir, int row, int index) {
-  win_scroll(win_, 1, dir, 0);
-  put_line(row, index, 1);
+void DocumentView::scroll_one(scroll_dir dir, int row, int index) {
+  win_scroll(win_, 1, dir, NO_REFRESH);
+  put_line(row, index, REFRESH);
 }
 
 // Blank the window and write the lines of the view, not yet shown.
 void DocumentView::draw() {
   const win_spec* spec = win_get_spec(win_);
-  if (spec != nullptr) win_fill(win_, 0, 0, spec->rows - 1, spec->cols - 1, ' ', 0);
-  for (int index = view_.top; index <= view_.bottom; ++index) put_line(index - view_.top, index, 0);
+  if (spec != nullptr) win_fill(win_, 0, 0, spec->rows - 1, spec->cols - 1, ' ', NO_REFRESH);
+  for (int index = view_.top; index <= view_.bottom; ++index)
+    put_line(index - view_.top, index, NO_REFRESH);
 }
 
 void DocumentView::prepare_first_page() {
@@ -63,7 +62,7 @@ void DocumentView::show_border() {
 
 void DocumentView::first_page() {
   prepare_first_page();
-  win_show(win_, 1);
+  win_show(win_, SHOW);
 }
 
 bool DocumentView::move(int pressed) {
@@ -76,14 +75,14 @@ bool DocumentView::move(int pressed) {
     case ViewChange::none:
       break;
     case ViewChange::line_forward:
-      scroll_one(scroll_up, rows - 1, view_.bottom);
+      scroll_one(SCROLL_UP, rows - 1, view_.bottom);
       break;
     case ViewChange::line_back:
-      scroll_one(scroll_down, 0, view_.top);
+      scroll_one(SCROLL_DOWN, 0, view_.top);
       break;
     case ViewChange::page:
       draw();
-      win_show(win_, 1);
+      win_show(win_, SHOW);
       break;
   }
   return true;

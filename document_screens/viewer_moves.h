@@ -5,6 +5,7 @@
 
 #include "document_screens/view_range.h"
 #include "storage/line_file.h"
+#include "toolkit/output.h"
 
 class DocumentView {
  public:
@@ -25,8 +26,8 @@ class DocumentView {
 
  private:
   int rows() const;
-  void put_line(int row, int index, int refresh);
-  void scroll_one(int dir, int row, int index);
+  void put_line(int row, int index, refresh_mode refresh);
+  void scroll_one(scroll_dir dir, int row, int index);
   void draw();
   void show_border();
 

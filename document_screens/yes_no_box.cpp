@@ -22,7 +22,7 @@ constexpr int BOX_COLS = 50;
 void put_centred(int win, int row, std::string_view text) {
   text = text.substr(0, BOX_COLS - 2);
   win_print_at(win, row, (BOX_COLS - static_cast<int>(text.size())) / 2, std::string(text),
-               BOX_TEXT_ATTR, 1);
+               BOX_TEXT_ATTR, REFRESH);
 }
 
 }  // namespace

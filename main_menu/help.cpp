@@ -41,14 +41,14 @@ void create_help_window() {
                 .left = 1,
                 .attr = colour::white_on_red,
                 .frame_attr = colour::cyan_on_red,
-                .frame = 0x88};
-  help_window = win_create(-1, nullptr, &spec, 1);
+                .frame = FRAME_SHADOW_RIGHT};
+  help_window = win_create(-1, nullptr, &spec, SHOW);
   win_hide(help_window);
 }
 
 void show_help() {
   for (std::size_t i = 0; i < HELP.size(); ++i) {
-    win_puts_at(help_window, static_cast<int>(i) + 1, 2, HELP[i], 0);
+    win_puts_at(help_window, static_cast<int>(i) + 1, 2, HELP[i], NO_REFRESH);
   }
   win_raise(help_window);
   win_getkey(help_window, 1, nullptr, 0);

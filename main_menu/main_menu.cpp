@@ -42,16 +42,27 @@ menu_spec main_menu;
 // The menu's handle.
 int open_main_menu() {
   win_spec spec = main_window_spec();
-  const int win = win_create(-1, nullptr, &spec, 0);
+  const int win = win_create(-1, nullptr, &spec, NO_SHOW);
   const title_spec title = window_title("<< Main Menu >>");
-  win_title(win, &title, 2);
+  win_title(win, &title, SHOW_OPENING);
 
-  main_menu = menu_spec{.spec = spec, .exit_key = -1, .bar_attr = colour::white_on_light_red,
-                        .item_attr = colour::light_red_on_blue, .desc_attr = colour::yellow_on_blue,
+  main_menu = menu_spec{.spec = spec,
+                        .exit_key = -1,
+                        .bar_attr = colour::white_on_light_red,
+                        .item_attr = colour::light_red_on_blue,
+                        .desc_attr = colour::yellow_on_blue,
                         .hot_attr = colour::cyan_on_blue,
-                        .win = static_cast<std::int16_t>(win), .show_mode = 2, .first_row = 1,
-                        .visible = 5, .clear_width = 72, .bar_width = 5, .item_col = 1,
-                        .show_desc = 1, .desc_col = 7, .letter_moves = 1, .letters = 1};
+                        .win = static_cast<std::int16_t>(win),
+                        .show_mode = SHOW_OPENING,
+                        .first_row = 1,
+                        .visible = 5,
+                        .clear_width = 72,
+                        .bar_width = 5,
+                        .item_col = 1,
+                        .show_desc = 1,
+                        .desc_col = 7,
+                        .letter_moves = 1,
+                        .letters = 1};
   bind_list_exits(main_menu, MAIN_MENU_KEYS);
   return menu_open(&main_menu, ITEMS.data());
 }
@@ -120,7 +131,7 @@ bool act_on(const PackageLocation& package, int choice) {
 }  // namespace
 
 int run_docmenu() {
-  const PackageLocation package = read_quillo(true);
+  const PackageLocation package = read_quillo(KEEP_FLOPPY_MODE);
   std::fputs(diskette_marker_line("docmenu", package).c_str(), stderr);
 
   open_title_band(MENU_SUBTITLE);
@@ -135,7 +146,7 @@ int run_docmenu() {
     menu_run(menu, &choice);
   } while (act_on(package, choice));
 
-  screen_close(1);
+  screen_close(WITH_KIT);
   std::fputs(ending_message.c_str(), stderr);
   return 0;
 }

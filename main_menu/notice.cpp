@@ -41,10 +41,10 @@ void show_notice() {
                 .left = 4,
                 .attr = colour::yellow_on_blue,
                 .frame_attr = colour::cyan_on_red,
-                .frame = 0x88};
-  const int box = win_create(-1, nullptr, &spec, 1);
+                .frame = FRAME_SHADOW_RIGHT};
+  const int box = win_create(-1, nullptr, &spec, SHOW);
   for (std::size_t i = 0; i < NOTICE.size(); ++i) {
-    win_puts_at(box, static_cast<int>(i) + 1, 2, NOTICE[i], 0);
+    win_puts_at(box, static_cast<int>(i) + 1, 2, NOTICE[i], NO_REFRESH);
   }
   win_raise(box);
   // A blocking read: the same wait for a key as polling, without the spin.

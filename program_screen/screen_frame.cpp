@@ -43,8 +43,8 @@ class RawControlBytes {
 };
 
 void paint_legend_row(int row, std::string_view text, int column) {
-  win_repc_at(legend_bar, row, 0, ' ', kit_cols(), 0);
-  win_puts_at(legend_bar, row, column, text, 0);
+  win_repc_at(legend_bar, row, 0, ' ', kit_cols(), NO_REFRESH);
+  win_puts_at(legend_bar, row, column, text, NO_REFRESH);
 }
 
 }  // namespace
@@ -58,18 +58,18 @@ title_spec window_title(const char* text, std::uint16_t attr) {
 }
 
 void open_title_band(std::string_view subtitle) {
-  screen_open(1);
+  screen_open(WITH_KIT);
   kit_curs_set(0);
   screen_fill(BACKDROP, 1);
 
   win_spec band{.rows = 3, .cols = 80, .top = 0, .left = 0, .attr = colour_attr(colour::yellow_on_blue)};
-  title_band = win_create(-1, nullptr, &band, 1);
-  win_puts_at(title_band, 0, centred_column(PRODUCT_TITLE.size()), PRODUCT_TITLE, 0);
-  win_puts_at(title_band, 1, centred_column(PUBLISHER_NOTICE.size()), PUBLISHER_NOTICE, 0);
-  win_repc_at(title_band, 2, 0, HORIZONTAL_LINE, kit_cols(), 1);
+  title_band = win_create(-1, nullptr, &band, SHOW);
+  win_puts_at(title_band, 0, centred_column(PRODUCT_TITLE.size()), PRODUCT_TITLE, NO_REFRESH);
+  win_puts_at(title_band, 1, centred_column(PUBLISHER_NOTICE.size()), PUBLISHER_NOTICE, NO_REFRESH);
+  win_repc_at(title_band, 2, 0, HORIZONTAL_LINE, kit_cols(), REFRESH);
   if (!subtitle.empty()) {
     const std::string_view shown = subtitle.substr(0, kit_cols());
-    win_print_at(title_band, 2, centred_column(shown.size()), shown, SUBTITLE_ATTR, 1);
+    win_print_at(title_band, 2, centred_column(shown.size()), shown, SUBTITLE_ATTR, REFRESH);
   }
   win_raise(title_band);
 }
@@ -77,7 +77,7 @@ void open_title_band(std::string_view subtitle) {
 void create_legend_bar() {
   win_spec bar{.rows = 2, .cols = 80, .top = 23, .left = 0, .attr = colour_attr(colour::cyan_on_blue),
                .frame_attr = colour::cyan_on_blue};
-  legend_bar = win_create(-1, nullptr, &bar, 1);
+  legend_bar = win_create(-1, nullptr, &bar, SHOW);
 }
 
 // The whole legend is composed in the bar's buffer and sent in one refresh,
@@ -90,7 +90,7 @@ void show_legend(const Legend& legend) {
   for (std::size_t i = 0; i < legend.keys.size(); ++i) {
     const auto c = static_cast<unsigned char>(legend.keys[i]);
     if (legend_key_glyph(legend.keys[i])) {
-      win_putc_at(legend_bar, 1, column + static_cast<int>(i), KEY_ATTR | c, 0);
+      win_putc_at(legend_bar, 1, column + static_cast<int>(i), KEY_ATTR | c, NO_REFRESH);
     }
   }
   win_refresh(legend_bar);
@@ -103,7 +103,7 @@ win_spec main_window_spec() {
                   .left = 2,
                   .attr = colour::yellow_on_blue,
                   .frame_attr = colour::yellow_on_blue,
-                  .frame = 0x22};
+                  .frame = FRAME_DOUBLE};
 }
 
 win_spec list_window_spec(ListProgram program) {
@@ -123,7 +123,7 @@ menu_spec list_menu_spec(int list_window, std::int16_t visible, std::int16_t wid
                    .bar_attr = colour::cyan_on_red,
                    .item_attr = colour::yellow_on_blue,
                    .win = static_cast<std::int16_t>(list_window),
-                   .show_mode = 2,
+                   .show_mode = SHOW_OPENING,
                    .first_row = 1,
                    .visible = visible,
                    .clear_width = width,

@@ -40,7 +40,7 @@ int choose(const std::vector<std::string>& rows) {
   ListWindow box(list_window_spec(ListProgram::rev_qlo));
   if (box.win() == -1) return -1;
   const title_spec title = window_title("<< Deleted Documents >>");
-  win_title(box.win(), &title, 2);
+  win_title(box.win(), &title, SHOW_OPENING);
   menu_spec list = list_menu_spec(
       box.win(), static_cast<std::int16_t>(std::min<int>(static_cast<int>(rows.size()), LIST_ROWS)),
       ROW_WIDTH);

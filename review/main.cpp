@@ -24,7 +24,7 @@ constexpr ProgramInfo REV_QLO_INFO{
 }  // namespace
 
 int main(int argc, char** argv) {
-  const StartedProgram started = start_document_program(REV_QLO_INFO, false, argc, argv);
+  const StartedProgram started = start_document_program(REV_QLO_INFO, DROP_FLOPPY_MODE, argc, argv);
   if (started.done) return *started.done;
   return run_review(started);
 }

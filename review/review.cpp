@@ -37,9 +37,9 @@ menu_spec list;
 
 int create_list_window() {
   win_spec spec = list_window_spec(ListProgram::rev_qlo);
-  const int win = win_create(-1, nullptr, &spec, 0);
+  const int win = win_create(-1, nullptr, &spec, NO_SHOW);
   const title_spec title = window_title("<< Work with Existing Document >>");
-  win_title(win, &title, 2);
+  win_title(win, &title, SHOW_OPENING);
   return win;
 }
 
@@ -118,7 +118,7 @@ int run_list(const PackageLocation& package, int list_handle, int list_win, int 
     const bool deleted = any_deleted_documents(package);
     bind_list_exits(list, REGISTER_LIST_KEYS);
     if (!deleted) list.other_key = 0;
-    win_footer(list_win, deleted ? DELETED_HINT : "", colour::cyan_on_blue, 0);
+    win_footer(list_win, deleted ? DELETED_HINT : "", colour::cyan_on_blue, NO_SHOW);
     int choice = -1;
     const int run = menu_run(list_handle, &choice);
     if (choice == MENU_OTHER_KEY) {
@@ -163,7 +163,7 @@ int run_screen(const StartedProgram& started, std::string& failure) {
     return EXIT_PACKAGE;
   }
   win_spec document_spec = document_window_spec();
-  const int document_win = win_create(-1, nullptr, &document_spec, 0);
+  const int document_win = win_create(-1, nullptr, &document_spec, NO_SHOW);
   if (!bar_first) create_legend_bar();
   return run_list(started.package, list_handle, list_win, document_win);
 }

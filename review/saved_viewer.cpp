@@ -53,8 +53,8 @@ void show_title(const PackageLocation& package, int win, const RegisterEntry& en
                 bool first_entry) {
   const char* text = first_entry ? "Press (ESC) for Document Menu" : entry.description.data();
   const title_spec title = window_title(text);
-  win_footer(win, footer_of(package, entry, first_entry).c_str(), colour::cyan_on_blue, 0);
-  win_title(win, &title, 2);
+  win_footer(win, footer_of(package, entry, first_entry).c_str(), colour::cyan_on_blue, NO_SHOW);
+  win_title(win, &title, SHOW_OPENING);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@ bool carries_marker(std::string_view value) {
 
 }  // namespace
 
-PackageLocation read_quillo(bool keep_floppy_mode) {
+PackageLocation read_quillo(floppy_mode_use use) {
   const char* value = std::getenv("QUILLO");
   std::string dir = value ? value : "";
   const bool marker = carries_marker(dir);
   if (marker) dir.replace(dir.size() - 2, 2, "/");
   PackageLocation package = PackageLocation::directory(std::move(dir));
-  package.two_diskette = marker && keep_floppy_mode;
+  package.two_diskette = marker && use == KEEP_FLOPPY_MODE;
   return package;
 }
 

@@ -7,10 +7,16 @@
 
 #include "storage/package_location.h"
 
+// Whether a program keeps the two-diskette mode that QUILLO's marker asks for
+// (pre_qlo and docmenu) or always uses the one directory (rev_qlo, quillo).
+enum floppy_mode_use : bool {
+  DROP_FLOPPY_MODE = false,
+  KEEP_FLOPPY_MODE = true,
+};
+
 // Reads QUILLO: the directory it names after the two-diskette marker
-// fix-up, split over the two drives when keep_floppy_mode (pre_qlo and
-// docmenu; rev_qlo always uses the one directory).
-PackageLocation read_quillo(bool keep_floppy_mode);
+// fix-up, split over the two drives with KEEP_FLOPPY_MODE.
+PackageLocation read_quillo(floppy_mode_use use);
 // When QUILLO carries the two-diskette marker, the line for standard error
 // that says so and where the files are taken from ("<program>: QUILLO=... ");
 // empty otherwise. A folder whose name ends in '2' is easily taken for the

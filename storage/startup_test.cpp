@@ -49,7 +49,7 @@ TEST_F(StartupTest, QuilloGivesTheInstallDirectoryAndTheMarker) {
       {"/srv/quillo2", "/srv/quillo2/", false},  // '2' last, not last but one
   };
   for (const auto& c : cases) {
-    for (bool keep : {true, false}) {
+    for (floppy_mode_use keep : {KEEP_FLOPPY_MODE, DROP_FLOPPY_MODE}) {
       set_quillo(c.value);
       const PackageLocation package = read_quillo(keep);
       const std::string shown = c.value ? c.value : "(unset)";
@@ -62,19 +62,19 @@ TEST_F(StartupTest, QuilloGivesTheInstallDirectoryAndTheMarker) {
 TEST_F(StartupTest, LongQuilloIsAcceptedWhole) {
   const std::string longer(200, 'q');
   set_quillo(("/" + longer).c_str());
-  EXPECT_EQ(read_quillo(true).dir, "/" + longer + "/");
+  EXPECT_EQ(read_quillo(KEEP_FLOPPY_MODE).dir, "/" + longer + "/");
 }
 
 TEST_F(StartupTest, EveryFileTakesTheInstallDirectoryWithoutTheMarker) {
   set_quillo("/opt/quillo");
-  const PackageLocation package = read_quillo(true);
+  const PackageLocation package = read_quillo(KEEP_FLOPPY_MODE);
   for (auto kind : {PackageFile::catalogue, PackageFile::questionnaire, PackageFile::information,
                     PackageFile::template_part, PackageFile::register_file,
                     PackageFile::saved_document, PackageFile::note_pad, PackageFile::program}) {
     EXPECT_EQ(package.path(kind, "x.y"), "/opt/quillo/x.y");
   }
   set_quillo(nullptr);
-  EXPECT_EQ(read_quillo(true).path(PackageFile::program, "pre_qlo"), "pre_qlo");
+  EXPECT_EQ(read_quillo(KEEP_FLOPPY_MODE).path(PackageFile::program, "pre_qlo"), "pre_qlo");
 }
 
 TEST_F(StartupTest, TwoDisketteModeSplitsTheFilesOverTheDrives) {
@@ -94,12 +94,12 @@ TEST_F(StartupTest, TwoDisketteModeSplitsTheFilesOverTheDrives) {
       {PackageFile::program, "rev_qlo", "/mnt/a/quillo/rev_qlo"},
   };
   set_quillo("/media/usb/quillo2/");
-  const PackageLocation split = read_quillo(true);
+  const PackageLocation split = read_quillo(KEEP_FLOPPY_MODE);
   ASSERT_TRUE(split.two_diskette);
   for (const auto& c : cases) EXPECT_EQ(split.path(c.kind, c.name), c.path);
 
   // The review program keeps no mode: the fixed-up value serves every file.
-  const PackageLocation one = read_quillo(false);
+  const PackageLocation one = read_quillo(DROP_FLOPPY_MODE);
   for (const auto& c : cases) {
     EXPECT_EQ(one.path(c.kind, c.name), std::string("/media/usb/quillo/") + c.name);
   }

@@ -8,7 +8,7 @@
 class DialogWindow {
  public:
   DialogWindow(const win_spec& spec, bool shown)
-      : spec_(spec), win_(win_create(-1, nullptr, &spec_, shown ? 1 : 0)) {}
+      : spec_(spec), win_(win_create(-1, nullptr, &spec_, shown ? SHOW : NO_SHOW)) {}
   ~DialogWindow() {
     if (win_ != -1) win_delete(win_, 0);
   }

@@ -58,7 +58,7 @@ struct text_field {
   std::int16_t edit_col = 0;
   std::int16_t maxlen = 0;
   std::int16_t width = 0;
-  std::uint8_t box = 0;  // frame style around the edit area, 0 none
+  frame_style box = FRAME_NONE;                        // around the edit area
   int (*check)(char* buf, int entry_index) = nullptr;  // 0 refuses the text
   std::uint8_t cursor_at_end = 0;  // the cursor starts after the text, as after End
   // After every key that changed the text, before the field is drawn again;
@@ -80,7 +80,7 @@ struct list_field {
   std::int16_t left = 0;
   std::int16_t rows = 0;
   std::int16_t cols = 0;
-  std::uint8_t frame = 0;
+  frame_style frame = FRAME_NONE;  // around the list area
   void (*on_move)(const char* item, int index) = nullptr;
 };
 
@@ -99,7 +99,7 @@ struct form_spec {
   std::int16_t win = -1;  // -1: form_open creates the window (hidden)
   std::uint16_t press_attr = 0;
   std::int16_t exit_key = -1;  // -1 means Escape; 0: only a key of value 0
-  std::int16_t show_mode = 0;
+  win_show_mode show_mode = NO_SHOW;
   std::int16_t delete_on_close = 0;
   std::int16_t bell = 0;
   void (*on_open)(form_spec*) = nullptr;

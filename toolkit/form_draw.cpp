@@ -15,8 +15,6 @@ namespace {
 
 constexpr int radio_mark = 254;
 constexpr int check_mark = 251;
-constexpr int single_box = 0x11;
-constexpr int double_box = 0x22;
 
 int length(const char* s) { return static_cast<int>(text_or_empty(s).size()); }
 
@@ -51,27 +49,31 @@ void settle_start_values(form_spec& f, int count) {
 
 // "( ) label" or "[ ] label" with the mark inside the brackets at (row, col).
 void draw_marked(const form_spec& f, const choice_field& c, const char* brackets, int mark) {
-  win_print_at(f.win, c.row, c.col - 1, brackets, c.label_attr, 0);
-  win_print_at(f.win, c.row, c.col + 3, text_or_empty(c.label), c.label_attr, 0);
-  if (value_of(c) != 0) win_putc_at(f.win, c.row, c.col, mark | (c.mark_attr & 0xFF00), 0);
-  win_move(f.win, c.row, c.col, 0);
+  win_print_at(f.win, c.row, c.col - 1, brackets, c.label_attr, NO_REFRESH);
+  win_print_at(f.win, c.row, c.col + 3, text_or_empty(c.label), c.label_attr, NO_REFRESH);
+  if (value_of(c) != 0) win_putc_at(f.win, c.row, c.col, mark | (c.mark_attr & 0xFF00), NO_REFRESH);
+  win_move(f.win, c.row, c.col, NO_REFRESH);
 }
 
 void draw_text(form_spec& f, text_field& t) {
-  win_print_at(f.win, t.row, t.col, text_or_empty(t.label), t.label_attr, 0);
+  win_print_at(f.win, t.row, t.col, text_or_empty(t.label), t.label_attr, NO_REFRESH);
   if (t.edit_row == -1) {
     t.edit_row = t.row;
     t.edit_col = static_cast<std::int16_t>(t.col + length(t.label) + (t.box != 0 ? 3 : 2));
   }
-  if (t.box != 0) win_box(f.win, t.box, t.label_attr, t.edit_row - 1, t.edit_col - 1, 3, t.width + 2, 0);
+  if (t.box != 0)
+    win_box(f.win, t.box, t.label_attr, t.edit_row - 1, t.edit_col - 1, 3, t.width + 2, NO_REFRESH);
   std::string_view text = t.buf != nullptr ? std::string_view(t.buf, strnlen(t.buf, static_cast<std::size_t>(std::max<int>(t.maxlen, 0)))) : std::string_view();
   draw_text_cells(f.win, t.edit_row, t.edit_col, text, t.width, t.edit_attr);
 }
 
 void draw_list(const form_spec& f, const list_field& l) {
-  win_fill(f.win, l.top, l.left, l.top + l.rows, l.left + l.cols, ' ' | (l.item_attr & 0xFF00), 0);
-  if (l.frame != 0) win_box(f.win, l.frame, l.frame_attr, l.top - 1, l.left - 1, l.rows + 2, l.cols + 2, 0);
-  win_print_at(f.win, l.label_row, l.label_col, text_or_empty(l.label), l.label_attr, 0);
+  win_fill(f.win, l.top, l.left, l.top + l.rows, l.left + l.cols, ' ' | (l.item_attr & 0xFF00),
+           NO_REFRESH);
+  if (l.frame != 0)
+    win_box(f.win, l.frame, l.frame_attr, l.top - 1, l.left - 1, l.rows + 2, l.cols + 2,
+            NO_REFRESH);
+  win_print_at(f.win, l.label_row, l.label_col, text_or_empty(l.label), l.label_attr, NO_REFRESH);
   draw_list_items(f, l, list_view(l));
 }
 
@@ -127,10 +129,10 @@ void draw_check(const form_spec& f, int i) { draw_marked(f, *choice_of(entry(f, 
 void draw_button(const form_spec& f, int i, int label_attr, int mark_attr) {
   const choice_field& c = *choice_of(entry(f, i));
   std::string face = std::string(" ").append(text_or_empty(c.label)).append(" ");
-  win_print_at(f.win, c.row, c.col - 1, face, label_attr, 0);
-  int style = value_of(c) != 0 ? double_box : single_box;
-  win_box(f.win, style, mark_attr, c.row - 1, c.col - 2, 3, length(c.label) + 4, 0);
-  win_move(f.win, c.row, c.col, 0);
+  win_print_at(f.win, c.row, c.col - 1, face, label_attr, NO_REFRESH);
+  const frame_style style = value_of(c) != 0 ? FRAME_DOUBLE : FRAME_SINGLE;
+  win_box(f.win, style, mark_attr, c.row - 1, c.col - 2, 3, length(c.label) + 4, NO_REFRESH);
+  win_move(f.win, c.row, c.col, NO_REFRESH);
 }
 
 void draw_button(const form_spec& f, int i) {
@@ -144,11 +146,11 @@ void draw_list_items(const form_spec& f, const list_field& l, const ListCursor& 
     int index = v.first + r;
     std::string_view text = index < count ? text_or_empty(l.items[index]) : std::string_view();
     text = text.substr(0, static_cast<std::size_t>(std::max<int>(l.cols, 0)));
-    win_repc_at(f.win, l.top + r, l.left, ' ' | (l.item_attr & 0xFF00), l.cols, 0);
-    win_print_at(f.win, l.top + r, l.left, text, l.item_attr, 0);
+    win_repc_at(f.win, l.top + r, l.left, ' ' | (l.item_attr & 0xFF00), l.cols, NO_REFRESH);
+    win_print_at(f.win, l.top + r, l.left, text, l.item_attr, NO_REFRESH);
   }
-  if (count > 0) win_paint_at(f.win, l.top + v.bar, l.left, l.bar_attr, l.cols, 0);
-  win_move(f.win, l.top + v.bar, l.left, 0);
+  if (count > 0) win_paint_at(f.win, l.top + v.bar, l.left, l.bar_attr, l.cols, NO_REFRESH);
+  win_move(f.win, l.top + v.bar, l.left, NO_REFRESH);
 }
 
 void draw_form(form_spec& f) {

@@ -20,7 +20,7 @@ void refuse(const form_spec& f) {
   if (f.bell != 0) kit_beep();
 }
 
-void show(const form_spec& f) { win_show(f.win, 1); }
+void show(const form_spec& f) { win_show(f.win, SHOW); }
 
 void notify(const choice_field& c, int value, int index) {
   if (c.on_change != nullptr) c.on_change(value, index);
@@ -36,7 +36,7 @@ int run_radio_group(form_spec& f, int first) {
   int focus = chosen != -1 ? chosen : first;
   for (;;) {
     const choice_field& c = *choice_of(entry(f, focus));
-    win_move(f.win, c.row, c.col, 0);
+    win_move(f.win, c.row, c.col, NO_REFRESH);
     show(f);
     int k = read_key(f);
     if (k == exit_key_of(f) || ends_form(f, k)) return k;
@@ -61,7 +61,7 @@ int run_radio_group(form_spec& f, int first) {
 int run_check(form_spec& f, int i) {
   const choice_field& c = *choice_of(entry(f, i));
   for (;;) {
-    win_move(f.win, c.row, c.col, 0);
+    win_move(f.win, c.row, c.col, NO_REFRESH);
     show(f);
     int k = read_key(f);
     if (k == exit_key_of(f) || ends_form(f, k)) return k;
@@ -110,7 +110,7 @@ int run_button(form_spec& f, int i) {
   const choice_field& c = *choice_of(entry(f, i));
   mark_button(f, i);
   for (;;) {
-    win_move(f.win, c.row, c.col, 0);
+    win_move(f.win, c.row, c.col, NO_REFRESH);
     show(f);
     int k = read_key(f);
     if (k == exit_key_of(f) || ends_form(f, k)) return k;

@@ -25,13 +25,13 @@ void queue(const std::vector<int>& keys) {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    screen_open(0);
+    screen_open(SCREEN_ONLY);
     f.spec = {.rows = 12, .cols = 60, .top = 6, .left = 10, .attr = 0x1F00};
     f.press_attr = 0x4F00;
   }
   void TearDown() override {
     form_close(form);
-    screen_close(0);
+    screen_close(SCREEN_ONLY);
   }
   void open() {
     form = form_open(&f);
@@ -198,7 +198,7 @@ std::vector<std::string> edits;
 void record_edit(form_spec* f, int i) {
   const char* text = std::get<text_field*>(f->entries[static_cast<std::size_t>(i)].field)->buf;
   edits.emplace_back(text);
-  win_print_at(f->win, 4, 4, std::to_string(edits.back().size()), 0x1F00, 0);
+  win_print_at(f->win, 4, 4, std::to_string(edits.back().size()), 0x1F00, NO_REFRESH);
 }
 
 TEST_F(ButtonFormTest, OnEditFollowsEveryKeyThatChangesTheTextAndNoOther) {
@@ -314,8 +314,15 @@ class CheckFormTest : public FormTest {
   }
   std::array<char, 11> code{};
   std::uint8_t urgent = 0, ok_value = 0;
-  text_field field{.buf = code.data(), .label = "Code:", .label_attr = 0x1F00, .edit_attr = 0x7000,
-                   .row = 2, .col = 4, .maxlen = 10, .width = 10, .box = 0x11};
+  text_field field{.buf = code.data(),
+                   .label = "Code:",
+                   .label_attr = 0x1F00,
+                   .edit_attr = 0x7000,
+                   .row = 2,
+                   .col = 4,
+                   .maxlen = 10,
+                   .width = 10,
+                   .box = FRAME_SINGLE};
   choice_field box{.value = &urgent, .label = "Urgent", .label_attr = 0x1F00, .mark_attr = 0x1E00,
                    .row = 4, .col = 5, .on_change = record_change};
   choice_field ok{.value = &ok_value, .label = "OK", .label_attr = 0x1E00, .mark_attr = 0x1F00, .row = 8, .col = 12};
@@ -380,9 +387,21 @@ class ListFormTest : public FormTest {
 
   std::int16_t value = 0;
   std::uint8_t ok_value = 0;
-  list_field list{.value = &value, .label = "Month:", .items = months.data(), .label_attr = 0x1F00,
-                  .item_attr = 0x1E00, .frame_attr = 0x1F00, .bar_attr = 0x4F00, .label_row = 1, .label_col = 4,
-                  .top = 3, .left = 5, .rows = 4, .cols = 12, .frame = 0x11, .on_move = record_move};
+  list_field list{.value = &value,
+                  .label = "Month:",
+                  .items = months.data(),
+                  .label_attr = 0x1F00,
+                  .item_attr = 0x1E00,
+                  .frame_attr = 0x1F00,
+                  .bar_attr = 0x4F00,
+                  .label_row = 1,
+                  .label_col = 4,
+                  .top = 3,
+                  .left = 5,
+                  .rows = 4,
+                  .cols = 12,
+                  .frame = FRAME_SINGLE,
+                  .on_move = record_move};
   choice_field ok{.value = &ok_value, .label = "OK", .label_attr = 0x1E00, .mark_attr = 0x1F00, .row = 9, .col = 30};
 };
 
@@ -492,7 +511,7 @@ TEST_F(ButtonFormTest, EveryOpenFormRunsByItsOwnHandle) {
 
 // Run in a fresh process: the open forms live as long as the process.
 bool form_table_errors() {
-  screen_open(0);
+  screen_open(SCREEN_ONLY);
   bool run13 = form_run(0) == -1 && tk_error == TK_ERR_NO_CURRENT;
   tk_error = 0;
   bool close13 = form_close(-1) == -1 && tk_error == TK_ERR_NO_CURRENT;

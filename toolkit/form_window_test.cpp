@@ -15,7 +15,7 @@ constexpr win_spec small{.rows = 3, .cols = 10};
 
 // Run in a fresh process: it fills every place for an open form.
 bool windows_go_with_their_dialogs() {
-  screen_open(0);
+  screen_open(SCREEN_ONLY);
   std::array<form_spec, FORM_STACK + 1> others{};
   for (form_spec& f : others) {
     f.spec = small;

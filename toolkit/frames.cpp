@@ -55,7 +55,7 @@ void draw_shadow(const Window& w) {
   ScreenImage& img = composite();
   const win_spec& s = w.spec;
   const int bottom = s.top + s.rows;
-  const bool on_left = s.frame == 0x84;
+  const bool on_left = s.frame == FRAME_SHADOW_LEFT;
   const int side = on_left ? s.left - 2 : s.left + s.cols;
   img.fill_rect(s.top + 1, side, s.rows, 2, shadow_cell);
   if (on_left) {

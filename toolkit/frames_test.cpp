@@ -13,16 +13,16 @@ using FramesTest = Screen;
 
 TEST_F(FramesTest, BorderStylesUseTheCornerTable) {
   struct Case {
-    std::uint8_t frame;
+    frame_style frame;
     const char* top;
     const char* side;
     const char* bottom;
   };
   const Case cases[] = {
-      {0x11, "┌──┐", "│", "└──┘"},
-      {0x22, "╔══╗", "║", "╚══╝"},
-      {0x02, "╒══╕", "│", "╘══╛"},
-      {0x20, "╓──╖", "║", "╙──╜"},
+      {FRAME_SINGLE, "┌──┐", "│", "└──┘"},
+      {FRAME_DOUBLE, "╔══╗", "║", "╚══╝"},
+      {static_cast<frame_style>(0x02), "╒══╕", "│", "╘══╛"},
+      {static_cast<frame_style>(0x20), "╓──╖", "║", "╙──╜"},
   };
   for (const Case& c : cases) {
     const int w = make(5, 5, 2, 2, 0x1E00, c.frame);
@@ -37,7 +37,7 @@ TEST_F(FramesTest, BorderStylesUseTheCornerTable) {
 }
 
 TEST_F(FramesTest, ShadowsLieRightOrLeftAsBlanksInGrey) {
-  make(3, 4, 3, 6, 0x4F00, 0x88);
+  make(3, 4, 3, 6, 0x4F00, FRAME_SHADOW_RIGHT);
   // Right shadow: two columns beside rows top+1..top+rows, and the row below
   // from left+2.
   const char* right[] = {
@@ -49,10 +49,10 @@ TEST_F(FramesTest, ShadowsLieRightOrLeftAsBlanksInGrey) {
   for (int r = 0; r < 4; ++r) EXPECT_EQ(row_text(3 + r, 2, 12), right[r]) << r;
   EXPECT_EQ(attr_at(4, 10), 0x07);
   EXPECT_EQ(attr_at(6, 6), 0x07);
-  screen_close(0);
-  screen_open(0);
+  screen_close(SCREEN_ONLY);
+  screen_open(SCREEN_ONLY);
   screen_fill(0x0700 | '.', 1);
-  make(3, 4, 3, 6, 0x4F00, 0x84);
+  make(3, 4, 3, 6, 0x4F00, FRAME_SHADOW_LEFT);
   const char* left[] = {
       "..      ....",
       "        ....",
@@ -81,28 +81,28 @@ TEST_F(FramesTest, TitlesAlignOnEitherBorder) {
       {1, 2, "A title longer", 4, "┌A title lo┐"},
   };
   for (const Case& c : cases) {
-    const int w = make(5, 5, 3, 10, 0x1E00, 0x11);
+    const int w = make(5, 5, 3, 10, 0x1E00, FRAME_SINGLE);
     title_spec t{};
     t.text = c.text;
     t.attr = 0x4E00;
     t.on_top = c.on_top;
     t.align = c.align;
-    ASSERT_EQ(win_title(w, &t, 1), 0);
+    ASSERT_EQ(win_title(w, &t, SHOW), 0);
     EXPECT_EQ(row_text(c.row, 4, 12), c.border) << c.text << " align " << int(c.align);
     win_delete(w, 0);
   }
 }
 
 TEST_F(FramesTest, AFooterStandsOnTheBottomBorderBesideTheTitle) {
-  const int w = make(5, 5, 3, 10, 0x1E00, 0x11);
+  const int w = make(5, 5, 3, 10, 0x1E00, FRAME_SINGLE);
   title_spec t{};
   t.text = "Top";
-  ASSERT_EQ(win_title(w, &t, 1), 0);
-  ASSERT_EQ(win_footer(w, "E: edit answers", 0x4E00, 1), 0);
+  ASSERT_EQ(win_title(w, &t, SHOW), 0);
+  ASSERT_EQ(win_footer(w, "E: edit answers", 0x4E00, SHOW), 0);
   EXPECT_EQ(row_text(4, 4, 12), "┌────Top───┐");
   EXPECT_EQ(row_text(8, 4, 12), "└E: edit an┘");
   EXPECT_EQ(attr_at(8, 5), 0x4E);
-  ASSERT_EQ(win_footer(w, "", 0, 1), 0);
+  ASSERT_EQ(win_footer(w, "", 0, SHOW), 0);
   EXPECT_EQ(row_text(8, 4, 12), "└──────────┘");
   EXPECT_EQ(row_text(4, 4, 12), "┌────Top───┐");
 }
@@ -111,7 +111,7 @@ TEST_F(FramesTest, AFooterStandsOnTheBottomBorderBesideTheTitle) {
 // the window's next refresh, though no cell of its interior changed, and a
 // shorter note gives the border back.
 TEST_F(FramesTest, ABorderNoteStandsRightOnTheBottomBorderBeforeTheArrow) {
-  const int w = make(5, 5, 3, 12, 0x1E00, 0x11);
+  const int w = make(5, 5, 3, 12, 0x1E00, FRAME_SINGLE);
   ASSERT_EQ(win_border_note(w, " 42% "), 0);
   EXPECT_EQ(row_text(8, 4, 14), "└────────────┘") << "not before the refresh";
   win_refresh(w);
@@ -133,28 +133,28 @@ TEST_F(FramesTest, ABorderNoteStandsRightOnTheBottomBorderBeforeTheArrow) {
 }
 
 TEST_F(FramesTest, ACentredTitleLongerThanItsWindowIsCutForGood) {
-  const int w = make(5, 20, 3, 10, 0x1E00, 0x22);
+  const int w = make(5, 20, 3, 10, 0x1E00, FRAME_DOUBLE);
   title_spec t{};
   t.text = "ABCDEFGHIJKLMNOP";
-  ASSERT_EQ(win_title(w, &t, 1), 0);
+  ASSERT_EQ(win_title(w, &t, SHOW), 0);
   // left-1 + (cols+2)/2 - cols/2 = 19 + 6 - 5 = 20.
   EXPECT_EQ(row_text(4, 19, 12), "╔ABCDEFGHIJ╗");
   EXPECT_EQ(attr_at(4, 20), 0x07);  // attr 0 means 0x0700
   title_spec keep{};
   keep.align = 0;
-  keep.frame = 0x11;
-  ASSERT_EQ(win_title(w, &keep, 1), 0);  // no text: the cut title stays
+  keep.frame = FRAME_SINGLE;
+  ASSERT_EQ(win_title(w, &keep, SHOW), 0);  // no text: the cut title stays
   EXPECT_EQ(row_text(4, 19, 12), "┌ABCDEFGHIJ┐");
 }
 
 TEST_F(FramesTest, TitleRefusedWithoutABorderAndChangesNothing) {
   const int plain = make(5, 5, 3, 10);
-  const int shadow = make(10, 5, 3, 10, 0x1E00, 0x80);
-  const int framed = make(16, 5, 3, 10, 0x1E00, 0x11);
+  const int shadow = make(10, 5, 3, 10, 0x1E00, FRAME_SHADOW);
+  const int framed = make(16, 5, 3, 10, 0x1E00, FRAME_SINGLE);
   title_spec t{};
   t.text = "T";
   title_spec shadow_style = t;
-  shadow_style.frame = 0x88;
+  shadow_style.frame = FRAME_SHADOW_RIGHT;
   struct Case {
     int win;
     const title_spec* t;
@@ -162,7 +162,7 @@ TEST_F(FramesTest, TitleRefusedWithoutABorderAndChangesNothing) {
   for (Case c : {Case{plain, &t}, Case{shadow, &t}, Case{framed, &shadow_style}, Case{framed, nullptr}}) {
     const auto before = snapshot();
     tk_error = 0;
-    EXPECT_EQ(win_title(c.win, c.t, 1), -1);
+    EXPECT_EQ(win_title(c.win, c.t, SHOW), -1);
     EXPECT_EQ(tk_error, TK_ERR_FRAME);
     EXPECT_EQ(snapshot(), before);
   }
@@ -170,12 +170,12 @@ TEST_F(FramesTest, TitleRefusedWithoutABorderAndChangesNothing) {
 }
 
 TEST_F(FramesTest, TitleShowsAHiddenWindowAndANewColourRecoloursTheWholeBorder) {
-  const int w = make(5, 5, 3, 10, 0x1E00, 0x11, 0);
+  const int w = make(5, 5, 3, 10, 0x1E00, FRAME_SINGLE, NO_SHOW);
   title_spec t{};
   t.frame_attr = 0x4F00;
-  ASSERT_EQ(win_title(w, &t, 0), 0);
+  ASSERT_EQ(win_title(w, &t, NO_SHOW), 0);
   EXPECT_EQ(win_shown(w), 0);
-  ASSERT_EQ(win_title(w, &t, 1), 0);
+  ASSERT_EQ(win_title(w, &t, SHOW), 0);
   EXPECT_EQ(win_shown(w), 1);
   EXPECT_EQ(attr_at(4, 4), 0x4F);  // corner
   EXPECT_EQ(attr_at(4, 6), 0x4F);  // line

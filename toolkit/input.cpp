@@ -20,7 +20,7 @@ bool echoed(int k) {
 
 void draw_field(int win, int row, int col, const LineEditor& ed, int attr) {
   draw_text_cells(win, row, col, ed.shown(), ed.width(), attr);
-  win_move(win, row, col + ed.column(), 0);
+  win_move(win, row, col + ed.column(), NO_REFRESH);
   win_refresh(win);
 }
 
@@ -93,7 +93,7 @@ void draw_text_cells(int win, int row, int col, std::string_view text, int width
   for (int i = 0; i < width; ++i) {
     auto at = static_cast<std::size_t>(i);
     int ch = at < text.size() ? static_cast<unsigned char>(text[at]) : ' ';
-    win_putc_at(win, row, col + i, ch | cell_attr, 0);
+    win_putc_at(win, row, col + i, ch | cell_attr, NO_REFRESH);
   }
   tk_raw_ctrl = saved_raw;
 }
@@ -109,7 +109,7 @@ int win_getkey(int win, int wait, idle_fn idle, int echo) {
     if (idle != nullptr) idle();
     k = kit_read_key(0);
   }
-  if (echo != 0 && echoed(k)) win_putc(win, k, 1);
+  if (echo != 0 && echoed(k)) win_putc(win, k, REFRESH);
   return k;
 }
 

@@ -67,7 +67,7 @@ void (*program_ending)(int) = nullptr;
 
 [[noreturn]] void end_from_outside(int sig) {
   if (program_ending != nullptr) program_ending(sig);
-  screen_close(1);
+  screen_close(WITH_KIT);
   end_by(sig);
 }
 

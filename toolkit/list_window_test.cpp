@@ -25,7 +25,7 @@ menu_spec two_row_list() {
 
 // Run in a fresh process: it fills every place for an open list.
 bool windows_go_with_their_lists() {
-  screen_open(0);
+  screen_open(SCREEN_ONLY);
   const std::vector<std::string> rows = {"One", "Two"};
   std::array<menu_item, 2> one = {{{"One", nullptr, nullptr}, {}}};
   std::array<menu_spec, MENU_STACK + 1> others{};

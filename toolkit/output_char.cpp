@@ -85,8 +85,8 @@ void add_cell(Window& w, int cell, std::uint16_t attr) {
 
 }  // namespace
 
-int finish(int win, int refresh) {
-  if (refresh != 0) win_refresh(win);
+int finish(int win, refresh_mode refresh) {
+  if (refresh != NO_REFRESH) win_refresh(win);
   return 0;
 }
 
@@ -94,7 +94,7 @@ void win_addch(int win, int cell) {
   if (Window* w = find_window(win)) add_cell(*w, cell, w->attr());
 }
 
-int win_move(int win, int row, int col, int refresh) {
+int win_move(int win, int row, int col, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   if (!move_cursor(*w, row, col)) return 0;  // ignored, refresh included
@@ -109,21 +109,21 @@ int win_getyx(int win, int* row, int* col) {
   return 0;
 }
 
-int win_putc(int win, int cell, int refresh) {
+int win_putc(int win, int cell, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   add_cell(*w, cell, w->attr());
   return finish(win, refresh);
 }
 
-int win_puts(int win, std::string_view s, int refresh) {
+int win_puts(int win, std::string_view s, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   put_string(*w, s, w->attr(), 0);
   return finish(win, refresh);
 }
 
-int win_puts_attr(int win, std::string_view s, int attr, int refresh) {
+int win_puts_attr(int win, std::string_view s, int attr, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   // An attribute word without its high byte keeps the window's attribute,
@@ -133,7 +133,7 @@ int win_puts_attr(int win, std::string_view s, int attr, int refresh) {
   return finish(win, refresh);
 }
 
-int win_putc_at(int win, int row, int col, int cell, int refresh) {
+int win_putc_at(int win, int row, int col, int cell, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_cursor(*w, row, col);
@@ -141,7 +141,7 @@ int win_putc_at(int win, int row, int col, int cell, int refresh) {
   return finish(win, refresh);
 }
 
-int win_repc_at(int win, int row, int col, int cell, int count, int refresh) {
+int win_repc_at(int win, int row, int col, int cell, int count, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_cursor(*w, row, col);
@@ -149,7 +149,7 @@ int win_repc_at(int win, int row, int col, int cell, int count, int refresh) {
   return finish(win, refresh);
 }
 
-int win_puts_at(int win, int row, int col, std::string_view s, int refresh) {
+int win_puts_at(int win, int row, int col, std::string_view s, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_cursor(*w, row, col);
@@ -157,7 +157,7 @@ int win_puts_at(int win, int row, int col, std::string_view s, int refresh) {
   return finish(win, refresh);
 }
 
-int win_print_at(int win, int row, int col, std::string_view s, int attr, int refresh) {
+int win_print_at(int win, int row, int col, std::string_view s, int attr, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_cursor(*w, row, col);
@@ -165,7 +165,7 @@ int win_print_at(int win, int row, int col, std::string_view s, int attr, int re
   return finish(win, refresh);
 }
 
-int win_paint_at(int win, int row, int col, int attr, int count, int refresh) {
+int win_paint_at(int win, int row, int col, int attr, int count, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_cursor(*w, row, col);
@@ -179,7 +179,7 @@ int win_paint_at(int win, int row, int col, int attr, int count, int refresh) {
   return finish(win, refresh);
 }
 
-int win_cursor_left(int win, int refresh) {
+int win_cursor_left(int win, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   WinBuffer& b = w->buf;

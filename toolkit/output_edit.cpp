@@ -55,15 +55,15 @@ void insert_row(WinBuffer& b, int row, cell_t fill) {
   fill_row(b, row, fill);
 }
 
-void scroll_step(Window& w, int dir) {
+void scroll_step(Window& w, scroll_dir dir) {
   WinBuffer& b = w.buf;
   const auto blank = static_cast<cell_t>(0x20 | w.attr());
   for (int r = 0; r < b.rows; ++r) {
-    if (dir == 2) delete_cell(w, r, 0, blank);
-    if (dir == 3) insert_cell(w, r, 0, blank);
+    if (dir == SCROLL_LEFT) delete_cell(w, r, 0, blank);
+    if (dir == SCROLL_RIGHT) insert_cell(w, r, 0, blank);
   }
-  if (dir == 0) delete_row(b, 0, blank);
-  if (dir == 1) insert_row(b, 0, blank);
+  if (dir == SCROLL_UP) delete_row(b, 0, blank);
+  if (dir == SCROLL_DOWN) insert_row(b, 0, blank);
 }
 
 // A box cell; positions outside the window are left out.
@@ -73,7 +73,7 @@ void box_cell(WinBuffer& b, int row, int col, cell_t cell) {
 
 }  // namespace
 
-int win_clear_eol(int win, int row, int col, int cell, int refresh) {
+int win_clear_eol(int win, int row, int col, int cell, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   WinBuffer& b = w->buf;
@@ -82,7 +82,7 @@ int win_clear_eol(int win, int row, int col, int cell, int refresh) {
   return finish(win, refresh);
 }
 
-int win_fill(int win, int row1, int col1, int row2, int col2, int cell, int refresh) {
+int win_fill(int win, int row1, int col1, int row2, int col2, int cell, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   WinBuffer& b = w->buf;
@@ -94,14 +94,14 @@ int win_fill(int win, int row1, int col1, int row2, int col2, int cell, int refr
   return finish(win, refresh);
 }
 
-int win_clear(int win, int cell, int refresh) {
+int win_clear(int win, int cell, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   for (int r = 0; r < w->buf.rows; ++r) fill_row(w->buf, r, w->with_attr(cell));
   return finish(win, refresh);
 }
 
-int win_delch(int win, int row, int col, int fill, int refresh) {
+int win_delch(int win, int row, int col, int fill, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   maybe_move(w->buf, row, col);
@@ -109,7 +109,7 @@ int win_delch(int win, int row, int col, int fill, int refresh) {
   return finish(win, refresh);
 }
 
-int win_insch(int win, int row, int col, int cell, int refresh) {
+int win_insch(int win, int row, int col, int cell, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   maybe_move(w->buf, row, col);
@@ -117,7 +117,7 @@ int win_insch(int win, int row, int col, int cell, int refresh) {
   return finish(win, refresh);
 }
 
-int win_delete_line(int win, int row, int fill, int refresh) {
+int win_delete_line(int win, int row, int fill, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_to_row(w->buf, row);
@@ -125,7 +125,7 @@ int win_delete_line(int win, int row, int fill, int refresh) {
   return finish(win, refresh);
 }
 
-int win_insert_line(int win, int row, int fill, int refresh) {
+int win_insert_line(int win, int row, int fill, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_to_row(w->buf, row);
@@ -133,10 +133,10 @@ int win_insert_line(int win, int row, int fill, int refresh) {
   return finish(win, refresh);
 }
 
-int win_scroll(int win, int count, int dir, int refresh) {
+int win_scroll(int win, int count, scroll_dir dir, refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
-  if (dir < 0 || dir > 3) return 0;
+  if (dir < SCROLL_UP || dir > SCROLL_RIGHT) return 0;
   for (int i = 0; i < count; ++i) {
     scroll_step(*w, dir);
     finish(win, refresh);
@@ -144,7 +144,8 @@ int win_scroll(int win, int count, int dir, int refresh) {
   return 0;
 }
 
-int win_box(int win, int style, int attr, int row, int col, int height, int width, int refresh) {
+int win_box(int win, frame_style style, int attr, int row, int col, int height, int width,
+            refresh_mode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   if (height < 1 || width < 1) return finish(win, refresh);

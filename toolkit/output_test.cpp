@@ -19,7 +19,7 @@ class OutputTest : public Screen {
  protected:
   void SetUp() override {
     Screen::SetUp();
-    w = make(5, 5, 4, 12, 0x1E00, 0, 0);
+    w = make(5, 5, 4, 12, 0x1E00, FRAME_NONE, NO_SHOW);
   }
   std::vector<std::string> rows() const {
     std::vector<std::string> out;
@@ -65,9 +65,9 @@ TEST_F(OutputTest, ControlCharactersFollowTheirRules) {
        {"cd          ", "            ", "            ", "          ab"}, {0, 2}},
   };
   for (const PutsCase& c : cases) {
-    win_clear(w, ' ', 0);
+    win_clear(w, ' ', NO_REFRESH);
     tk_raw_ctrl = c.raw;
-    win_puts_at(w, c.row, c.col, c.text, 0);
+    win_puts_at(w, c.row, c.col, c.text, NO_REFRESH);
     tk_raw_ctrl = 0;
     EXPECT_EQ(rows(), c.expect) << c.what;
     EXPECT_EQ(cursor(), c.cursor) << c.what;
@@ -75,21 +75,21 @@ TEST_F(OutputTest, ControlCharactersFollowTheirRules) {
 }
 
 TEST_F(OutputTest, LineFeedClearsTheRestOfTheRowAndWrapsOnTheLast) {
-  for (int r = 0; r < 4; ++r) win_puts_at(w, r, 0, "abcdefghijkl", 0);
-  win_puts_at(w, 3, 4, "\n", 0);
+  for (int r = 0; r < 4; ++r) win_puts_at(w, r, 0, "abcdefghijkl", NO_REFRESH);
+  win_puts_at(w, 3, 4, "\n", NO_REFRESH);
   EXPECT_EQ(win_row(w, 3), "abcd        ");
   EXPECT_EQ(cursor(), std::make_pair(0, 0));
-  win_puts_at(w, 1, 2, "\nZ", 0);
+  win_puts_at(w, 1, 2, "\nZ", NO_REFRESH);
   EXPECT_EQ(win_row(w, 1), "ab          ");
   EXPECT_EQ(win_row(w, 2), "Zbcdefghijkl");
 }
 
 TEST_F(OutputTest, AttributesOfCellsAndCalls) {
-  win_putc_at(w, 0, 0, 'a', 0);
-  win_putc_at(w, 0, 1, 0x4F00 | 'b', 0);
-  win_puts_attr(w, "c\t", 0x7000, 0);
-  win_print_at(w, 1, 0, "d\x01", 0x2A00, 0);
-  win_puts_at(w, 2, 0, "\x02", 0);
+  win_putc_at(w, 0, 0, 'a', NO_REFRESH);
+  win_putc_at(w, 0, 1, 0x4F00 | 'b', NO_REFRESH);
+  win_puts_attr(w, "c\t", 0x7000, NO_REFRESH);
+  win_print_at(w, 1, 0, "d\x01", 0x2A00, NO_REFRESH);
+  win_puts_at(w, 2, 0, "\x02", NO_REFRESH);
   EXPECT_EQ(win_cell(w, 0, 0), 0x1E61);
   EXPECT_EQ(win_cell(w, 0, 1), 0x4F62);
   EXPECT_EQ(win_cell(w, 0, 2), 0x7063);
@@ -97,87 +97,92 @@ TEST_F(OutputTest, AttributesOfCellsAndCalls) {
   EXPECT_EQ(win_cell(w, 1, 0), 0x2A64);
   EXPECT_EQ(win_cell(w, 1, 1), 0x2A5E);  // '^' of the caret form in the cell's attribute
   EXPECT_EQ(win_cell(w, 2, 1), 0x1E42);  // "^B" in the window's
-  win_puts_attr(w, "e", 0x0042, 0);  // no high byte: the window's attribute
+  win_puts_attr(w, "e", 0x0042, NO_REFRESH);  // no high byte: the window's attribute
   EXPECT_EQ(win_cell(w, 2, 2), 0x1E65);
 }
 
 TEST_F(OutputTest, MoveOutsideTheWindowIsIgnored) {
-  win_move(w, 1, 3, 0);
+  win_move(w, 1, 3, NO_REFRESH);
   for (auto [r, c] : {std::pair{4, 0}, {0, 12}, {-1, 2}, {2, -1}}) {
-    EXPECT_EQ(win_move(w, r, c, 1), 0);
+    EXPECT_EQ(win_move(w, r, c, REFRESH), 0);
     EXPECT_EQ(win_shown(w), 0);  // refresh ignored too
   }
-  win_putc_at(w, 4, 0, 'x', 0);  // writes at the old cursor
+  win_putc_at(w, 4, 0, 'x', NO_REFRESH);  // writes at the old cursor
   EXPECT_EQ(win_cell(w, 1, 3) & 0xFF, 'x');
 }
 
 TEST_F(OutputTest, CursorLeftWrapsWithinTheRow) {
-  win_move(w, 3, 0, 0);
-  win_cursor_left(w, 0);
+  win_move(w, 3, 0, NO_REFRESH);
+  win_cursor_left(w, NO_REFRESH);
   EXPECT_EQ(cursor(), std::make_pair(3, 11));
-  win_cursor_left(w, 0);
+  win_cursor_left(w, NO_REFRESH);
   EXPECT_EQ(cursor(), std::make_pair(3, 10));
 }
 
 TEST_F(OutputTest, RepeatAndPaintWrapAsOutputDoes) {
-  win_repc_at(w, 0, 10, '*', 4, 0);
+  win_repc_at(w, 0, 10, '*', 4, NO_REFRESH);
   EXPECT_EQ(win_row(w, 0), "          **");
   EXPECT_EQ(win_row(w, 1), "**          ");
   tk_raw_ctrl = 1;
-  win_putc_at(w, 1, 5, 0x18, 0);
+  win_putc_at(w, 1, 5, 0x18, NO_REFRESH);
   tk_raw_ctrl = 0;
-  win_paint_at(w, 1, 4, 0x4F00, 3, 0);
+  win_paint_at(w, 1, 4, 0x4F00, 3, NO_REFRESH);
   EXPECT_EQ(win_cell(w, 1, 5), 0x4F18);  // the glyph stays a glyph
   EXPECT_EQ(win_cell(w, 1, 6), 0x4F20);
   EXPECT_EQ(win_cell(w, 1, 7), 0x1E20);
-  win_paint_at(w, 1, 5, 0x00FF, 1, 0);  // below 256: the window's attribute
+  win_paint_at(w, 1, 5, 0x00FF, 1, NO_REFRESH);  // below 256: the window's attribute
   EXPECT_EQ(win_cell(w, 1, 5), 0x1E18);
 }
 
 TEST_F(OutputTest, FillAndClearEolClipToTheWindow) {
-  win_fill(w, -3, -3, 1, 2, '#', 0);
-  win_fill(w, 2, 10, 99, 99, '%', 0);
-  win_fill(w, 0, 8, 0, 6, '!', 0);  // col1 beyond col2: nothing
-  win_move(w, 0, 0, 0);
-  win_clear_eol(w, 1, 6, '-', 0);
-  win_clear_eol(w, -1, 4, '=', 0);  // no move: from the cursor at (1, 6)
+  win_fill(w, -3, -3, 1, 2, '#', NO_REFRESH);
+  win_fill(w, 2, 10, 99, 99, '%', NO_REFRESH);
+  win_fill(w, 0, 8, 0, 6, '!', NO_REFRESH);  // col1 beyond col2: nothing
+  win_move(w, 0, 0, NO_REFRESH);
+  win_clear_eol(w, 1, 6, '-', NO_REFRESH);
+  win_clear_eol(w, -1, 4, '=', NO_REFRESH);  // no move: from the cursor at (1, 6)
   EXPECT_EQ(rows(), (std::vector<std::string>{"###         ", "###   ======", "          %%", "          %%"}));
   EXPECT_EQ(cursor(), std::make_pair(1, 6));
   EXPECT_EQ(win_cell(w, 0, 0), 0x1E23);
-  win_clear(w, 0x7000 | '.', 0);
+  win_clear(w, 0x7000 | '.', NO_REFRESH);
   EXPECT_EQ(win_row(w, 3), "............");
   EXPECT_EQ(win_cell(w, 3, 3), 0x702E);
 }
 
 TEST_F(OutputTest, DeleteAndInsertCellsAndRows) {
-  for (int r = 0; r < 4; ++r) win_puts_at(w, r, 0, std::string(1, char('0' + r)) + "bcdefghijkl", 0);
-  win_delch(w, 0, 3, '<', 0);
-  win_insch(w, 1, 3, '>', 0);
+  for (int r = 0; r < 4; ++r)
+    win_puts_at(w, r, 0, std::string(1, char('0' + r)) + "bcdefghijkl", NO_REFRESH);
+  win_delch(w, 0, 3, '<', NO_REFRESH);
+  win_insch(w, 1, 3, '>', NO_REFRESH);
   EXPECT_EQ(win_row(w, 0), "0bcefghijkl<");
   EXPECT_EQ(win_row(w, 1), "1bc>defghijk");
-  win_delete_line(w, 1, '~', 0);
+  win_delete_line(w, 1, '~', NO_REFRESH);
   EXPECT_EQ(rows(), (std::vector<std::string>{"0bcefghijkl<", "2bcdefghijkl", "3bcdefghijkl", "~~~~~~~~~~~~"}));
   EXPECT_EQ(cursor(), std::make_pair(1, 0));
-  win_insert_line(w, 0, '+', 0);
+  win_insert_line(w, 0, '+', NO_REFRESH);
   EXPECT_EQ(rows(), (std::vector<std::string>{"++++++++++++", "0bcefghijkl<", "2bcdefghijkl", "3bcdefghijkl"}));
 }
 
 TEST_F(OutputTest, ScrollMovesContentsInFourDirectionsWithoutMovingTheCursor) {
   struct Case {
-    int count, dir;
+    int count;
+    scroll_dir dir;
     std::vector<std::string> expect;
   };
   const Case cases[] = {
-      {2, 0, {"2bcdefghijkl", "3bcdefghijkl", "            ", "            "}},
-      {1, 1, {"            ", "0bcdefghijkl", "1bcdefghijkl", "2bcdefghijkl"}},
-      {3, 2, {"defghijkl   ", "defghijkl   ", "defghijkl   ", "defghijkl   "}},
-      {2, 3, {"  0bcdefghij", "  1bcdefghij", "  2bcdefghij", "  3bcdefghij"}},
-      {1, 4, {"0bcdefghijkl", "1bcdefghijkl", "2bcdefghijkl", "3bcdefghijkl"}},
+      {2, SCROLL_UP, {"2bcdefghijkl", "3bcdefghijkl", "            ", "            "}},
+      {1, SCROLL_DOWN, {"            ", "0bcdefghijkl", "1bcdefghijkl", "2bcdefghijkl"}},
+      {3, SCROLL_LEFT, {"defghijkl   ", "defghijkl   ", "defghijkl   ", "defghijkl   "}},
+      {2, SCROLL_RIGHT, {"  0bcdefghij", "  1bcdefghij", "  2bcdefghij", "  3bcdefghij"}},
+      {1,
+       static_cast<scroll_dir>(4),
+       {"0bcdefghijkl", "1bcdefghijkl", "2bcdefghijkl", "3bcdefghijkl"}},
   };
   for (const Case& c : cases) {
-    for (int r = 0; r < 4; ++r) win_puts_at(w, r, 0, std::string(1, char('0' + r)) + "bcdefghijkl", 0);
-    win_move(w, 2, 5, 0);
-    win_scroll(w, c.count, c.dir, 1);
+    for (int r = 0; r < 4; ++r)
+      win_puts_at(w, r, 0, std::string(1, char('0' + r)) + "bcdefghijkl", NO_REFRESH);
+    win_move(w, 2, 5, NO_REFRESH);
+    win_scroll(w, c.count, c.dir, REFRESH);
     EXPECT_EQ(rows(), c.expect) << "dir " << c.dir;
     EXPECT_EQ(cursor(), std::make_pair(2, 5)) << "dir " << c.dir;
     EXPECT_EQ(win_cell(w, 3, 11) & 0xFF00, 0x1E00);
@@ -188,25 +193,25 @@ TEST_F(OutputTest, ScrollMovesContentsInFourDirectionsWithoutMovingTheCursor) {
 }
 
 TEST_F(OutputTest, BoxesDrawInsideAndClipAtTheWindowEdge) {
-  win_move(w, 2, 2, 0);
-  win_box(w, 0x11, 0x4F00, 0, 0, 3, 4, 0);
-  win_box(w, 0x22, 0x4F00, 1, 9, 5, 6, 0);  // reaches past the bottom and right
+  win_move(w, 2, 2, NO_REFRESH);
+  win_box(w, FRAME_SINGLE, 0x4F00, 0, 0, 3, 4, NO_REFRESH);
+  win_box(w, FRAME_DOUBLE, 0x4F00, 1, 9, 5, 6, NO_REFRESH);  // reaches past the bottom and right
   EXPECT_EQ(rows(), (std::vector<std::string>{"┌──┐        ", "│  │     ╔══", "└──┘     ║  ", "         ║  "}));
   EXPECT_EQ(win_cell(w, 0, 0), 0x4FDA);
   EXPECT_EQ(cursor(), std::make_pair(2, 2));
-  win_box(w, 0x11, 0, 0, 0, 0, 4, 0);  // no height: nothing
+  win_box(w, FRAME_SINGLE, 0, 0, 0, 0, 4, NO_REFRESH);  // no height: nothing
   EXPECT_EQ(win_row(w, 0), "┌──┐        ");
 }
 
 TEST_F(OutputTest, OnlyCellsThatDifferCountAsChanged) {
-  win_show(w, 1);
-  win_puts_at(w, 0, 0, "same", 1);
+  win_show(w, SHOW);
+  win_puts_at(w, 0, 0, "same", REFRESH);
   // Rewriting the same text changes nothing on the screen; a refresh of the
   // top window copies the changed range only.
   composite().put(5, 6, 0x0758);
-  win_puts_at(w, 0, 0, "same", 1);
+  win_puts_at(w, 0, 0, "same", REFRESH);
   EXPECT_EQ(row_text(5, 5, 4), "sXme");
-  win_puts_at(w, 0, 0, "some", 1);
+  win_puts_at(w, 0, 0, "some", REFRESH);
   EXPECT_EQ(row_text(5, 5, 4), "some");
 }
 

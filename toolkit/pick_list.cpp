@@ -45,11 +45,12 @@ int exit_key_of(const menu_spec& m) { return m.exit_key == -1 ? key::escape : m.
 // One list row: blanked, the item text, its hot letter, its description.
 void draw_item_row(const menu_spec& m, int row, int index, int blank_width) {
   int r = m.first_row + row;
-  win_repc_at(m.win, r, m.item_col, ' ', blank_width, 0);
+  win_repc_at(m.win, r, m.item_col, ' ', blank_width, NO_REFRESH);
   const menu_item& item = m.items[index];
-  win_print_at(m.win, r, m.item_col, item.text, m.item_attr, 0);
-  if (m.letters != 0) win_paint_at(m.win, r, m.item_col, m.hot_attr, 1, 0);
-  if (m.show_desc != 0 && item.desc != nullptr) win_print_at(m.win, r, m.desc_col, item.desc, m.desc_attr, 0);
+  win_print_at(m.win, r, m.item_col, item.text, m.item_attr, NO_REFRESH);
+  if (m.letters != 0) win_paint_at(m.win, r, m.item_col, m.hot_attr, 1, NO_REFRESH);
+  if (m.show_desc != 0 && item.desc != nullptr)
+    win_print_at(m.win, r, m.desc_col, item.desc, m.desc_attr, NO_REFRESH);
 }
 
 void draw_list(const menu_spec& m, int first, int count) {
@@ -57,10 +58,10 @@ void draw_list(const menu_spec& m, int first, int count) {
     if (first + i < count) {
       draw_item_row(m, i, first + i, m.clear_width);
     } else {
-      win_repc_at(m.win, m.first_row + i, m.item_col, ' ', m.clear_width, 0);
+      win_repc_at(m.win, m.first_row + i, m.item_col, ' ', m.clear_width, NO_REFRESH);
     }
   }
-  win_move(m.win, m.first_row, m.item_col, 0);
+  win_move(m.win, m.first_row, m.item_col, NO_REFRESH);
   // A list longer than its window says so on the border; a window without
   // one has no place for it.
   win_more_marks(m.win, first > 0, first + m.visible < count);
@@ -70,11 +71,12 @@ void draw_list(const menu_spec& m, int first, int count) {
 // Only the two rows change, so a bar move costs two rows on the screen.
 void move_bar(const menu_spec& m, int first, int old_row, int new_row) {
   int r = m.first_row;
-  win_repc_at(m.win, r + old_row, m.item_col, ' ', m.bar_width, 0);
-  win_print_at(m.win, r + old_row, m.item_col, m.items[first + old_row].text, m.item_attr, 0);
-  if (m.letters != 0) win_paint_at(m.win, r + old_row, m.item_col, m.hot_attr, 1, 0);
-  win_paint_at(m.win, r + new_row, m.item_col, m.bar_attr, m.bar_width, 0);
-  win_move(m.win, r + new_row, m.item_col, 0);
+  win_repc_at(m.win, r + old_row, m.item_col, ' ', m.bar_width, NO_REFRESH);
+  win_print_at(m.win, r + old_row, m.item_col, m.items[first + old_row].text, m.item_attr,
+               NO_REFRESH);
+  if (m.letters != 0) win_paint_at(m.win, r + old_row, m.item_col, m.hot_attr, 1, NO_REFRESH);
+  win_paint_at(m.win, r + new_row, m.item_col, m.bar_attr, m.bar_width, NO_REFRESH);
+  win_move(m.win, r + new_row, m.item_col, NO_REFRESH);
   win_refresh(m.win);
 }
 

@@ -29,7 +29,7 @@ const std::array<const char*, 20> names = {
 class PickListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    screen_open(0);
+    screen_open(SCREEN_ONLY);
     for (std::size_t i = 0; i < names.size(); ++i) items[i] = {names[i], nullptr, nullptr};
     m.spec = {.rows = 16, .cols = 30, .top = 3, .left = 20, .attr = 0x1E00};
     m.bar_attr = bar_attr;
@@ -44,7 +44,7 @@ class PickListTest : public ::testing::Test {
   }
   void TearDown() override {
     menu_close(list);
-    screen_close(0);
+    screen_close(SCREEN_ONLY);
   }
 
   std::string row_text(int visible_row) const {
@@ -114,7 +114,7 @@ TEST_F(PickListTest, KeysScrollTheListAndChooseTheItemUnderTheBar) {
 // On a bordered window the arrows at the right end of the borders follow
 // the view: the rows cut off above and below.
 TEST_F(PickListTest, TheBordersShowWhereTheListGoesOnBeyondTheWindow) {
-  m.spec.frame = 1;
+  m.spec.frame = static_cast<frame_style>(0x01);  // a border of single lines by its bits alone
   m.spec.frame_attr = 0x0F00;
   const auto marks = [&] {
     const int col = m.spec.left + m.spec.cols - 2;
@@ -240,7 +240,7 @@ TEST_F(PickListTest, AfterTheChoiceTheListIsRedrawnHiddenOrKept) {
   m.keep_after = 0;
   open();
   win_spec other_spec{.rows = 2, .cols = 10, .top = 0, .left = 0};
-  int other = win_create(-1, nullptr, &other_spec, 1);
+  int other = win_create(-1, nullptr, &other_spec, SHOW);
 
   kit_queue_keys({key::end});
   for (int i = 0; i < 17; ++i) kit_queue_keys({key::up});  // bar to row 0, then back to item 2
@@ -263,7 +263,7 @@ TEST_F(PickListTest, AfterTheChoiceTheListIsRedrawnHiddenOrKept) {
 
 TEST_F(PickListTest, PredrawLaysTheListReadyUnderTheTopWindow) {
   win_spec other_spec{.rows = 2, .cols = 10, .top = 0, .left = 0};
-  int other = win_create(-1, nullptr, &other_spec, 1);
+  int other = win_create(-1, nullptr, &other_spec, SHOW);
   m.predraw = 1;
   open();
   EXPECT_EQ(win_shown(m.win), 1);
@@ -312,7 +312,7 @@ TEST_F(PickListTest, WrongGeometryIsRefusedWithError15) {
 
 // Run in a fresh process: the open lists live as long as the process.
 bool menu_table_errors() {
-  screen_open(0);
+  screen_open(SCREEN_ONLY);
   int choice = 0;
   bool no_current = menu_run(0, &choice) == -1 && tk_error == TK_ERR_NO_CURRENT;
   std::array<menu_item, 2> one = {{{"One", nullptr, nullptr}, {}}};

@@ -22,8 +22,8 @@ void blank_screen() {
 
 cell_t backdrop_cell() { return backdrop; }
 
-int screen_open(int start_kit) {
-  if (start_kit != 0 && !kit_running() && !kit_start()) {
+int screen_open(screen_kit kit) {
+  if (kit != SCREEN_ONLY && !kit_running() && !kit_start()) {
     tk_error = TK_ERR_KIT;
     return -1;
   }
@@ -40,7 +40,7 @@ void screen_fill(int cell, int redraw) {
 
 void screen_redraw() { recompose_screen(); }
 
-void screen_close(int end_kit) {
+void screen_close(screen_kit kit) {
   // Taking every window off the stack first spares a redraw per window.
   for (int win = 0; win < window_slots_made(); ++win) {
     if (window_slot(win).used) {
@@ -53,7 +53,7 @@ void screen_close(int end_kit) {
   }
   backdrop = blank_cell;
   blank_screen();
-  if (end_kit != 0) kit_end();
+  if (kit != SCREEN_ONLY) kit_end();
 }
 
 void screen_suspend() {

@@ -38,7 +38,8 @@ inline std::string win_row(int win, int row) {
   return out;
 }
 
-inline win_spec spec(int top, int left, int rows, int cols, std::uint16_t attr = 0x1E00, std::uint8_t frame = 0) {
+inline win_spec spec(int top, int left, int rows, int cols, std::uint16_t attr = 0x1E00,
+                     frame_style frame = FRAME_NONE) {
   win_spec s{};
   s.top = static_cast<std::int16_t>(top);
   s.left = static_cast<std::int16_t>(left);
@@ -50,8 +51,8 @@ inline win_spec spec(int top, int left, int rows, int cols, std::uint16_t attr =
   return s;
 }
 
-inline int make(int top, int left, int rows, int cols, std::uint16_t attr = 0x1E00, std::uint8_t frame = 0,
-                int show = 1) {
+inline int make(int top, int left, int rows, int cols, std::uint16_t attr = 0x1E00,
+                frame_style frame = FRAME_NONE, win_show_mode show = SHOW) {
   win_spec s = spec(top, left, rows, cols, attr, frame);
   return win_create(-1, nullptr, &s, show);
 }
@@ -69,14 +70,14 @@ inline std::basic_string<cell_t> snapshot() {
 class Screen : public ::testing::Test {
  protected:
   void SetUp() override {
-    screen_open(0);
+    screen_open(SCREEN_ONLY);
     screen_fill(0x0700 | '.', 1);
     tk_error = 0;
     tk_raw_ctrl = 0;
   }
   void TearDown() override {
     tk_raw_ctrl = 0;
-    screen_close(0);
+    screen_close(SCREEN_ONLY);
   }
 };
 

@@ -27,7 +27,7 @@ bool take_text(Window& w, const title_spec& t) {
 
 }  // namespace
 
-int win_footer(int win, const char* text, std::uint16_t attr, int show) {
+int win_footer(int win, const char* text, std::uint16_t attr, win_show_mode show) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   if (!w->bordered() || text == nullptr) {
@@ -41,7 +41,7 @@ int win_footer(int win, const char* text, std::uint16_t attr, int show) {
     return -1;
   }
   w->footer_attr = attr;
-  if (show == 0) return 0;
+  if (show == NO_SHOW) return 0;
   return w->shown ? win_raise(win) : win_show(win, show);
 }
 
@@ -74,23 +74,23 @@ int win_border_note(int win, std::string_view text) {
   return 0;
 }
 
-int win_title(int win, const title_spec* t, int show) {
+int win_title(int win, const title_spec* t, win_show_mode show) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
-  if (t == nullptr || !w->bordered() || (t->frame & 0x80) != 0) {
+  if (t == nullptr || !w->bordered() || (t->frame & FRAME_SHADOW) != 0) {
     tk_error = TK_ERR_FRAME;
     return -1;
   }
   if (t->frame_attr != 0) w->spec.frame_attr = t->frame_attr;
-  if (t->frame != 0) w->spec.frame = t->frame;
+  if (t->frame != FRAME_NONE) w->spec.frame = t->frame;
   // A new colour alone recolours the lines as well, so that the sides never
   // differ from the corners.
-  if (t->frame != 0 || t->frame_attr != 0) {
+  if (t->frame != FRAME_NONE || t->frame_attr != 0) {
     const auto attr = static_cast<cell_t>(w->spec.frame_attr & 0xFF00);
     w->vline = vertical_line(w->spec.frame) | attr;
     w->hline = horizontal_line(w->spec.frame) | attr;
   }
   if (t->text != nullptr && !take_text(*w, *t)) return -1;
-  if (show == 0) return 0;
+  if (show == NO_SHOW) return 0;
   return w->shown ? win_raise(win) : win_show(win, show);
 }

@@ -11,11 +11,11 @@
 namespace {
 
 bool frame_fits(const win_spec& s) {
-  if ((s.frame & 0x80) == 0) {
+  if ((s.frame & FRAME_SHADOW) == 0) {
     return s.rows + 2 <= kit_lines() && s.cols + 2 <= kit_cols() && s.top - 1 >= 0 && s.left - 1 >= 0;
   }
   if (s.rows + 1 > kit_lines() || s.cols + 2 > kit_cols()) return false;
-  return s.frame != 0x84 || s.left - 2 >= 0;
+  return s.frame != FRAME_SHADOW_LEFT || s.left - 2 >= 0;
 }
 
 bool interior_fits(const win_spec& s, const Pad* pad) {
@@ -128,7 +128,7 @@ void flush_and_update(Window& w, bool whole) {
 
 }  // namespace
 
-int win_create(int share_win, const pad_spec* pad, win_spec* spec, int show) {
+int win_create(int share_win, const pad_spec* pad, win_spec* spec, win_show_mode show) {
   if (spec == nullptr) {
     tk_error = TK_ERR_INTERIOR;
     return -1;
@@ -145,7 +145,7 @@ int win_create(int share_win, const pad_spec* pad, win_spec* spec, int show) {
     tk_error = TK_ERR_MEMORY;
   }
   if (result < 0) return -1;
-  if (show != 0) win_show(slot, show);
+  if (show != NO_SHOW) win_show(slot, show);
   return slot;
 }
 
@@ -167,7 +167,7 @@ void win_delete(int win, int cascade) {
   pad_slot(pad) = Pad{};
 }
 
-int win_show(int win, int mode) {
+int win_show(int win, win_show_mode mode) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   if (w->shown) {
@@ -180,7 +180,7 @@ int win_show(int win, int mode) {
     return -1;
   }
   w->shown = true;
-  if (mode == 2 && opening_animates(*w)) play_opening(*w);
+  if (mode == SHOW_OPENING && opening_animates(*w)) play_opening(*w);
   flush_and_update(*w, true);
   return 0;
 }

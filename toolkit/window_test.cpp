@@ -24,12 +24,12 @@ struct CreateCase {
 
 TEST_F(WindowTest, CreateRefusesWhatDoesNotFitWithTheRightCode) {
   const CreateCase cases[] = {
-      {"border above row 0", spec(0, 5, 3, 10, 0, 0x11), TK_ERR_FRAME},
-      {"border left of column 0", spec(5, 0, 3, 10, 0, 0x22), TK_ERR_FRAME},
-      {"border taller than the screen", spec(1, 1, 24, 10, 0, 0x11), TK_ERR_FRAME},
-      {"border wider than the screen", spec(1, 1, 3, 79, 0, 0x11), TK_ERR_FRAME},
-      {"left shadow off the screen", spec(5, 1, 3, 10, 0, 0x84), TK_ERR_FRAME},
-      {"right shadow too wide", spec(5, 0, 3, 79, 0, 0x88), TK_ERR_FRAME},
+      {"border above row 0", spec(0, 5, 3, 10, 0, FRAME_SINGLE), TK_ERR_FRAME},
+      {"border left of column 0", spec(5, 0, 3, 10, 0, FRAME_DOUBLE), TK_ERR_FRAME},
+      {"border taller than the screen", spec(1, 1, 24, 10, 0, FRAME_SINGLE), TK_ERR_FRAME},
+      {"border wider than the screen", spec(1, 1, 3, 79, 0, FRAME_SINGLE), TK_ERR_FRAME},
+      {"left shadow off the screen", spec(5, 1, 3, 10, 0, FRAME_SHADOW_LEFT), TK_ERR_FRAME},
+      {"right shadow too wide", spec(5, 0, 3, 79, 0, FRAME_SHADOW_RIGHT), TK_ERR_FRAME},
       {"no rows", spec(5, 5, 0, 10), TK_ERR_INTERIOR},
       {"negative columns", spec(5, 5, 3, -4), TK_ERR_INTERIOR},
       {"above the screen", spec(-1, 5, 3, 10), TK_ERR_INTERIOR},
@@ -39,7 +39,7 @@ TEST_F(WindowTest, CreateRefusesWhatDoesNotFitWithTheRightCode) {
   for (const CreateCase& c : cases) {
     win_spec s = c.spec;
     tk_error = 0;
-    EXPECT_EQ(win_create(-1, nullptr, &s, 1), -1) << c.what;
+    EXPECT_EQ(win_create(-1, nullptr, &s, SHOW), -1) << c.what;
     EXPECT_EQ(tk_error, c.error) << c.what;
   }
   // None of the refusals kept a slot: the first window still gets handle 0.
@@ -48,7 +48,7 @@ TEST_F(WindowTest, CreateRefusesWhatDoesNotFitWithTheRightCode) {
 
 TEST_F(WindowTest, CreateTakesTheLowestFreeSlotAndFixesTheAttribute) {
   win_spec s = spec(2, 2, 2, 2, 0x0000);
-  EXPECT_EQ(win_create(-1, nullptr, &s, 0), 0);
+  EXPECT_EQ(win_create(-1, nullptr, &s, NO_SHOW), 0);
   EXPECT_EQ(s.attr, 0x0700);  // the caller's record is changed too
   EXPECT_EQ(win_get_spec(0)->attr, 0x0700);
   EXPECT_EQ(win_cell(0, 1, 1), 0x0720);  // filled with blanks in it
@@ -59,7 +59,7 @@ TEST_F(WindowTest, CreateTakesTheLowestFreeSlotAndFixesTheAttribute) {
 }
 
 TEST_F(WindowTest, AllSlotsUsedIsErrorTwo) {
-  for (int i = 0; i < WIN_SLOTS; ++i) ASSERT_EQ(make(1, 1, 1, 1, 0x0700, 0, 0), i);
+  for (int i = 0; i < WIN_SLOTS; ++i) ASSERT_EQ(make(1, 1, 1, 1, 0x0700, FRAME_NONE, NO_SHOW), i);
   EXPECT_EQ(make(1, 1, 1, 1), -1);
   EXPECT_EQ(tk_error, TK_ERR_SLOTS);
 }
@@ -70,10 +70,10 @@ TEST_F(WindowTest, BadHandlesAreRefusedWithoutHarm) {
   win_delete(gone, 0);
   for (int win : {gone, 5, 128, -7, 100000}) {
     tk_error = 0;
-    EXPECT_EQ(win_show(win, 1), -1) << win;
+    EXPECT_EQ(win_show(win, SHOW), -1) << win;
     EXPECT_EQ(tk_error, TK_ERR_HANDLE) << win;
     EXPECT_EQ(win_raise(win), -1);
-    EXPECT_EQ(win_puts(win, "x", 1), -1);
+    EXPECT_EQ(win_puts(win, "x", REFRESH), -1);
     EXPECT_EQ(win_shown(win), 0);
     EXPECT_EQ(win_get_spec(win), nullptr);
     EXPECT_EQ(win_cell(win, 0, 0), 0);
@@ -85,13 +85,13 @@ TEST_F(WindowTest, BadHandlesAreRefusedWithoutHarm) {
 }
 
 TEST_F(WindowTest, HidingTheTopWindowRevealsExactlyWhatLayBelowShadowsIncluded) {
-  const int shadowed = make(4, 6, 8, 30, 0x1E00, 0x88);
-  win_repc_at(shadowed, 0, 0, 'A', 8 * 30, 1);
-  const int bordered = make(9, 30, 6, 24, 0x2F00, 0x22);
-  win_repc_at(bordered, 0, 0, 'B', 6 * 24, 1);
+  const int shadowed = make(4, 6, 8, 30, 0x1E00, FRAME_SHADOW_RIGHT);
+  win_repc_at(shadowed, 0, 0, 'A', 8 * 30, REFRESH);
+  const int bordered = make(9, 30, 6, 24, 0x2F00, FRAME_DOUBLE);
+  win_repc_at(bordered, 0, 0, 'B', 6 * 24, REFRESH);
   const auto below = snapshot();
-  const int top = make(7, 20, 8, 30, 0x4F00, 0x80);
-  win_repc_at(top, 0, 0, 'C', 8 * 30, 1);
+  const int top = make(7, 20, 8, 30, 0x4F00, FRAME_SHADOW);
+  win_repc_at(top, 0, 0, 'C', 8 * 30, REFRESH);
   EXPECT_NE(snapshot(), below);
   win_hide(top);
   EXPECT_EQ(snapshot(), below);
@@ -101,22 +101,22 @@ TEST_F(WindowTest, HidingTheTopWindowRevealsExactlyWhatLayBelowShadowsIncluded) 
 
 TEST_F(WindowTest, WritingIntoAHiddenWindowWithRefreshShowsItOnTop) {
   const int low = make(5, 5, 5, 20);
-  const int hidden = make(6, 6, 3, 10, 0x4F00, 0, 0);
+  const int hidden = make(6, 6, 3, 10, 0x4F00, FRAME_NONE, NO_SHOW);
   EXPECT_EQ(row_text(6, 6, 10), "          ");
   EXPECT_EQ(attr_at(6, 6), 0x1E);
-  win_puts_at(hidden, 0, 0, "hello", 1);
+  win_puts_at(hidden, 0, 0, "hello", REFRESH);
   EXPECT_EQ(win_top(), hidden);
   EXPECT_EQ(row_text(6, 6, 10), "hello     ");
   EXPECT_EQ(attr_at(6, 6), 0x4F);
-  win_puts_at(low, 1, 0, "no refresh", 0);
+  win_puts_at(low, 1, 0, "no refresh", NO_REFRESH);
   EXPECT_EQ(row_text(6, 5, 1), " ");
 }
 
 TEST_F(WindowTest, RefreshingACoveredWindowKeepsTheCoverOnTop) {
   const int low = make(5, 10, 4, 30);
   const int cover = make(6, 20, 2, 10, 0x4F00);
-  win_repc_at(cover, 0, 0, 'T', 20, 1);
-  win_puts_at(low, 1, 0, "0123456789abcdefghijklmnopqrst", 1);
+  win_repc_at(cover, 0, 0, 'T', 20, REFRESH);
+  win_puts_at(low, 1, 0, "0123456789abcdefghijklmnopqrst", REFRESH);
   EXPECT_EQ(row_text(6, 10, 30), "0123456789TTTTTTTTTTklmnopqrst");
   EXPECT_EQ(win_top(), cover);
 }
@@ -125,8 +125,8 @@ TEST_F(WindowTest, ShowRaiseAndTheDisplayStack) {
   const int a = make(5, 5, 3, 10);
   const int b = make(6, 8, 3, 10, 0x4F00);
   EXPECT_EQ(win_top(), b);
-  win_puts_at(a, 1, 3, "A", 0);
-  EXPECT_EQ(win_show(a, 1), 0);  // below b: raised
+  win_puts_at(a, 1, 3, "A", NO_REFRESH);
+  EXPECT_EQ(win_show(a, SHOW), 0);  // below b: raised
   EXPECT_EQ(win_top(), a);
   EXPECT_EQ(row_text(6, 8, 1), "A");
   EXPECT_EQ(win_raise(b), 0);
@@ -144,7 +144,7 @@ TEST_F(WindowTest, TopWindowRefreshCopiesOnlyItsChangedCells) {
   // Change the screen under the window's own cell behind its back; a
   // changes-only refresh must not touch it, a whole show would.
   composite().put(5, 5, 0x0758);
-  win_putc_at(w, 2, 9, 'z', 1);
+  win_putc_at(w, 2, 9, 'z', REFRESH);
   EXPECT_EQ(row_text(5, 5, 1), "X");
   EXPECT_EQ(row_text(7, 14, 1), "z");
   int row = -1, col = -1;
@@ -158,7 +158,7 @@ TEST_F(WindowTest, TopWindowRefreshCopiesOnlyItsChangedCells) {
 TEST_F(WindowTest, ABorderBelowTheScreenIsClipped) {
   // top + rows equals the screen height: the interior fits, the bottom
   // border would be row 25.
-  const int w = make(20, 10, 5, 20, 0x1E00, 0x11);
+  const int w = make(20, 10, 5, 20, 0x1E00, FRAME_SINGLE);
   ASSERT_NE(w, -1);
   EXPECT_EQ(row_text(19, 9, 22), "┌────────────────────┐");
   EXPECT_EQ(row_text(24, 9, 22), "│                    │");
@@ -168,30 +168,30 @@ TEST_F(WindowTest, ABorderBelowTheScreenIsClipped) {
 TEST_F(WindowTest, DeleteFreesPadsAndCascades) {
   win_spec base = spec(2, 2, 3, 10);
   pad_spec pad{10, 40, 0x3000};
-  const int owner = win_create(-1, &pad, &base, 0);
+  const int owner = win_create(-1, &pad, &base, NO_SHOW);
   ASSERT_NE(owner, -1);
   EXPECT_EQ(win_cell(owner, 0, 0), 0x3020);  // the pad's blanks and attribute
   EXPECT_EQ(win_get_spec(owner)->attr, 0x3000);
   win_spec view = spec(10, 2, 3, 10);
   view.pad_row = 7;
   view.pad_col = 30;
-  const int viewer = win_create(owner, nullptr, &view, 0);
+  const int viewer = win_create(owner, nullptr, &view, NO_SHOW);
   ASSERT_NE(viewer, -1);
-  win_puts_at(viewer, 0, 0, "shared", 0);
+  win_puts_at(viewer, 0, 0, "shared", NO_REFRESH);
   // The owner's rows 0-2 are pad rows 0-2; write where both windows meet.
   win_spec overlap = spec(15, 2, 3, 10);
   overlap.pad_row = 7;
   overlap.pad_col = 30;
-  const int twin = win_create(owner, nullptr, &overlap, 0);
+  const int twin = win_create(owner, nullptr, &overlap, NO_SHOW);
   EXPECT_EQ(win_row(twin, 0), "shared    ");
 
   win_spec too_far = spec(15, 2, 4, 11);
   too_far.pad_row = 7;
   too_far.pad_col = 30;
-  EXPECT_EQ(win_create(owner, nullptr, &too_far, 0), -1);
+  EXPECT_EQ(win_create(owner, nullptr, &too_far, NO_SHOW), -1);
   EXPECT_EQ(tk_error, TK_ERR_INTERIOR);
   const int plain = make(2, 2, 1, 1);
-  EXPECT_EQ(win_create(plain, nullptr, &view, 0), -1);
+  EXPECT_EQ(win_create(plain, nullptr, &view, NO_SHOW), -1);
   EXPECT_EQ(tk_error, TK_ERR_NO_PAD);
 
   win_delete(viewer, 0);  // others remain on the pad: it stays
@@ -203,22 +203,22 @@ TEST_F(WindowTest, DeleteFreesPadsAndCascades) {
 TEST_F(WindowTest, AFailedCreateLeavesNoPadInUse) {
   win_spec bad = spec(2, 2, 3, 50);  // wider than its pad
   pad_spec pad{10, 40, 0};
-  for (int i = 0; i < 200; ++i) ASSERT_EQ(win_create(-1, &pad, &bad, 0), -1);
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(win_create(-1, &pad, &bad, NO_SHOW), -1);
   EXPECT_EQ(tk_error, TK_ERR_INTERIOR);
   // Had the pads stayed, the buffer slots would be gone by now.
   win_spec good = spec(2, 2, 3, 10);
-  EXPECT_NE(win_create(-1, &pad, &good, 0), -1);
+  EXPECT_NE(win_create(-1, &pad, &good, NO_SHOW), -1);
 }
 
 TEST_F(WindowTest, ScreenCloseDeletesEveryWindowAndBlanksTheScreen) {
-  make(5, 5, 3, 10, 0x1E00, 0x11);
-  make(6, 6, 3, 10, 0x4F00, 0x88);
-  screen_close(0);
+  make(5, 5, 3, 10, 0x1E00, FRAME_SINGLE);
+  make(6, 6, 3, 10, 0x4F00, FRAME_SHADOW_RIGHT);
+  screen_close(SCREEN_ONLY);
   EXPECT_EQ(win_top(), -1);
   EXPECT_EQ(win_get_spec(0), nullptr);
   EXPECT_EQ(screen_cell(5, 5), 0x0720);
   EXPECT_EQ(screen_cell(0, 0), 0x0720);
-  screen_open(0);
+  screen_open(SCREEN_ONLY);
   EXPECT_EQ(make(1, 1, 1, 1), 0);
 }
 

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const std::string_view op = argv[1];
   if (op == "none") return 0;
-  const PackageLocation package = read_quillo(false);
+  const PackageLocation package = read_quillo(DROP_FLOPPY_MODE);
   remove_leftover_temporaries(package);
   if (op == "start") return 0;
   if (op == "save") return save(package) ? 0 : 1;

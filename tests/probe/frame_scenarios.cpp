@@ -51,7 +51,7 @@ const std::array LEGENDS{
 void step() { win_getkey(-1, 1, nullptr, 0); }
 
 int close_screen() {
-  screen_close(1);
+  screen_close(WITH_KIT);
   return 0;
 }
 

@@ -26,23 +26,23 @@ namespace {
 class Screen {
  public:
   Screen() {
-    ok_ = screen_open(1) == 0;
+    ok_ = screen_open(WITH_KIT) == 0;
     if (!ok_) return;
     kit_curs_set(1);
     screen_fill(0x07B2, 1);
     win_spec spec{.rows = 1, .cols = 80, .top = 24, .left = 0, .attr = 0x0700};
-    status_ = win_create(-1, nullptr, &spec, 1);
+    status_ = win_create(-1, nullptr, &spec, SHOW);
   }
   ~Screen() {
-    if (ok_) screen_close(1);
+    if (ok_) screen_close(WITH_KIT);
   }
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
   bool ok() const { return ok_; }
   void say(const std::string& text) const {
-    win_clear(status_, ' ', 0);
-    win_puts_at(status_, 0, 0, text, 1);
+    win_clear(status_, ' ', NO_REFRESH);
+    win_puts_at(status_, 0, 0, text, REFRESH);
   }
   // Shows the result and waits for the key that ends the scenario.
   int finish(const std::string& result) const {
@@ -81,9 +81,9 @@ int key_echo(std::span<char*> args) {
   if (!screen.ok()) return 2;
   int stop = number_arg(args, 0, 'q');
   win_spec spec{.rows = 1, .cols = 80, .top = 0, .left = 0, .attr = 0x0700};
-  int win = win_create(-1, nullptr, &spec, 1);
+  int win = win_create(-1, nullptr, &spec, SHOW);
   int polled = win_getkey(win, 0, nullptr, 0);
-  win_puts_at(win, 0, 0, "poll=" + std::to_string(polled), 1);
+  win_puts_at(win, 0, 0, "poll=" + std::to_string(polled), REFRESH);
   std::string previous;
   for (int n = 1;; ++n) {
     int k = win_getkey(win, 1, nullptr, 0);
@@ -106,7 +106,7 @@ int line_edit(std::span<char*> args) {
   if (args.size() > 2) std::snprintf(buf.data(), buf.size(), "%s", args[2]);
   if (std::abs(maxlen) >= static_cast<int>(buf.size())) return 64;
   win_spec spec{.rows = 3, .cols = 70, .top = 5, .left = 10, .attr = 0x1F00};
-  int win = win_create(-1, nullptr, &spec, 1);
+  int win = win_create(-1, nullptr, &spec, SHOW);
   int rc = win_edit(win, 1, 0, maxlen, width, buf.data(), 0x7000, nullptr, key::escape);
   return screen.finish("rc=" + std::to_string(rc) + " buf=[" + buf.data() + "]");
 }
@@ -126,7 +126,13 @@ int pick_list(std::span<char*> args) {
   std::array<menu_item, 21> items{};
   for (std::size_t i = 0; i < names.size(); ++i) items[i] = {names[i], nullptr, record_action};
   menu_spec m{};
-  m.spec = {.rows = 16, .cols = 30, .top = 3, .left = 20, .attr = 0x1E00, .frame_attr = 0x1F00, .frame = 0x22};
+  m.spec = {.rows = 16,
+            .cols = 30,
+            .top = 3,
+            .left = 20,
+            .attr = 0x1E00,
+            .frame_attr = 0x1F00,
+            .frame = FRAME_DOUBLE};
   m.bar_attr = 0x4F00;
   m.item_attr = 0x1E00;
   m.hot_attr = 0x1B00;
@@ -153,7 +159,13 @@ int pick_list(std::span<char*> args) {
 
 // A form window at row 6, column 10: 12 rows by 60 columns, double border.
 win_spec form_window() {
-  return {.rows = 12, .cols = 60, .top = 6, .left = 10, .attr = 0x1F00, .frame_attr = 0x1F00, .frame = 0x22};
+  return {.rows = 12,
+          .cols = 60,
+          .top = 6,
+          .left = 10,
+          .attr = 0x1F00,
+          .frame_attr = 0x1F00,
+          .frame = FRAME_DOUBLE};
 }
 
 // button_form [exit0] [bell]: a text field "Name:" (starting as "Ann"),
@@ -267,9 +279,21 @@ int list_form(std::span<char*> args) {
                                                         "June",    "July",     "August", nullptr};
   auto value = static_cast<std::int16_t>(number_arg(args, 0, 0));
   std::uint8_t ok = 0;
-  list_field list{.value = &value, .label = "Month:", .items = months.data(), .label_attr = 0x1F00,
-                  .item_attr = 0x1E00, .frame_attr = 0x1F00, .bar_attr = 0x4F00, .label_row = 1, .label_col = 4,
-                  .top = 3, .left = 5, .rows = 4, .cols = 12, .frame = 0x11, .on_move = record_move};
+  list_field list{.value = &value,
+                  .label = "Month:",
+                  .items = months.data(),
+                  .label_attr = 0x1F00,
+                  .item_attr = 0x1E00,
+                  .frame_attr = 0x1F00,
+                  .bar_attr = 0x4F00,
+                  .label_row = 1,
+                  .label_col = 4,
+                  .top = 3,
+                  .left = 5,
+                  .rows = 4,
+                  .cols = 12,
+                  .frame = FRAME_SINGLE,
+                  .on_move = record_move};
   choice_field ok_button{.value = &ok, .label = "OK", .label_attr = 0x1E00, .mark_attr = 0x1F00, .row = 9, .col = 30};
   form_spec f{};
   f.entries[0] = {FORM_LIST, &list};

@@ -1,5 +1,5 @@
 // Inside the toolkit: the screen side of the curses kit. Until the kit is
-// started (screen_open(1)) the toolkit composes headless: the composite image
+// started (screen_open(WITH_KIT)) the toolkit composes headless: the composite image
 // is kept as usual and nothing reaches a terminal, which is how the unit
 // tests see the screen.
 #pragma once

@@ -40,7 +40,7 @@ class OpenDialogs {
 // spec; false when it cannot be created.
 inline bool ensure_window(std::int16_t& win, win_spec& spec) {
   if (win != -1) return true;
-  const int created = win_create(-1, nullptr, &spec, 0);
+  const int created = win_create(-1, nullptr, &spec, NO_SHOW);
   if (created == -1) return false;
   win = static_cast<std::int16_t>(created);
   return true;

@@ -3,5 +3,7 @@
 
 #include "toolkit/internal/toolkit_only.h"
 
+#include "toolkit/output.h"
+
 // The trailing refresh argument of every primitive.
-int finish(int win, int refresh);
+int finish(int win, refresh_mode refresh);

@@ -58,8 +58,8 @@ struct Window {
     const auto c = static_cast<cell_t>(cell);
     return (c & 0xFF00) ? c : static_cast<cell_t>(c | attr());
   }
-  bool bordered() const { return spec.frame != 0 && (spec.frame & 0x80) == 0; }
-  bool shadowed() const { return (spec.frame & 0x80) != 0; }
+  bool bordered() const { return spec.frame != FRAME_NONE && (spec.frame & FRAME_SHADOW) == 0; }
+  bool shadowed() const { return (spec.frame & FRAME_SHADOW) != 0; }
 };
 
 struct Pad {
