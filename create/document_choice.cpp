@@ -38,9 +38,17 @@ struct Windows {
   int document = -1;
 };
 
+// The catalogue's list stands in the main window narrowed to its titles.
+win_spec catalogue_window_spec() {
+  win_spec spec = main_window_spec();
+  spec.cols = 72;
+  spec.left = 4;
+  return spec;
+}
+
 Windows create_windows() {
   Windows windows;
-  win_spec list_spec = list_window_spec(ListProgram::pre_qlo);
+  win_spec list_spec = catalogue_window_spec();
   windows.list = win_create(-1, nullptr, &list_spec, NO_SHOW);
   const title_spec title = window_title("<< Create New Document >>");
   win_title(windows.list, &title, NO_SHOW);

@@ -106,15 +106,6 @@ win_spec main_window_spec() {
                   .frame = FRAME_DOUBLE};
 }
 
-win_spec list_window_spec(ListProgram program) {
-  win_spec spec = main_window_spec();
-  if (program == ListProgram::pre_qlo) {
-    spec.cols = 72;
-    spec.left = 4;
-  }
-  return spec;
-}
-
 win_spec document_window_spec() { return main_window_spec(); }
 
 menu_spec list_menu_spec(int list_window, std::int16_t visible, std::int16_t width) {

@@ -28,13 +28,10 @@ std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono = colour::
 // A window's title as the programs show it: centred on the top border.
 title_spec window_title(const char* text, std::uint16_t attr = colour::cyan_on_blue);
 
-// The framed window a program's main screen stands in: the main menu, the
-// saved-document list and the document window.
+// The framed window a program's main screen stands in: the main menu,
+// rev_qlo's lists, the review of the answers and the document window.
 win_spec main_window_spec();
-enum class ListProgram { pre_qlo, rev_qlo };
-// The list window of a program and the document window (hidden at creation;
-// attributes by the colour flag, so call these after open_title_band).
-win_spec list_window_spec(ListProgram program);
+// The window pre_qlo's and rev_qlo's viewers show a document in.
 win_spec document_window_spec();
 // The pick list in a created list window: items from its second row in the
 // list colours, `visible` of them at a time, a bar `width` columns wide.

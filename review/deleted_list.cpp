@@ -37,7 +37,7 @@ void tell_restoration(const Restoration& r, const std::string& stem) {
 
 // The chosen row's index, or -1 for Escape.
 int choose(const std::vector<std::string>& rows) {
-  ListWindow box(list_window_spec(ListProgram::rev_qlo));
+  ListWindow box(main_window_spec());
   if (box.win() == -1) return -1;
   const title_spec title = window_title("<< Deleted Documents >>");
   win_title(box.win(), &title, SHOW_OPENING);

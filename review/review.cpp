@@ -36,7 +36,7 @@ LineTable document;
 menu_spec list;
 
 int create_list_window() {
-  win_spec spec = list_window_spec(ListProgram::rev_qlo);
+  win_spec spec = main_window_spec();
   const int win = win_create(-1, nullptr, &spec, NO_SHOW);
   const title_spec title = window_title("<< Work with Existing Document >>");
   win_title(win, &title, SHOW_OPENING);
