@@ -130,7 +130,7 @@ class QuestionForm {
     for (;;) {
       const int result = box_.run();
       if (result == -1 && tk_error != TK_ERR_EXIT_KEY) return Reply::cancel;  // it could not run
-      if (result != 0 && action_for(QUESTION_KEYS, result) == QuestionCommand::help) {
+      if (action_for(QUESTION_KEYS, result) == QuestionCommand::help) {
         show_question_help(asking.help);
         continue;
       }

@@ -58,6 +58,8 @@ constexpr std::array<PadKey, 4> PAD_KEYS{{
      "F10          -> Clear note pad (erase it for good!)"},
 }};
 
+static_assert(cells_name_their_keys(PAD_KEYS));
+
 // " F1 Help  F2 Material  F3 Print  F10 Clear "
 std::string key_names() {
   std::string names;

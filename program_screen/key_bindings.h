@@ -32,11 +32,18 @@ inline constexpr int TYPED_KEYS = -2;
 
 inline constexpr std::size_t MOST_KEYS_PER_BINDING = 5;
 
+namespace key_bindings_detail {
+// Not constexpr on purpose: reaching it makes the table fail to compile.
+inline void more_keys_than_a_binding_holds() {}
+}  // namespace key_bindings_detail
+
 class KeySet {
  public:
   constexpr KeySet() = default;
-  constexpr KeySet(std::initializer_list<int> keys) : size_(keys.size()) {
-    std::copy(keys.begin(), keys.end(), keys_.begin());
+  constexpr KeySet(std::initializer_list<int> keys)
+      : size_(std::min(keys.size(), MOST_KEYS_PER_BINDING)) {
+    if (keys.size() > MOST_KEYS_PER_BINDING) key_bindings_detail::more_keys_than_a_binding_holds();
+    std::copy_n(keys.begin(), size_, keys_.begin());
   }
   constexpr const int* begin() const { return keys_.data(); }
   constexpr const int* end() const { return keys_.data() + size_; }
@@ -165,6 +172,23 @@ consteval void check_keys(const Table& table, std::size_t i) {
   }
 }
 
+}  // namespace key_bindings_detail
+
+// Every key bound once, and each shown cell names exactly its keys.
+template <typename Table>
+consteval bool cells_name_their_keys(const Table& table) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    key_bindings_detail::check_keys(table, i);
+    if (table[i].named_before &&
+        (i == 0 || (table[i - 1].cell.action.empty() && !table[i - 1].named_before)))
+      key_bindings_detail::named_before_without_a_cell();
+    if (!table[i].cell.action.empty()) key_bindings_detail::check_names(table, i);
+  }
+  return true;
+}
+
+namespace key_bindings_detail {
+
 struct LegendRows {
   PcText actions;
   PcText keys;
@@ -175,14 +199,10 @@ consteval LegendRows legend_rows(const Table& table) {
   LegendRows rows;
   append_pc(rows.actions, "│");
   append_pc(rows.keys, "│");
+  cells_name_their_keys(table);
   for (std::size_t i = 0; i < table.size(); ++i) {
-    check_keys(table, i);
     const LegendCell& cell = table[i].cell;
-    if (table[i].named_before &&
-        (i == 0 || (table[i - 1].cell.action.empty() && !table[i - 1].named_before)))
-      named_before_without_a_cell();
     if (cell.action.empty()) continue;
-    check_names(table, i);
     append_pc(rows.actions, cell.action);
     append_pc(rows.keys, cell.keys);
     if (rows.actions.size != rows.keys.size) cell_rows_of_different_widths();
