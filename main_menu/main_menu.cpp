@@ -25,7 +25,7 @@ namespace {
 
 enum Choice : int { HELP = 0, CREATE = 1, WORK = 2, SHELL = 3, QUIT = 4, ESCAPE = -1 };
 
-std::array<menu_item, 6> ITEMS{{
+constexpr std::array<menu_item, 6> MENU_ITEMS{{
     {"H -> ", "Press ENTER for Help"},
     {"C -> ", "Create New Document"},
     {"W -> ", "Work with Existing Document"},
@@ -33,6 +33,23 @@ std::array<menu_item, 6> ITEMS{{
     {"X -> ", "Quit to DOS"},
     {nullptr, nullptr},
 }};
+
+// The pick list moves to an item by its first letter: the letters the
+// legend names are the items', in their order.
+constexpr bool letters_are_the_items() {
+  std::size_t item = 0;
+  for (const ListBinding& binding : MAIN_MENU_KEYS) {
+    if (binding.action != ListCommand::letter) continue;
+    for (int k : binding.keys) {
+      if (MENU_ITEMS[item].text == nullptr || MENU_ITEMS[item++].text[0] != k) return false;
+    }
+  }
+  return MENU_ITEMS[item].text == nullptr;
+}
+static_assert(letters_are_the_items());
+
+// The list's own copy, which it may write to.
+std::array<menu_item, 6> ITEMS = MENU_ITEMS;
 
 // The title band's subtitle, which the programs docmenu starts are given
 // as their only argument.
