@@ -22,6 +22,7 @@
 #include "toolkit/form_window.h"
 #include "toolkit/kit.h"
 #include "toolkit/output.h"
+#include "toolkit/window.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ class QuestionForm {
       const int result = box_.run();
       if (result == -1 && tk_error != TK_ERR_EXIT_KEY) return Reply::cancel;  // it could not run
       if (action_for(QUESTION_KEYS, result) == QuestionCommand::help) {
+        back_in_sight();
         show_question_help(asking.help);
         continue;
       }
@@ -139,15 +141,19 @@ class QuestionForm {
         kit_beep();
         continue;
       }
-      if (reply == Reply::cancel && asking.answered > 0 &&
-          !ask_yes_no_box("Discard the answers given so far?", false)) {
-        continue;
+      if (reply == Reply::cancel && asking.answered > 0) {
+        back_in_sight();
+        if (!ask_yes_no_box("Discard the answers given so far?", false)) continue;
       }
       return reply;
     }
   }
 
  private:
+  // A run of the form hides its window when it ends; the boxes that a run
+  // leads to belong over the question, so it comes back beneath them.
+  void back_in_sight() { win_show(win(), SHOW); }
+
   // Enter ends the form with 0 whichever button it is on; the exit key
   // (Ctrl-2) with -1.
   Reply reply_of(int result) {

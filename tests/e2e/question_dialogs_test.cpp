@@ -41,6 +41,11 @@ class QuestionDialogs : public testing::Test {
         << term().screen_text();
   }
 
+  // A box over the question leaves the question in sight around it.
+  void expect_question_beneath() {
+    EXPECT_EQ(term().text_at(18, button_col_continue, 8), "Continue") << term().screen_text();
+  }
+
   TempDir dir_;
   std::unique_ptr<Terminal> term_;
 };
@@ -63,6 +68,7 @@ TEST_F(QuestionDialogs, LeavingAfterAnAnswerAsksAndNoKeepsTheTypedText) {
   expect_price("12");
   send_escape();
   ASSERT_TRUE(term().wait_for_text(discard)) << term().screen_text();
+  expect_question_beneath();
   term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_gone(discard)) << term().screen_text();
   expect_price("12");
@@ -185,6 +191,7 @@ TEST_F(QuestionDialogs, F1ShowsTheHelpOfTheQuestionOrSaysThereIsNone) {
   EXPECT_TRUE(term().wait_for_text_at(11, 12, "Street, city")) << term().screen_text();
   EXPECT_TRUE(term().wait_for_text_at(13, 27, "Press any key to continue "))
       << term().screen_text();
+  expect_question_beneath();
   term().send_key(Key::enter);
   ASSERT_TRUE(term().wait_for_gone("Street, city")) << term().screen_text();
   EXPECT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, "1 Main"));
