@@ -110,8 +110,12 @@ WriteOutcome Draft::write(std::string_view bytes) const {
 
 void Draft::remove() {
   if (fd_ < 0) return;
-  // The answers first: a lock file alone is cleared away by the next look.
-  ::unlink(answers_path().c_str());
+  // The answers first: a lock file alone is cleared away by the next look,
+  // while answers without their lock would never be found again.
+  if (::unlink(answers_path().c_str()) != 0 && errno != ENOENT) {
+    ::close(std::exchange(fd_, -1));
+    return;
+  }
   ::unlink(lock_path_.c_str());
   sync_directory_of(lock_path_);
   ::close(std::exchange(fd_, -1));

@@ -28,7 +28,9 @@ class Draft {
 
   // Replaces the draft's answers with bytes (flushed, as every save is).
   WriteOutcome write(std::string_view bytes) const;
-  // The draft is done with (the interview completed, saved or cancelled).
+  // The draft is done with (its document saved or left, or the interview
+  // cancelled). Answers that cannot be removed keep their lock file, so
+  // that a later look finds the draft whole.
   void remove();
 
   // The drafts left behind, newest first, each held until taken over or

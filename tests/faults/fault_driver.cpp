@@ -8,6 +8,7 @@
 //   restore deleted document 5 restored
 //   pad     the note pad written back with new notes
 //   draft   the draft left behind taken over and given a new answer
+//   drafted-save  the same, then its document saved and the draft removed
 //   drafts  (no fault) prints the answers of every draft left behind
 // Exit code 0 when the operation reports success.
 #include <fcntl.h>
@@ -72,6 +73,17 @@ bool continue_draft(const PackageLocation& package) {
   return left.size() == 1 && static_cast<bool>(left[0].write("kind = lease.qst\n@1 = New\n"));
 }
 
+// As pre_qlo ends a continued interview by saving its document: a draft
+// that could not be written costs only its safety, the save goes on.
+bool save_drafted(const PackageLocation& package) {
+  std::vector<Draft> left = Draft::left(package);
+  if (left.size() != 1) return false;
+  left[0].write("kind = lease.qst\n@1 = New\n");
+  if (!save(package)) return false;
+  left[0].remove();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +98,7 @@ int main(int argc, char** argv) {
   if (op == "delete") return delete_entry(package) ? 0 : 1;
   if (op == "pad") return write_pad(package) ? 0 : 1;
   if (op == "draft") return continue_draft(package) ? 0 : 1;
+  if (op == "drafted-save") return save_drafted(package) ? 0 : 1;
   if (op == "drafts") {
     for (const Draft& d : Draft::left(package)) std::fputs(d.bytes().c_str(), stdout);
     return 0;

@@ -7,7 +7,10 @@
 # new one at most once), with no register line without its file and no
 # file without its line; a write-back leaves the package as it was or as
 # it should be. A draft of an interview taken over and written again reads
-# as before or as after. A save that replaces a document leaves the two as before
+# as before or as after; when its document is saved too, either the
+# document is saved (the draft gone, or still there to be declined) or it
+# is not and the draft reads as before or as after, and never are its
+# answers left without their lock. A save that replaces a document leaves the two as before
 # (the new one absent, the old in place) or as after (the new one in
 # place, the old in deleted/). No temporary file or marker of a move may
 # be left.
@@ -36,6 +39,11 @@ count_calls() {
   awk -F'(' '{ sub(/^[0-9]+ +/, "", $1); print $1 }' "$scratch/log" | sort | uniq -c
 }
 
+# The draft reads as before or as after its new answer.
+draft_kept() {
+  [[ $1 == $'kind = lease.qst\n@1 = Old' || $1 == $'kind = lease.qst\n@1 = New' ]]
+}
+
 # One broken run in a package directory of its own; prints what is wrong.
 broken_run() {
   local op=$1 name=$2 n=$3 fault=$4 now left drafted wrong=""
@@ -45,14 +53,18 @@ broken_run() {
   (strace -f -qq -o /dev/null -e trace="$name" -e inject="$name:$fault:when=$n" \
     "$driver" "$op" </dev/null || true) >/dev/null 2>&1
   "$driver" start </dev/null
-  [[ $op != draft ]] || drafted=$("$driver" drafts </dev/null)
+  [[ $op != draft* ]] || drafted=$("$driver" drafts </dev/null)
   now=$(state)
   left=$(hidden)
   if [[ -n $left ]]; then
     wrong="left behind: $left"
+  elif [[ -e $pkg/.draft.AAAAAA.ans && ! -e $pkg/.draft.AAAAAA ]]; then
+    wrong="the draft's answers without their lock"
+  elif [[ $op == drafted-save ]]; then
+    wrong=$(misplaced)
+    [[ -n $wrong || $(places "$saved") == 1 ]] || draft_kept "$drafted" || wrong="unsaved, and the draft reads: $drafted"
   elif [[ $op == draft ]]; then
-    [[ $drafted == $'kind = lease.qst\n@1 = Old' || $drafted == $'kind = lease.qst\n@1 = New' ]] ||
-      wrong="the draft reads: $drafted"
+    draft_kept "$drafted" || wrong="the draft reads: $drafted"
   elif [[ $op == replace ]]; then
     wrong=$(misplaced; replaced_between)
   elif [[ $op != pad ]]; then
@@ -67,7 +79,7 @@ broken_run() {
 # The runs are independent: a few at a time.
 parallel=${QUILLO_FAULT_JOBS:-4}
 runs=0
-for op in save replace delete restore pad draft; do
+for op in save replace delete restore pad draft drafted-save; do
   fresh
   before=$(state)
   "$driver" "$op"
