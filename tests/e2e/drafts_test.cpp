@@ -117,6 +117,8 @@ class Drafts : public testing::Test {
     ASSERT_TRUE(t->wait_exit());
     t.reset();
   }
+  // pre_qlo before its catalogue shows: a draft's box may come first.
+  std::unique_ptr<Terminal> start_unwaited() { return std::make_unique<Terminal>(options(dir_)); }
   std::unique_ptr<Terminal> start_rev_qlo() {
     harness::Options o = options(dir_);
     o.argv = {QUILLO_REV_QLO};
@@ -231,54 +233,80 @@ TEST_F(Drafts, ADocumentNotYetSavedComesBackAfterACrashAndGoesWhenLeftUnsaved) {
 }
 
 // An edit by E in rev_qlo keeps a draft that names the document it edits:
-// cut off, it is offered as that edit, continued where it was, and its save
-// still asks whether it replaces that document.
-TEST_F(Drafts, AnEditCutOffComesBackAsAnEditOfItsDocument) {
-  {
-    auto t = start();
-    whole_lease(*t);
-    save_and_quit(*t);
-  }
-  const std::string old_document = dir_.read("1.doc");
-  auto t = start_rev_qlo();
-  t->send_key(Key::down);
-  t->send_key(Key::enter);
-  ASSERT_TRUE(t->wait_for_text("Tenant: Ann Lee")) << t->screen_text();
-  t->send_text("e");
-  ASSERT_TRUE(t->wait_for_text_at(answer_edit_row, answer_col, "Ann Lee")) << t->screen_text();
-  t->send_key(Key::enter);
-  ASSERT_TRUE(t->wait_for_text_at(answer_edit_row, answer_col, "950.00")) << t->screen_text();
-  t->send_key(Key::enter);
-  pick(*t, yes_no_prompt_row, "Does the tenant keep a pet", 1);  // now No
-  ASSERT_TRUE(t->wait_for_text_at(answer_prompt_row, answer_col, "Date of the lease"))
-      << t->screen_text();
-  kill(t);
-  for (const std::string& name : drafts_in(dir_)) {
-    if (name.ends_with(".ans")) {
-      EXPECT_TRUE(dir_.read(name).starts_with("# edited from 1.doc\n")) << dir_.read(name);
+// cut off, it is offered as that edit (by pre_qlo at its start, or by the
+// next E on that document), continued where it was, and its save still asks
+// whether it replaces that document.
+class EditDrafts : public Drafts {
+ protected:
+  // A saved lease, then E in rev_qlo and the pet answer changed to No,
+  // killed at the question after it.
+  void cut_off_edit() {
+    {
+      auto t = start();
+      whole_lease(*t);
+      save_and_quit(*t);
+    }
+    old_document_ = dir_.read("1.doc");
+    auto t = open_saved_lease();
+    t->send_text("e");
+    ASSERT_TRUE(t->wait_for_text_at(answer_edit_row, answer_col, "Ann Lee")) << t->screen_text();
+    t->send_key(Key::enter);
+    ASSERT_TRUE(t->wait_for_text_at(answer_edit_row, answer_col, "950.00")) << t->screen_text();
+    t->send_key(Key::enter);
+    pick(*t, yes_no_prompt_row, "Does the tenant keep a pet", 1);  // now No
+    ASSERT_TRUE(t->wait_for_text_at(answer_prompt_row, answer_col, "Date of the lease"))
+        << t->screen_text();
+    kill(t);
+    for (const std::string& name : drafts_in(dir_)) {
+      if (name.ends_with(".ans")) {
+        EXPECT_TRUE(dir_.read(name).starts_with("# edited from 1.doc\n")) << dir_.read(name);
+      }
     }
   }
+  std::unique_ptr<Terminal> open_saved_lease() {
+    auto t = start_rev_qlo();
+    t->send_key(Key::down);
+    t->send_key(Key::enter);
+    EXPECT_TRUE(t->wait_for_text("Tenant: Ann Lee")) << t->screen_text();
+    return t;
+  }
+  // Yes to the offer; the edit's document, saved in the place of 1.doc.
+  void continue_and_replace(Terminal& t) {
+    ASSERT_TRUE(t.wait_for_text("Continue the unfinished edit of 1.doc,")) << t.screen_text();
+    t.send_key(Key::enter);
+    through_review(t);
+    ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
+        << t.screen_text();
+    EXPECT_FALSE(t.contains("Pet:"));
+    t.send_text("s");
+    ASSERT_TRUE(t.wait_for_text("Replace the document it was edited from?")) << t.screen_text();
+    t.send_key(Key::enter);
+    ASSERT_TRUE(t.wait_for_text("Lease (edited)")) << t.screen_text();
+    t.send_key(Key::enter);
+    ASSERT_TRUE(t.wait_for_text("deleted documents as 1")) << t.screen_text();
+    t.send_key(Key::enter);
+    t.send_text("m");
+    ASSERT_TRUE(t.wait_exit());
+    EXPECT_EQ(dir_.read("deleted/1.doc"), old_document_);
+    EXPECT_EQ(dir_.read("rev_leg.sys").find("1.doc"), std::string::npos);
+    EXPECT_NE(dir_.read("rev_leg.sys").find("Lease (edited)\r\n"), std::string::npos);
+    EXPECT_TRUE(drafts_in(dir_).empty());
+  }
 
-  t = start();
-  ASSERT_TRUE(t->wait_for_text("Continue the unfinished edit of 1.doc,")) << t->screen_text();
-  t->send_key(Key::enter);
-  through_review(*t);
-  ASSERT_TRUE(t->wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
-      << t->screen_text();
-  EXPECT_FALSE(t->contains("Pet:"));
-  t->send_text("s");
-  ASSERT_TRUE(t->wait_for_text("Replace the document it was edited from?")) << t->screen_text();
-  t->send_key(Key::enter);
-  ASSERT_TRUE(t->wait_for_text("Lease (edited)")) << t->screen_text();
-  t->send_key(Key::enter);
-  ASSERT_TRUE(t->wait_for_text("deleted documents as 1")) << t->screen_text();
-  t->send_key(Key::enter);
-  t->send_text("m");
-  ASSERT_TRUE(t->wait_exit());
-  EXPECT_EQ(dir_.read("deleted/1.doc"), old_document);
-  EXPECT_EQ(dir_.read("rev_leg.sys").find("1.doc"), std::string::npos);
-  EXPECT_NE(dir_.read("rev_leg.sys").find("Lease (edited)\r\n"), std::string::npos);
-  EXPECT_TRUE(drafts_in(dir_).empty());
+  std::string old_document_;
+};
+
+TEST_F(EditDrafts, PreQloOffersAnEditCutOffAsAnEditOfItsDocument) {
+  ASSERT_NO_FATAL_FAILURE(cut_off_edit());
+  auto t = start_unwaited();
+  continue_and_replace(*t);
+}
+
+TEST_F(EditDrafts, TheNextEOnTheDocumentOffersItsEditCutOff) {
+  ASSERT_NO_FATAL_FAILURE(cut_off_edit());
+  auto t = open_saved_lease();
+  t->send_text("e");
+  continue_and_replace(*t);
 }
 
 // Several drafts left behind are offered in turn, newest first, at the
@@ -288,7 +316,7 @@ TEST_F(Drafts, EveryDraftLeftIsOfferedInTurnAndOneOfAKindGoneIsClearedAway) {
   write_draft("AAAAAA", "kind = gone.qst\n@1 = Old\n", 1);
   write_draft("BBBBBB", "kind = lease.qst\n@1 = Bob Roe\n", 2);
   write_draft("CCCCCC", "kind = lease.qst\n@1 = Cy Poe\n!2 = 10.00\n", 3);
-  auto t = std::make_unique<Terminal>(options(dir_));
+  auto t = start_unwaited();
   ASSERT_TRUE(t->wait_for_text("An unfinished interview of gone.qst")) << t->screen_text();
   EXPECT_TRUE(t->contains("is no longer in the catalogue."));
   t->send_key(Key::enter);
