@@ -10,5 +10,8 @@
 // alone, where drawn with the scroll it would take the cursor away from
 // the new line and back.
 void show_view_marks(int win, ViewRange view, int count);
-// The position, right on the bottom border; drawn with the next update.
-void show_view_position(int win, ViewRange view, int count);
+// The arrows and the position, right on the bottom border. The position
+// goes out with the move's own update, after its new line, unless the
+// arrows change too: then it goes out with them, whose update has already
+// taken the cursor to the border in the border's colours.
+void show_view_border(int win, ViewRange view, int count);

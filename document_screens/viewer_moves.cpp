@@ -51,13 +51,8 @@ void DocumentView::draw() {
 
 void DocumentView::prepare_first_page() {
   view_ = view_first_page(document_->count, rows());
-  show_border();
+  show_view_border(win_, view_, document_->count);
   draw();
-}
-
-void DocumentView::show_border() {
-  show_view_marks(win_, view_, document_->count);
-  show_view_position(win_, view_, document_->count);
 }
 
 void DocumentView::first_page() {
@@ -70,7 +65,7 @@ bool DocumentView::move(int pressed) {
   if (!move) return false;
   const int rows = this->rows();
   const ViewChange change = view_move(view_, *move, document_->count, rows);
-  if (change != ViewChange::none) show_border();
+  if (change != ViewChange::none) show_view_border(win_, view_, document_->count);
   switch (change) {
     case ViewChange::none:
       break;

@@ -29,7 +29,6 @@ class DocumentView {
   void put_line(int row, int index, refresh_mode refresh);
   void scroll_one(scroll_dir dir, int row, int index);
   void draw();
-  void show_border();
 
   int win_;
   const LineTable* document_;
