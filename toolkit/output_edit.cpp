@@ -55,6 +55,27 @@ void insert_row(WinBuffer& b, int row, cell_t fill) {
   fill_row(b, row, fill);
 }
 
+// The deletions and insertions of cells and of rows differ only in what
+// they do at the cursor: the window's lookup, the move and the refresh are
+// one for each pair.
+int edit_cell(int win, int row, int col, int cell, refresh_mode refresh,
+              void (*edit)(Window&, int, int, cell_t)) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  maybe_move(w->buf, row, col);
+  edit(*w, w->buf.cur_row, w->buf.cur_col, w->with_attr(cell));
+  return finish(win, refresh);
+}
+
+int edit_row(int win, int row, int fill, refresh_mode refresh,
+             void (*edit)(WinBuffer&, int, cell_t)) {
+  Window* w = find_window(win);
+  if (w == nullptr) return -1;
+  move_to_row(w->buf, row);
+  edit(w->buf, w->buf.cur_row, w->with_attr(fill));
+  return finish(win, refresh);
+}
+
 void scroll_step(Window& w, scroll_dir dir) {
   WinBuffer& b = w.buf;
   const auto blank = static_cast<cell_t>(0x20 | w.attr());
@@ -102,35 +123,19 @@ int win_clear(int win, int cell, refresh_mode refresh) {
 }
 
 int win_delch(int win, int row, int col, int fill, refresh_mode refresh) {
-  Window* w = find_window(win);
-  if (w == nullptr) return -1;
-  maybe_move(w->buf, row, col);
-  delete_cell(*w, w->buf.cur_row, w->buf.cur_col, w->with_attr(fill));
-  return finish(win, refresh);
+  return edit_cell(win, row, col, fill, refresh, delete_cell);
 }
 
 int win_insch(int win, int row, int col, int cell, refresh_mode refresh) {
-  Window* w = find_window(win);
-  if (w == nullptr) return -1;
-  maybe_move(w->buf, row, col);
-  insert_cell(*w, w->buf.cur_row, w->buf.cur_col, w->with_attr(cell));
-  return finish(win, refresh);
+  return edit_cell(win, row, col, cell, refresh, insert_cell);
 }
 
 int win_delete_line(int win, int row, int fill, refresh_mode refresh) {
-  Window* w = find_window(win);
-  if (w == nullptr) return -1;
-  move_to_row(w->buf, row);
-  delete_row(w->buf, w->buf.cur_row, w->with_attr(fill));
-  return finish(win, refresh);
+  return edit_row(win, row, fill, refresh, delete_row);
 }
 
 int win_insert_line(int win, int row, int fill, refresh_mode refresh) {
-  Window* w = find_window(win);
-  if (w == nullptr) return -1;
-  move_to_row(w->buf, row);
-  insert_row(w->buf, w->buf.cur_row, w->with_attr(fill));
-  return finish(win, refresh);
+  return edit_row(win, row, fill, refresh, insert_row);
 }
 
 int win_scroll(int win, int count, scroll_dir dir, refresh_mode refresh) {
