@@ -154,13 +154,8 @@ Ending run_information_view(const PackageLocation& package, int win, const LineT
   DocumentView view(win, document);
   open_view(win, view, information_title);
   for (;;) {
-    const int pressed = win_getkey(win, 1, nullptr, 0);
-    const auto command = action_for(INFO_VIEW_KEYS, pressed);
-    if (!command) continue;
-    switch (*command) {
-      case ViewerCommand::move:
-        view.move(pressed);
-        break;
+    const ViewerCommand command = view.next_command(INFO_VIEW_KEYS);
+    switch (command) {
       case ViewerCommand::back:
         win_hide(win);
         return Ending::back;
@@ -169,7 +164,8 @@ Ending run_information_view(const PackageLocation& package, int win, const LineT
         break;
       case ViewerCommand::to_menu:
       case ViewerCommand::to_dos:
-        return ending_of(*command);
+        return ending_of(command);
+      case ViewerCommand::move:
       case ViewerCommand::print:
       case ViewerCommand::save:
       case ViewerCommand::delete_document:

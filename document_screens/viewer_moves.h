@@ -4,7 +4,10 @@
 #pragma once
 
 #include "document_screens/view_range.h"
+#include "document_screens/viewer_keys.h"
 #include "storage/line_file.h"
+#include "toolkit/input.h"
+#include "toolkit/key_table.h"
 #include "toolkit/output.h"
 
 class DocumentView {
@@ -21,6 +24,20 @@ class DocumentView {
   // A key of the view moves (VIEW_MOVES) is carried out: true. Any other
   // key: false, nothing done.
   bool move(int key);
+  // Reads keys, carrying out the moves, until one that `keys` binds to a
+  // command of the viewer's own; keys the table leaves alone are passed over.
+  template <typename Keys>
+  ViewerCommand next_command(const Keys& keys) {
+    for (;;) {
+      const int k = win_getkey(win_, 1, nullptr, 0);
+      const auto command = action_for(keys, k);
+      if (command == ViewerCommand::move) {
+        move(k);
+      } else if (command) {
+        return *command;
+      }
+    }
+  }
   // The first line shown (from 0).
   int top() const { return view_.top; }
 

@@ -16,8 +16,6 @@
 #include "review/deletion.h"
 #include "review/saved_view_keys.h"
 #include "storage/startup.h"
-#include "toolkit/input.h"
-#include "toolkit/keys.h"
 #include "toolkit/title.h"
 
 namespace {
@@ -76,13 +74,7 @@ Ending view_saved_document(const PackageLocation& package, int win, const Regist
 
   const auto& keys = first_entry ? SAVED_VIEW_FIRST_KEYS : SAVED_VIEW_KEYS;
   for (;;) {
-    const int k = win_getkey(win, 1, nullptr, 0);
-    const auto command = action_for(keys, k);
-    if (!command) continue;
-    switch (*command) {
-      case ViewerCommand::move:
-        view.move(k);
-        break;
+    switch (view.next_command(keys)) {
       case ViewerCommand::print:
         print_document(document, PRINT_FRAME_ATTR);
         show_legend(legend);
@@ -107,6 +99,7 @@ Ending view_saved_document(const PackageLocation& package, int win, const Regist
       case ViewerCommand::why:
         if (!first_entry) show_saved_line_reason(package, entry, document, view.top());
         break;
+      case ViewerCommand::move:
       case ViewerCommand::save:
         break;
     }
