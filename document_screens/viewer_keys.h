@@ -78,6 +78,8 @@ inline constexpr std::array<ViewerKey, 9> INFO_VIEW_KEYS{{
 }};
 
 static_assert(binds_exactly(DOCUMENT_VIEW_KEYS, ViewerCommand::move, VIEW_MOVES));
+static_assert(hint_names_key(EDIT_HINT, key_of(DOCUMENT_VIEW_KEYS, ViewerCommand::edit)));
+static_assert(hint_names_key(WHY_HINT, key_of(DOCUMENT_VIEW_KEYS, ViewerCommand::why)));
 static_assert(binds_exactly(INFO_VIEW_KEYS, ViewerCommand::move, VIEW_MOVES));
 
 inline constexpr Legend LEGEND_DOCUMENT_VIEW = legend_of<DOCUMENT_VIEW_KEYS>();

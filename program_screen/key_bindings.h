@@ -123,6 +123,14 @@ constexpr std::string_view key_legend_name(int k) {
   return {};
 }
 
+// A hint on a window's border (" E: Edit the answers ") begins with the
+// name of the key it offers.
+constexpr bool hint_names_key(std::string_view hint, int k) {
+  const std::string_view name = key_legend_name(k);
+  return !name.empty() && hint.starts_with(' ') && hint.substr(1).starts_with(name) &&
+         hint.substr(1 + name.size()).starts_with(':');
+}
+
 namespace key_bindings_detail {
 
 // Not constexpr on purpose: reaching one makes the legend fail to compile.

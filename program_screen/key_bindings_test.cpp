@@ -62,6 +62,20 @@ TEST(KeyBindings, MovesBoundExactlyOrNot) {
   EXPECT_FALSE(binds_exactly(other, Command::move, moves));
 }
 
+TEST(KeyBindings, ABorderHintBeginsWithItsKeysName) {
+  const struct {
+    std::string_view hint;
+    int key;
+    bool names;
+  } cases[] = {
+      {" E: Edit the answers ", 'E', true}, {" E: Edit the answers ", 'W', false},
+      {" Edit the answers ", 'E', false},   {" F2: Note pad ", key::f2, true},
+      {" F2 Note pad ", key::f2, false},    {" F10: Clear ", key::f1, false},
+      {" ?: Help ", key::ins, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(hint_names_key(c.hint, c.key), c.names) << c.hint;
+}
+
 TEST(Legends, KeyGlyphsAreLettersDigitsAndArrows) {
   // Which cells of a keys row stand out: "Alt d" letter by letter, its blank
   // not, the arrows and F2's digit too.

@@ -28,6 +28,7 @@ namespace {
 constexpr int LIST_ROWS = 14;
 // On the list's bottom border while deleted/ holds a document.
 constexpr const char* DELETED_HINT = " D: Deleted documents ";
+static_assert(hint_names_key(DELETED_HINT, key_of(REGISTER_LIST_KEYS, ListCommand::other)));
 
 // The program's tables live for the whole run.
 Register reg;

@@ -19,6 +19,8 @@ inline constexpr auto SAVED_VIEW_FIRST_KEYS =
     with_cell_hidden(SAVED_VIEW_KEYS, ViewerCommand::delete_document);
 
 static_assert(binds_exactly(SAVED_VIEW_KEYS, ViewerCommand::move, VIEW_MOVES));
+static_assert(hint_names_key(EDIT_HINT, key_of(SAVED_VIEW_KEYS, ViewerCommand::edit)));
+static_assert(hint_names_key(WHY_HINT, key_of(SAVED_VIEW_KEYS, ViewerCommand::why)));
 
 inline constexpr Legend LEGEND_SAVED_VIEW = legend_of<SAVED_VIEW_KEYS>();
 inline constexpr Legend LEGEND_SAVED_VIEW_FIRST = legend_of<SAVED_VIEW_FIRST_KEYS>();
