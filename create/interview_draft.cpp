@@ -105,9 +105,12 @@ std::vector<LeftDraft> drafts_left(const PackageLocation& package, const Catalog
 
 std::optional<Resumed> offer_left(const PackageLocation& package, LeftDraft& left) {
   if (left.kind == nullptr) {
-    const std::string kind = left.read.ok() ? left.read.answers.kind : "";
-    show_message("An unfinished interview" + (kind.empty() ? "" : " of " + kind),
-                 "cannot be continued: its kind of document", "is no longer in the catalogue.");
+    if (left.read.ok()) {
+      show_message("An unfinished interview of " + left.read.answers.kind,
+                   "cannot be continued: its kind of document", "is no longer in the catalogue.");
+    } else {
+      show_message("An unfinished interview cannot be continued:", "its answers cannot be read.");
+    }
     left.draft.remove();
     return std::nullopt;
   }

@@ -67,8 +67,9 @@ struct LeftDraft {
 std::vector<LeftDraft> drafts_left(const PackageLocation& package, const Catalogue& catalogue);
 
 // Offers one draft left behind in a yes/no box (Yes marked) with the date it
-// was left: Yes continues it, No removes it. A draft whose kind is gone
-// cannot be continued: a message says so, and it is removed.
+// was left: Yes continues it, No removes it. A draft whose kind is gone, or
+// whose answers cannot be read, cannot be continued: a message says so, and
+// it is removed.
 std::optional<Resumed> offer_left(const PackageLocation& package, LeftDraft& left);
 
 // Each draft left behind that `which` takes, in turn, until one is continued.

@@ -311,12 +311,16 @@ TEST_F(EditDrafts, TheNextEOnTheDocumentOffersItsEditCutOff) {
 
 // Several drafts left behind are offered in turn, newest first, at the
 // start; one whose kind has left the catalogue is named and cleared away,
-// and one written before drafts named an edit continues as a new interview.
+// as is one that cannot be read, and one written before drafts named an
+// edit continues as a new interview.
 TEST_F(Drafts, EveryDraftLeftIsOfferedInTurnAndOneOfAKindGoneIsClearedAway) {
+  write_draft("DDDDDD", "kind = lease.qst\nno answer here\n", 0);
   write_draft("AAAAAA", "kind = gone.qst\n@1 = Old\n", 1);
   write_draft("BBBBBB", "kind = lease.qst\n@1 = Bob Roe\n", 2);
   write_draft("CCCCCC", "kind = lease.qst\n@1 = Cy Poe\n!2 = 10.00\n", 3);
   auto t = start_unwaited();
+  ASSERT_TRUE(t->wait_for_text("its answers cannot be read.")) << t->screen_text();
+  t->send_key(Key::enter);
   ASSERT_TRUE(t->wait_for_text("An unfinished interview of gone.qst")) << t->screen_text();
   EXPECT_TRUE(t->contains("is no longer in the catalogue."));
   t->send_key(Key::enter);
