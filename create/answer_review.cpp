@@ -47,8 +47,7 @@ int review_list(const InterviewAnswers& answers, bool complete) {
   const win_spec spec = main_window_spec();
   ListWindow box(spec);
   if (box.win() == -1) return CLOSED;
-  const title_spec title = window_title("<< Review of the Answers >>");
-  win_title(box.win(), &title, NO_SHOW);
+  put_window_title(box.win(), "<< Review of the Answers >>", NO_SHOW);
   menu_spec list = list_menu_spec(
       box.win(), std::min<std::int16_t>(static_cast<std::int16_t>(rows.size()), VISIBLE_ROWS),
       static_cast<std::int16_t>(spec.cols - 2));

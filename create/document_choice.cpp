@@ -50,8 +50,7 @@ Windows create_windows() {
   Windows windows;
   win_spec list_spec = catalogue_window_spec();
   windows.list = win_create(-1, nullptr, &list_spec, NO_SHOW);
-  const title_spec title = window_title("<< Create New Document >>");
-  win_title(windows.list, &title, NO_SHOW);
+  put_window_title(windows.list, "<< Create New Document >>", NO_SHOW);
   win_spec document_spec = document_window_spec();
   windows.document = win_create(-1, nullptr, &document_spec, NO_SHOW);
   create_legend_bar();

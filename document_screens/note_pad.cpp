@@ -164,8 +164,7 @@ void create_windows() {
   win_spec note = pad_window_spec(ROWS, COLS, 14, 3, FRAME_DOUBLE);
   pad().win = win_create(-1, nullptr, &note, NO_SHOW);
   win_footer(pad().win, key_names().c_str(), PAD_FRAME_ATTR, NO_SHOW);
-  const title_spec title = window_title("<<< NOTE PAD         F1 -> HELP >>>", PAD_FRAME_ATTR);
-  win_title(pad().win, &title, SHOW_OPENING);
+  put_window_title(pad().win, "<<< NOTE PAD         F1 -> HELP >>>", SHOW_OPENING, PAD_FRAME_ATTR);
   create_print_box();
 }
 

@@ -27,8 +27,7 @@ constexpr const char* information_title = "Press (ESC) for Document Menu";
 // window comes up with this text and never with the one shown last.
 void open_view(int win, DocumentView& view, const char* title) {
   view.prepare_first_page();
-  const title_spec spec = window_title(title);
-  win_title(win, &spec, SHOW_OPENING);
+  put_window_title(win, title, SHOW_OPENING);
   win_show(win, SHOW);
 }
 

@@ -60,8 +60,7 @@ menu_spec main_menu;
 int open_main_menu() {
   win_spec spec = main_window_spec();
   const int win = win_create(-1, nullptr, &spec, NO_SHOW);
-  const title_spec title = window_title("<< Main Menu >>");
-  win_title(win, &title, SHOW_OPENING);
+  put_window_title(win, "<< Main Menu >>", SHOW_OPENING);
 
   main_menu = menu_spec{.spec = spec,
                         .exit_key = -1,

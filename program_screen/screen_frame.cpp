@@ -53,8 +53,9 @@ std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono) {
   return kit_colour() ? in_colour : mono;
 }
 
-title_spec window_title(const char* text, std::uint16_t attr) {
-  return title_spec{.text = text, .attr = attr, .on_top = 1, .align = 1};
+void put_window_title(int win, const char* text, win_show_mode show, std::uint16_t attr) {
+  const title_spec title{.text = text, .attr = attr, .on_top = 1, .align = 1};
+  win_title(win, &title, show);
 }
 
 void open_title_band(std::string_view subtitle) {

@@ -25,8 +25,10 @@ void show_legend(const Legend& legend);
 // screen. Windows keep their colours there, which the kit shows in its
 // monochrome rendition.
 std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono = colour::black_on_grey);
-// A window's title as the programs show it: centred on the top border.
-title_spec window_title(const char* text, std::uint16_t attr = colour::cyan_on_blue);
+// A window's title as the programs show it, centred on the top border, then
+// the window shown as `show` says (NO_SHOW leaves it as it was).
+void put_window_title(int win, const char* text, win_show_mode show,
+                      std::uint16_t attr = colour::cyan_on_blue);
 
 // The framed window a program's main screen stands in: the main menu,
 // rev_qlo's lists, the review of the answers and the document window.

@@ -39,8 +39,7 @@ void tell_restoration(const Restoration& r, const std::string& stem) {
 int choose(const std::vector<std::string>& rows) {
   ListWindow box(main_window_spec());
   if (box.win() == -1) return -1;
-  const title_spec title = window_title("<< Deleted Documents >>");
-  win_title(box.win(), &title, SHOW_OPENING);
+  put_window_title(box.win(), "<< Deleted Documents >>", SHOW_OPENING);
   menu_spec list = list_menu_spec(
       box.win(), static_cast<std::int16_t>(std::min<int>(static_cast<int>(rows.size()), LIST_ROWS)),
       ROW_WIDTH);

@@ -39,8 +39,7 @@ menu_spec list;
 int create_list_window() {
   win_spec spec = main_window_spec();
   const int win = win_create(-1, nullptr, &spec, NO_SHOW);
-  const title_spec title = window_title("<< Work with Existing Document >>");
-  win_title(win, &title, SHOW_OPENING);
+  put_window_title(win, "<< Work with Existing Document >>", SHOW_OPENING);
   return win;
 }
 

@@ -50,9 +50,8 @@ std::string footer_of(const PackageLocation& package, const RegisterEntry& entry
 void show_title(const PackageLocation& package, int win, const RegisterEntry& entry,
                 bool first_entry) {
   const char* text = first_entry ? "Press (ESC) for Document Menu" : entry.description.data();
-  const title_spec title = window_title(text);
   win_footer(win, footer_of(package, entry, first_entry).c_str(), colour::cyan_on_blue, NO_SHOW);
-  win_title(win, &title, SHOW_OPENING);
+  put_window_title(win, text, SHOW_OPENING);
 }
 
 }  // namespace
