@@ -63,7 +63,7 @@ std::string question_lines(const Script& script, const ScriptQuestion& q) {
 }  // namespace
 
 int run_answers(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("answers", argc, argv, {}, {.min = 1, .max = 1});
+  const ParseResult parsed = parse_command_line("answers", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   const PackageLocation package = chosen_package(*parsed.line);
   const std::optional<ChosenKind> kind = choose_kind(package, parsed.line->operands[0]);

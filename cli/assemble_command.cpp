@@ -128,16 +128,7 @@ AnswerFileRead read_answers(const std::string& file) {
 }  // namespace
 
 int run_assemble(int argc, char** argv) {
-  const OptionSpec options[] = {
-      {.name = "answers", .short_name = 'a', .takes_value = true},
-      {.name = "allow-missing"},
-      {.name = "explain"},
-      {.name = "format", .takes_value = true},
-      {.name = "output", .short_name = 'o', .takes_value = true},
-      {.name = "paper", .takes_value = true},
-  };
-  const ParseResult parsed =
-      parse_command_line("assemble", argc, argv, options, {.min = 0, .max = 1});
+  const ParseResult parsed = parse_command_line("assemble", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
   if (!line.has("answers")) return usage_error("assemble", "--answers FILE is needed");

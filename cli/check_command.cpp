@@ -8,7 +8,7 @@
 #include "cli/package_dir.h"
 
 int run_check(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("check", argc, argv, {}, {.min = 0, .max = 1});
+  const ParseResult parsed = parse_command_line("check", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
   if (!line.operands.empty()) {

@@ -11,11 +11,6 @@
 
 namespace {
 
-const OptionSpec kCommon[] = {
-    {.name = "help", .short_name = 'h'},
-    {.name = "package", .takes_value = true},
-};
-
 // The long names live in the specs; getopt_long reports the index of a long
 // option and the character of a short one.
 struct Getopt {
@@ -24,13 +19,13 @@ struct Getopt {
   std::string shorts = ":";  // leading ':' tells a missing value from an unknown option
 
   explicit Getopt(std::span<const OptionSpec> options) {
-    specs.assign(std::begin(kCommon), std::end(kCommon));
-    specs.insert(specs.end(), options.begin(), options.end());
+    specs.assign(options.begin(), options.end());
+    specs.insert(specs.end(), std::begin(COMMON_OPTIONS), std::end(COMMON_OPTIONS));
     for (const OptionSpec& s : specs) {
-      longs.push_back({s.name, s.takes_value ? required_argument : no_argument, nullptr, 0});
+      longs.push_back({s.name, s.takes_value() ? required_argument : no_argument, nullptr, 0});
       if (s.short_name != 0) {
         shorts += s.short_name;
-        if (s.takes_value) shorts += ':';
+        if (s.takes_value()) shorts += ':';
       }
     }
     longs.push_back({});
@@ -50,9 +45,9 @@ std::string CommandLine::value(std::string_view name, std::string fallback) cons
   return it == values.end() ? fallback : it->second;
 }
 
-ParseResult parse_command_line(std::string_view command, int argc, char** argv,
-                               std::span<const OptionSpec> options, OperandCount operands) {
-  const Getopt g(options);
+ParseResult parse_command_line(std::string_view command, int argc, char** argv) {
+  const Subcommand& subcommand = subcommand_named(command);
+  const Getopt g(subcommand.options);
   CommandLine line;
   opterr = 0;
   optind = 0;  // 0 starts getopt afresh, whatever an earlier parse left behind
@@ -73,6 +68,7 @@ ParseResult parse_command_line(std::string_view command, int argc, char** argv,
     return {{}, CLI_OK};
   }
   const std::size_t n = line.operands.size();
+  const OperandCount operands = subcommand.operands;
   if (n < operands.min) return {{}, usage_error(command, "missing operand")};
   if (n > operands.max)
     return {{}, usage_error(command, "extra operand '" + line.operands[operands.max] + "'")};

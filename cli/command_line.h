@@ -5,15 +5,24 @@
 
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// An option as it is parsed and as its command's help names it.
 struct OptionSpec {
-  const char* name;     // the long name, without "--"
-  char short_name = 0;  // 0: none
-  bool takes_value = false;
+  const char* name;             // the long name, without "--"
+  char short_name = 0;          // 0: none
+  std::string_view value = {};  // its value's name in the help ("FILE"); empty: a flag
+  std::string_view help = {};   // what it does, for the help's option column
+
+  bool takes_value() const { return !value.empty(); }
+};
+
+// Every subcommand takes these, after its own.
+inline constexpr OptionSpec COMMON_OPTIONS[] = {
+    {.name = "package", .value = "DIR", .help = "the package (else $QUILLO, else your own)"},
+    {.name = "help", .short_name = 'h', .help = "show this help and exit"},
 };
 
 struct CommandLine {
@@ -32,14 +41,10 @@ struct ParseResult {
   int exit_code = 0;
 };
 
-// How many operands a subcommand takes; fewer or more is a usage error.
-struct OperandCount {
-  std::size_t min = 0;
-  std::size_t max = 0;
-};
-
-ParseResult parse_command_line(std::string_view command, int argc, char** argv,
-                               std::span<const OptionSpec> options, OperandCount operands);
+// The command line of the subcommand `command` (argv[0] its name), read
+// against the options and the operand count of its row in the table of
+// subcommands; too few or too many operands are a usage error.
+ParseResult parse_command_line(std::string_view command, int argc, char** argv);
 
 // "quillo: COMMAND: message" and the hint to its help on standard error; 2.
 int usage_error(std::string_view command, std::string_view message);

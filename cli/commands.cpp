@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -14,29 +15,42 @@
 namespace {
 
 // The document's form and place, as assemble and interview write it.
-constexpr OptionHelp kDocumentFormat{"    --format FORMAT",
-                                     "doc (default: n.doc's bytes), text, pdf, docx or odt"};
-constexpr OptionHelp kOutput{"-o, --output OUT",
-                             "write to OUT (replaced whole); '-': standard output"};
-constexpr OptionHelp kPaper{"    --paper PAPER",
-                            "paper of pdf, docx and odt: letter (default) or a4"};
+constexpr OptionSpec kDocumentFormat{
+    .name = "format",
+    .value = "FORMAT",
+    .help = "doc (default: n.doc's bytes), text, pdf, docx or odt"};
+constexpr OptionSpec kOutput{.name = "output",
+                             .short_name = 'o',
+                             .value = "OUT",
+                             .help = "write to OUT (replaced whole); '-': standard output"};
+constexpr OptionSpec kPaper{.name = "paper",
+                            .value = "PAPER",
+                            .help = "paper of pdf, docx and odt: letter (default) or a4"};
 
-constexpr OptionHelp kAssembleOptions[] = {
-    {"-a, --answers FILE", "the answer file ('-': standard input)"},
-    {"    --allow-missing", "questions without an answer take the empty answer"},
-    {"    --explain", "each part, the answer that brought it and its lines"},
+constexpr OptionSpec kAssembleOptions[] = {
+    {.name = "answers",
+     .short_name = 'a',
+     .value = "FILE",
+     .help = "the answer file ('-': standard input)"},
+    {.name = "allow-missing", .help = "questions without an answer take the empty answer"},
+    {.name = "explain", .help = "each part, the answer that brought it and its lines"},
     kDocumentFormat,
     kOutput,
     kPaper,
 };
 
-constexpr OptionHelp kInterviewOptions[] = {
-    {"-a, --answers FILE", "offer the answers of an answer file in place"},
-    {"    --answers-out FILE", "write the answers given to FILE, as an answer file"},
+constexpr OptionSpec kInterviewOptions[] = {
+    {.name = "answers",
+     .short_name = 'a',
+     .value = "FILE",
+     .help = "offer the answers of an answer file in place"},
+    {.name = "answers-out",
+     .value = "FILE",
+     .help = "write the answers given to FILE, as an answer file"},
     kDocumentFormat,
     kOutput,
     kPaper,
-    {"    --save DESCRIPTION", "save it with its answers, as pre_qlo saves"},
+    {.name = "save", .value = "DESCRIPTION", .help = "save it with its answers, as pre_qlo saves"},
 };
 
 constexpr std::string_view kInterviewDetails[] = {
@@ -48,8 +62,8 @@ constexpr std::string_view kInterviewDetails[] = {
     LINE_INTERVIEW_COMMANDS,
 };
 
-constexpr OptionHelp kExportOptions[] = {
-    {"    --format FORMAT", "text (the default: UTF-8), pdf, docx or odt"},
+constexpr OptionSpec kExportOptions[] = {
+    {.name = "format", .value = "FORMAT", .help = "text (the default: UTF-8), pdf, docx or odt"},
     kOutput,
     kPaper,
 };
@@ -58,6 +72,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "help",
         .synopsis = "[COMMAND]",
+        .operands = {.min = 0, .max = 1},
         .summary = "Show this help, or what COMMAND does and its options.",
         .options = {},
         .run = run_help,
@@ -65,6 +80,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "check",
         .synopsis = "[OPTION]... [DIR]",
+        .operands = {.min = 0, .max = 1},
         .summary = "Check a package: its files, questionnaires and every path.",
         .options = {},
         .run = run_check,
@@ -72,6 +88,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "kinds",
         .synopsis = "[OPTION]...",
+        .operands = {.min = 0, .max = 0},
         .summary = "List the document kinds: number, questionnaire, title.",
         .options = {},
         .run = run_kinds,
@@ -79,6 +96,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "answers",
         .synopsis = "[OPTION]... KIND",
+        .operands = {.min = 1, .max = 1},
         .summary = "Write an answer file to fill in for a document kind.",
         .options = {},
         .run = run_answers,
@@ -86,6 +104,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "assemble",
         .synopsis = "[OPTION]... [KIND] --answers FILE",
+        .operands = {.min = 0, .max = 1},
         .summary = "Assemble a document from an answer file.",
         .options = kAssembleOptions,
         .run = run_assemble,
@@ -93,6 +112,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "interview",
         .synopsis = "[OPTION]... KIND",
+        .operands = {.min = 0, .max = 1},
         .summary = "Answer a document's questions line by line, without a screen.",
         .options = kInterviewOptions,
         .run = run_interview_command,
@@ -101,6 +121,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "list",
         .synopsis = "[OPTION]...",
+        .operands = {.min = 0, .max = 0},
         .summary = "List the saved documents: number, answers kept, description.",
         .options = {},
         .run = run_list,
@@ -108,6 +129,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "export",
         .synopsis = "[OPTION]... N",
+        .operands = {.min = 1, .max = 1},
         .summary = "Convert saved document N to text, PDF, DOCX or ODT.",
         .options = kExportOptions,
         .run = run_export,
@@ -115,6 +137,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "deleted",
         .synopsis = "[OPTION]...",
+        .operands = {.min = 0, .max = 0},
         .summary = "List the deleted documents: number, answers kept, description.",
         .options = {},
         .run = run_deleted,
@@ -122,6 +145,7 @@ constexpr std::array kSubcommands{
     Subcommand{
         .name = "restore",
         .synopsis = "[OPTION]... N",
+        .operands = {.min = 1, .max = 1},
         .summary = "Put deleted document N back (a new number if N is taken).",
         .options = {},
         .run = run_restore,
@@ -138,6 +162,12 @@ int unknown(std::string_view what, std::string_view given) {
 }  // namespace
 
 std::span<const Subcommand> subcommands() { return kSubcommands; }
+
+const Subcommand& subcommand_named(std::string_view name) {
+  for (const Subcommand& s : kSubcommands)
+    if (s.name == name) return s;
+  std::abort();  // every name asked for is a row of the table
+}
 
 int run_quillo(int argc, char** argv) {
   if (argc < 2) return run_launcher();
@@ -177,7 +207,7 @@ int run_quillo(int argc, char** argv) {
 }
 
 int run_help(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("help", argc, argv, {}, {.min = 0, .max = 1});
+  const ParseResult parsed = parse_command_line("help", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   if (parsed.line->operands.empty()) {
     print_usage();

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "cli/command_line.h"
+
 // Exit codes of every subcommand.
 enum cli_exit : int {
   CLI_OK = 0,     // done
@@ -11,17 +13,18 @@ enum cli_exit : int {
   CLI_USAGE = 2,  // wrong usage
 };
 
-// One line of a help text's option column.
-struct OptionHelp {
-  std::string_view names;  // "-o, --output OUT", or "    --format FORMAT" without a short one
-  std::string_view text;
+// How many operands a subcommand takes.
+struct OperandCount {
+  std::size_t min = 0;
+  std::size_t max = 0;
 };
 
 struct Subcommand {
   std::string_view name;
   std::string_view synopsis;            // the arguments after the name, for the usage line
+  OperandCount operands;                // the synopsis's, as the parse holds it to them
   std::string_view summary;             // one line in `quillo --help`
-  std::span<const OptionHelp> options;  // its own, in its --help
+  std::span<const OptionSpec> options;  // its own, parsed and in its --help
   // argv[0] is the subcommand's name.
   int (*run)(int argc, char** argv);
   std::span<const std::string_view> details = {};  // paragraphs after the options in its --help
@@ -29,6 +32,8 @@ struct Subcommand {
 
 // Every subcommand, in the order `quillo --help` lists them.
 std::span<const Subcommand> subcommands();
+// The row of a subcommand the program has (its run function asks for its own).
+const Subcommand& subcommand_named(std::string_view name);
 
 // The whole program: no argument starts the launcher, --help and --version
 // answer, anything else names a subcommand.

@@ -8,7 +8,7 @@
 #include "storage/deleted_documents.h"
 
 int run_deleted(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("deleted", argc, argv, {}, {.min = 0, .max = 0});
+  const ParseResult parsed = parse_command_line("deleted", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   for (const DeletedDocument& d : deleted_documents(chosen_package(*parsed.line))) {
     std::printf("%4s  %-7s  %s\n", d.stem.c_str(), d.answers ? "answers" : "-",
@@ -18,7 +18,7 @@ int run_deleted(int argc, char** argv) {
 }
 
 int run_restore(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("restore", argc, argv, {}, {.min = 1, .max = 1});
+  const ParseResult parsed = parse_command_line("restore", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
   const std::string& given = line.operands[0];

@@ -7,13 +7,7 @@
 #include "cli/saved_documents.h"
 
 int run_export(int argc, char** argv) {
-  const OptionSpec options[] = {
-      {.name = "format", .takes_value = true},
-      {.name = "output", .short_name = 'o', .takes_value = true},
-      {.name = "paper", .takes_value = true},
-  };
-  const ParseResult parsed =
-      parse_command_line("export", argc, argv, options, {.min = 1, .max = 1});
+  const ParseResult parsed = parse_command_line("export", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
   int refused = CLI_USAGE;

@@ -12,12 +12,21 @@
 
 namespace {
 
-constexpr OptionHelp kHelpOption{"-h, --help", "show this help and exit"};
-// Every command takes these.
-constexpr OptionHelp kCommonOptions[] = {
-    {"    --package DIR", "the package (else $QUILLO, else your own)"},
-    kHelpOption,
+// One line of the option column.
+struct OptionHelp {
+  std::string names;  // "-o, --output OUT", or "    --format FORMAT" without a short one
+  std::string_view text;
 };
+
+OptionHelp help_line(const OptionSpec& o) {
+  std::string names = o.short_name != 0 ? std::string{'-', o.short_name, ',', ' '} : "    ";
+  names += "--" + std::string(o.name);
+  if (o.takes_value()) names += " " + std::string(o.value);
+  return {.names = names, .text = o.help};
+}
+
+constexpr const OptionSpec& help_option = COMMON_OPTIONS[1];
+static_assert(std::string_view(help_option.name) == "help");
 
 void print_bug_address() { std::printf("\nReport bugs to: <%s>\n", QUILLO_BUG_ADDRESS); }
 
@@ -40,14 +49,14 @@ void print_usage() {
       "Prepare legal documents. With no command, start the document menu.\n\n"
       "Commands:\n");
   std::vector<OptionHelp> commands;
-  for (const Subcommand& s : subcommands()) commands.push_back({s.name, s.summary});
+  for (const Subcommand& s : subcommands()) commands.push_back({std::string(s.name), s.summary});
   print_column(commands, widest(commands));
-  constexpr OptionHelp kOptions[] = {
-      kHelpOption,
-      {"    --version", "show the version and exit"},
+  const OptionHelp options[] = {
+      help_line(help_option),
+      help_line({.name = "version", .help = "show the version and exit"}),
   };
   std::printf("\nOptions:\n");
-  print_column(kOptions, widest(kOptions));
+  print_column(options, widest(options));
   std::printf(
       "\n'quillo help COMMAND' describes a command. Exit status: 0 done, 1 faults\n"
       "found or the job failed, 2 wrong usage.\n");
@@ -62,9 +71,10 @@ bool print_command_help(std::string_view command) {
   std::printf("Usage: quillo %.*s %.*s\n%.*s\n\nOptions:\n", static_cast<int>(s->name.size()),
               s->name.data(), static_cast<int>(s->synopsis.size()), s->synopsis.data(),
               static_cast<int>(s->summary.size()), s->summary.data());
-  const std::size_t width = widest(kCommonOptions, widest(s->options));
-  print_column(s->options, width);
-  print_column(kCommonOptions, width);
+  std::vector<OptionHelp> options;
+  for (const OptionSpec& o : s->options) options.push_back(help_line(o));
+  for (const OptionSpec& o : COMMON_OPTIONS) options.push_back(help_line(o));
+  print_column(options, widest(options));
   for (const std::string_view paragraph : s->details)
     std::printf("\n%.*s", static_cast<int>(paragraph.size()), paragraph.data());
   print_bug_address();

@@ -51,16 +51,7 @@ int not_completed(const LineDialogs& dialogs) {
 }  // namespace
 
 int run_interview_command(int argc, char** argv) {
-  const OptionSpec options[] = {
-      {.name = "answers", .short_name = 'a', .takes_value = true},
-      {.name = "answers-out", .takes_value = true},
-      {.name = "format", .takes_value = true},
-      {.name = "output", .short_name = 'o', .takes_value = true},
-      {.name = "paper", .takes_value = true},
-      {.name = "save", .takes_value = true},
-  };
-  const ParseResult parsed =
-      parse_command_line("interview", argc, argv, options, {.min = 0, .max = 1});
+  const ParseResult parsed = parse_command_line("interview", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
   if (line.operands.empty() && !line.has("answers"))

@@ -7,7 +7,7 @@
 #include "engine/catalogue.h"
 
 int run_kinds(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("kinds", argc, argv, {}, {.min = 0, .max = 0});
+  const ParseResult parsed = parse_command_line("kinds", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   const std::string path =
       chosen_package(*parsed.line).path(PackageFile::catalogue, CATALOGUE_NAME);

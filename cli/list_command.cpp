@@ -8,7 +8,7 @@
 #include "formats/document_text.h"
 
 int run_list(int argc, char** argv) {
-  const ParseResult parsed = parse_command_line("list", argc, argv, {}, {.min = 0, .max = 0});
+  const ParseResult parsed = parse_command_line("list", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   const PackageLocation package = chosen_package(*parsed.line);
   const auto entries = read_package_register(package);
