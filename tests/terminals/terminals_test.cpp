@@ -172,11 +172,13 @@ class Terminals : public ::testing::TestWithParam<Route> {
     std::vector<std::pair<pid_t, int>> started;
     for (const pid_t pid : processes_with("SCREENDIR=" + sockets))
       started.emplace_back(pid, process_handle(pid));
+    // A session whose program has ended is going away by itself and may be
+    // gone before its quit: the wait below is the check, not the quit.
     std::error_code error;
     for (const fs::directory_entry& socket : fs::directory_iterator(sockets, error)) {
       const std::string quit = "SCREENDIR='" + sockets + "' " + *screen_ + " -S '" +
-                               socket.path().filename().string() + "' -X quit";
-      EXPECT_EQ(std::system(quit.c_str()), 0) << quit;
+                               socket.path().filename().string() + "' -X quit 2>/dev/null";
+      [[maybe_unused]] const int status = std::system(quit.c_str());
     }
     for (const auto& [pid, handle] : started) {
       if (ends_within(handle, 5s)) continue;
