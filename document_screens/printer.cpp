@@ -20,12 +20,13 @@
 #include <cstring>
 #include <string>
 
+#include "clock/monotonic_clock.h"
 #include "storage/file_write.h"
 #include "toolkit/kit.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = MonotonicClock;
 
 constexpr int signal_check_ms = 250;
 

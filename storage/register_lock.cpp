@@ -9,11 +9,12 @@
 #include <cerrno>
 #include <ctime>
 
+#include "clock/monotonic_clock.h"
 #include "storage/file_read.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = MonotonicClock;
 
 bool same_file(int fd, const std::string& path) {
   struct stat held {};

@@ -8,13 +8,14 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "clock/monotonic_clock.h"
 #include "toolkit/internal/kit_cursor_report.h"
 #include "toolkit/internal/kit_keys.h"
 #include "toolkit/internal/kit_terminfo.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = MonotonicClock;
 
 // Long enough for a terminal across a network, short enough not to be
 // noticed at start when nobody answers.

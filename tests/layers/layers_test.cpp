@@ -25,14 +25,15 @@ struct Layer {
 };
 
 // From the bottom up.
-const std::array<Layer, 13> kLayers = {{
+const std::array<Layer, 14> kLayers = {{
+    {"clock", {}},
     {"charset", {}},
     {"text", {}},
-    {"toolkit", {"charset"}},
-    {"storage", {}},
+    {"toolkit", {"charset", "clock"}},
+    {"storage", {"clock"}},
     {"engine", {"storage", "charset", "text"}},
     {"program_screen", {"storage", "toolkit"}},
-    {"document_screens", {"program_screen", "storage", "toolkit", "charset", "text"}},
+    {"document_screens", {"program_screen", "storage", "toolkit", "charset", "text", "clock"}},
     {"create", {"engine", "document_screens", "program_screen", "storage", "toolkit"}},
     {"review", {"create", "engine", "document_screens", "program_screen", "storage", "toolkit"}},
     {"main_menu", {"program_screen", "storage", "toolkit"}},

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "clock/monotonic_clock.h"
+
 enum class ReportMatch { no, partial, complete };
 
 // How far `bytes` (from the ESC on) go as a cursor position report.
@@ -33,7 +35,7 @@ class ReportScanner {
   std::string input_;
 };
 
-using ReportClock = std::chrono::steady_clock;
+using ReportClock = MonotonicClock;
 
 // Requests whose reports did not come while the kit waited for them, and
 // the time after which they are no longer expected: a terminal that never
