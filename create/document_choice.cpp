@@ -10,8 +10,8 @@
 
 #include "create/catalogue_keys.h"
 #include "create/document_edit.h"
+#include "create/document_making.h"
 #include "create/interview_draft.h"
-#include "create/question_dialogs.h"
 #include "document_screens/message_box.h"
 #include "document_screens/program_end.h"
 #include "document_screens/viewer.h"
@@ -81,53 +81,63 @@ bool load_fresh(const PackageLocation& package, PackageFile kind, const Catalogu
   return true;
 }
 
-Ending show_information(const PackageLocation& package, const Catalogue& catalogue,
-                        int document_window) {
+// The catalogue list's run: where it reads from and the windows it shows.
+struct CatalogueScreen {
+  const PackageLocation& package;
+  const Catalogue& catalogue;
+  Windows windows;
+};
+
+Ending show_information(const CatalogueScreen& screen) {
   show_legend(LEGEND_INFO_VIEW);
-  load_fresh(package, PackageFile::information, catalogue.entry[0], document);
-  return run_viewer(package, ViewerMode::information, document_window, document, nullptr);
+  load_fresh(screen.package, PackageFile::information, screen.catalogue.entry[0], document);
+  return run_viewer(screen.package, ViewerMode::information, screen.windows.document, document,
+                    nullptr);
 }
 
 // The interview of a kind, new or the one left unfinished that the user
 // continues, which ends on its review when no answer is missing.
-Ending create_document(const PackageLocation& package, const CatalogueEntry& entry,
-                       int document_window, std::optional<Resumed> resumed) {
-  if (!load_fresh(package, PackageFile::questionnaire, entry, questionnaire)) return Ending::back;
+Ending create_document(const CatalogueScreen& screen, const CatalogueEntry& entry,
+                       std::optional<Resumed> resumed) {
+  if (!load_fresh(screen.package, PackageFile::questionnaire, entry, questionnaire))
+    return Ending::back;
+  DocumentMaking making{.package = screen.package,
+                        .kind = entry,
+                        .questionnaire = questionnaire,
+                        .tables = interview,
+                        .document = document,
+                        .document_window = screen.windows.document,
+                        .draft = KeptDraft(screen.package, entry.file_name.data()),
+                        .edited_from = std::nullopt};
   InterviewAnswers answers;
-  std::optional<RegisterEntry> edited_from;
-  KeptDraft draft(package, entry.file_name.data());
   if (resumed) {
     answers.kept = std::move(resumed->kept);
     answers.keep_from_start = true;
-    edited_from = std::move(resumed->edited_from);
-    draft = std::move(resumed->draft);
+    making.edited_from = std::move(resumed->edited_from);
+    making.draft = std::move(resumed->draft);
   }
-  QuestionDialogs dialogs(entry.title.data());
-  if (!draft.run_interview(questionnaire, interview, dialogs, answers)) return Ending::back;
-  return view_interview_document(package, entry, questionnaire, interview, std::move(answers),
-                                 document, document_window, draft, std::move(edited_from));
+  if (!making.run_interview(answers)) return Ending::back;
+  return view_interview_document(making, std::move(answers));
 }
 
 // The kind chosen from the catalogue: its drafts left behind are offered
 // first, each in turn.
-Ending create_chosen(const PackageLocation& package, const Catalogue& catalogue,
-                     const CatalogueEntry& entry, int document_window) {
-  return create_document(package, entry, document_window,
-                         offer_unfinished(package, catalogue, [&](const LeftDraft& left) {
-                           return left.kind == &entry;
-                         }));
+Ending create_chosen(const CatalogueScreen& screen, const CatalogueEntry& entry) {
+  return create_document(
+      screen, entry, offer_unfinished(screen.package, screen.catalogue, [&](const LeftDraft& left) {
+        return left.kind == &entry;
+      }));
 }
 
 // At the start every draft left behind is offered in turn, before the
 // catalogue; nullopt unless one ended the program.
-std::optional<Ending> continue_left_drafts(const PackageLocation& package,
-                                           const Catalogue& catalogue, const Windows& windows) {
-  std::vector<LeftDraft> drafts = drafts_left(package, catalogue);
-  if (!drafts.empty()) win_hide(windows.list);
+std::optional<Ending> continue_left_drafts(const CatalogueScreen& screen) {
+  std::vector<LeftDraft> drafts = drafts_left(screen.package, screen.catalogue);
+  if (!drafts.empty()) win_hide(screen.windows.list);
   for (LeftDraft& left : drafts) {
-    std::optional<Resumed> resumed = offer_left(package, left);
+    std::optional<Resumed> resumed = offer_left(screen.package, left);
     if (!resumed) continue;
-    const Ending end = create_document(package, *left.kind, windows.document, std::move(resumed));
+    const Ending end = create_document(screen, *left.kind, std::move(resumed));
     if (leaves_program(end)) return end;
   }
   return std::nullopt;
@@ -135,20 +145,20 @@ std::optional<Ending> continue_left_drafts(const PackageLocation& package,
 
 // The catalogue list until the user leaves; returns the exit code.
 int run_list(const PackageLocation& package, Catalogue& catalogue) {
-  const Windows windows = create_windows();
-  if (windows.list == -1 || windows.document == -1) return EXIT_PACKAGE;
-  const int list = open_catalogue_list(catalogue, windows.list);
+  const CatalogueScreen screen{
+      .package = package, .catalogue = catalogue, .windows = create_windows()};
+  if (screen.windows.list == -1 || screen.windows.document == -1) return EXIT_PACKAGE;
+  const int list = open_catalogue_list(catalogue, screen.windows.list);
   if (list == -1) return EXIT_PACKAGE;
-  if (const auto end = continue_left_drafts(package, catalogue, windows)) return exit_code_of(*end);
+  if (const auto end = continue_left_drafts(screen)) return exit_code_of(*end);
   for (;;) {
     show_legend(LEGEND_CATALOGUE_LIST);
     int choice = -1;
     menu_run(list, &choice);
     if (choice < 0 || choice >= catalogue.count) return EXIT_TO_MENU;
-    win_hide(windows.list);
+    win_hide(screen.windows.list);
     const Ending end =
-        choice == 0 ? show_information(package, catalogue, windows.document)
-                    : create_chosen(package, catalogue, catalogue.entry[choice], windows.document);
+        choice == 0 ? show_information(screen) : create_chosen(screen, catalogue.entry[choice]);
     if (leaves_program(end)) return exit_code_of(end);
   }
 }

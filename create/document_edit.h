@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "create/interview_draft.h"
+#include "create/document_making.h"
 #include "document_screens/program_end.h"
 #include "engine/catalogue.h"
 #include "engine/interview.h"
@@ -16,18 +16,14 @@
 #include "storage/package_location.h"
 #include "storage/register.h"
 
-// Assembles the completed interview into document and shows it in the
+// Assembles the completed interview into the document and shows it in the
 // viewer until the user leaves it (the viewer's ending). A save writes the
 // answers beside the document, and a save of an edit asks first whether it
-// replaces the saved document it was `edited_from`, whose description it
+// replaces the saved document it was edited from, whose description it
 // offers marked " (edited)". E edits the document on screen; once it is
 // saved, that is an edit of the saved one. The draft follows the answers
 // of the document on screen until it is saved or the viewer is left.
-Ending view_interview_document(const PackageLocation& package, const CatalogueEntry& kind,
-                               const LineTable& questionnaire, InterviewTables& tables,
-                               InterviewAnswers answers, LineTable& document, int document_window,
-                               KeptDraft& draft,
-                               std::optional<RegisterEntry> edited_from = std::nullopt);
+Ending view_interview_document(DocumentMaking& making, InterviewAnswers answers);
 
 // "n.ans" beside a register entry's "n.doc"; nullopt for a line whose file
 // is no plain "name.doc".
