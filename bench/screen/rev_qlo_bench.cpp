@@ -2,8 +2,11 @@
 // register of 100 lines and its list bar moved one item, and over a saved document of 200 lines
 // that fill the window: one line (twice, the second changing the position on the border) and one
 // page of scrolling in the viewer, one line of scrolling and one character typed in the note pad,
-// and the peak memory.
+// and the peak memory; over a saved document of 44 such lines, about a
+// page and a half, where the position on the border changes with every
+// line: one line down from the top and up from the end.
 #include <string>
+#include <string_view>
 
 #include "bench/screen/bench.h"
 #include "bench/screen/legal_text.h"
@@ -126,6 +129,36 @@ const bench::Case viewer("rev_qlo_viewer", [] {
           [&] { return t.wait_for_text(last + "ab"); }, "no echo"))
     return;
   bench::report_memory("rev_qlo", t);
+});
+
+// The short document: the first Down brings up the arrow above, the next
+// changes two digits of the position (38% to 40%); from the end the first
+// Up brings up the arrow below and turns 100% into 97%.
+const bench::Case short_viewer("rev_qlo_short_viewer", [] {
+  // The long document's first lines, so that line_at knows them.
+  constexpr int short_lines = 44;
+  constexpr int last_top = short_lines - view_rows;
+  harness::TempDir dir;
+  dir.write("rev_leg.sys", harness::crlf("1.doc Schedule to the lease\n"));
+  dir.write("1.doc", harness::crlf(bench::legal_text(short_lines)));
+  harness::Terminal t(options(dir));
+  if (!t.wait_for_text(list_title)) return bench::fail("short document Down, one line", "no list");
+  t.send_key(Key::enter);
+  if (!line_at(t, document_row + view_rows - 1, document_col, view_rows - 1) || !t.wait_quiet())
+    return bench::fail("short document Down, one line", "no document");
+  const auto move = [&](std::string_view figure, Key key, int top) {
+    return bench::measure(
+        t, figure, bench::limits::line, [&] { t.send_key(key); },
+        [&] { return line_at(t, document_row, document_col, top); }, "no scroll");
+  };
+  if (!move("short document Down from the top", Key::down, 1) ||
+      !move("short document Down, two digits changing", Key::down, 2))
+    return;
+  t.send_key(Key::end);
+  if (!line_at(t, document_row, document_col, last_top) || !t.wait_quiet())
+    return bench::fail("short document Up from the end", "no last page");
+  if (move("short document Up from the end", Key::up, last_top - 1))
+    move("short document Up, one line", Key::up, last_top - 2);
 });
 
 }  // namespace
