@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -29,6 +30,14 @@ int type_at(const std::string& path, mode_t wanted) {
   if (S_ISLNK(st.st_mode)) return READ_LINK;
   if (S_ISDIR(st.st_mode)) return EISDIR;
   return wanted == S_IFDIR ? ENOTDIR : READ_NOT_PLAIN;
+}
+
+// What the file holds now, for the room its text is read into: taken once,
+// rather than doubled as the text comes, which leaves each smaller copy
+// behind in the heap.
+std::size_t size_now(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
 }
 
 }  // namespace
@@ -60,6 +69,7 @@ std::optional<std::string> read_whole_file(const std::string& path, const FileKi
   const int fd = open_for_reading(path, kind);
   if (fd < 0) return std::nullopt;
   std::string all;
+  all.reserve(std::min(size_now(fd), kind.limit));
   std::array<char, 4096> buffer;
   for (;;) {
     const ssize_t n = ::read(fd, buffer.data(), buffer.size());
