@@ -8,7 +8,7 @@
 #include <string_view>
 
 // The Unicode character of every PC code, glyphs of 0..31 and 127 included.
-extern const std::array<char32_t, 256> cp437_to_unicode;
+extern const std::array<char32_t, 256> CP437_TO_UNICODE;
 
 // The PC code of a Unicode character, or -1 when code page 437 has none.
 // Printable ASCII maps to itself; control characters map to themselves too.

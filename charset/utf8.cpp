@@ -20,7 +20,7 @@ long utf8_decode(std::string_view bytes) {
     if ((b & 0xC0) != 0x80) return -1;
     c = c << 6 | (b & 0x3F);
   }
-  constexpr long least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < least[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return -1;
+  constexpr long LEAST[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < LEAST[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return -1;
   return c;
 }

@@ -16,8 +16,8 @@ namespace {
 // What Enter would give on the dialog: Yes, a part choice's first option,
 // else the empty answer.
 std::string value_in_place(const ScriptQuestion& q) {
-  if (q.kind == LineKind::yes_no_question) return "yes";
-  if (q.kind == LineKind::part_choice_question) return "1";
+  if (q.kind == LineKind::YES_NO_QUESTION) return "yes";
+  if (q.kind == LineKind::PART_CHOICE_QUESTION) return "1";
   return "";
 }
 
@@ -37,20 +37,20 @@ std::string question_lines(const Script& script, const ScriptQuestion& q) {
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   switch (q.kind) {
-    case LineKind::yes_no_question:
+    case LineKind::YES_NO_QUESTION:
       text += "#   yes or no\n";
       break;
-    case LineKind::choice_question:
+    case LineKind::CHOICE_QUESTION:
       for (std::size_t j = 0; j + 1 < q.options.size(); ++j)
         text += "#   " + cp437_line_to_utf8(q.options[j].text) + "\n";
       text += "#   or any other text\n";
       break;
-    case LineKind::part_choice_question:
+    case LineKind::PART_CHOICE_QUESTION:
       for (std::size_t j = 0; j < q.options.size(); ++j)
         text +=
             "#   " + std::to_string(j + 1) + ": " + cp437_line_to_utf8(q.options[j].text) + "\n";
       break;
-    case LineKind::amount_question:
+    case LineKind::AMOUNT_QUESTION:
       text += "#   an amount in figures, as 1,250.00\n";
       break;
     default:

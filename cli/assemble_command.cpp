@@ -25,7 +25,7 @@
 namespace {
 
 // How faults name an answer file read from standard input.
-constexpr std::string_view kStandardInput = "standard input";
+constexpr std::string_view STANDARD_INPUT = "standard input";
 
 // --explain: each part with the question and answer that brought it and
 // the lines it gave, as UTF-8 text with LF line ends.
@@ -120,9 +120,9 @@ AnswerFileRead read_answers(const std::string& file) {
     text.append(chunk, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
     const int error = n < 0 ? errno : text.size() > NAMED_ANSWER_FILE.limit ? READ_TOO_LARGE : 0;
     if (error != 0)
-      return {{}, std::string(kStandardInput) + ": " + read_refusal(error, NAMED_ANSWER_FILE)};
+      return {{}, std::string(STANDARD_INPUT) + ": " + read_refusal(error, NAMED_ANSWER_FILE)};
   }
-  return parse_answer_file(text, kStandardInput);
+  return parse_answer_file(text, STANDARD_INPUT);
 }
 
 }  // namespace
@@ -136,12 +136,12 @@ int run_assemble(int argc, char** argv) {
     return usage_error("assemble", "--explain writes plain text: no --format or --paper");
   int refused = CLI_USAGE;
   const auto output =
-      chosen_output("assemble", line, "doc|text|pdf|docx|odt", DocumentFormat::doc, refused);
+      chosen_output("assemble", line, "doc|text|pdf|docx|odt", DocumentFormat::DOC, refused);
   if (!output) return refused;
   const PackageLocation package = chosen_package(line);
 
   const std::string given = line.value("answers");
-  const std::string file = given == "-" ? std::string(kStandardInput) : given;
+  const std::string file = given == "-" ? std::string(STANDARD_INPUT) : given;
   const AnswerFileRead read = read_answers(given);
   if (!read.ok()) return job_error(read.error);  // "FILE:LINE: what", as every fault
   const std::string kind_name = line.operands.empty() ? read.answers.kind : line.operands[0];

@@ -15,31 +15,31 @@
 namespace {
 
 // The document's form and place, as assemble and interview write it.
-constexpr OptionSpec kDocumentFormat{
+constexpr OptionSpec DOCUMENT_FORMAT{
     .name = "format",
     .value = "FORMAT",
     .help = "doc (default: n.doc's bytes), text, pdf, docx or odt"};
-constexpr OptionSpec kOutput{.name = "output",
-                             .short_name = 'o',
-                             .value = "OUT",
-                             .help = "write to OUT (replaced whole); '-': standard output"};
-constexpr OptionSpec kPaper{.name = "paper",
-                            .value = "PAPER",
-                            .help = "paper of pdf, docx and odt: letter (default) or a4"};
+constexpr OptionSpec OUTPUT{.name = "output",
+                            .short_name = 'o',
+                            .value = "OUT",
+                            .help = "write to OUT (replaced whole); '-': standard output"};
+constexpr OptionSpec PAPER{.name = "paper",
+                           .value = "PAPER",
+                           .help = "paper of pdf, docx and odt: letter (default) or a4"};
 
-constexpr OptionSpec kAssembleOptions[] = {
+constexpr OptionSpec ASSEMBLE_OPTIONS[] = {
     {.name = "answers",
      .short_name = 'a',
      .value = "FILE",
      .help = "the answer file ('-': standard input)"},
     {.name = "allow-missing", .help = "questions without an answer take the empty answer"},
     {.name = "explain", .help = "each part, the answer that brought it and its lines"},
-    kDocumentFormat,
-    kOutput,
-    kPaper,
+    DOCUMENT_FORMAT,
+    OUTPUT,
+    PAPER,
 };
 
-constexpr OptionSpec kInterviewOptions[] = {
+constexpr OptionSpec INTERVIEW_OPTIONS[] = {
     {.name = "answers",
      .short_name = 'a',
      .value = "FILE",
@@ -47,13 +47,13 @@ constexpr OptionSpec kInterviewOptions[] = {
     {.name = "answers-out",
      .value = "FILE",
      .help = "write the answers given to FILE, as an answer file"},
-    kDocumentFormat,
-    kOutput,
-    kPaper,
+    DOCUMENT_FORMAT,
+    OUTPUT,
+    PAPER,
     {.name = "save", .value = "DESCRIPTION", .help = "save it with its answers, as pre_qlo saves"},
 };
 
-constexpr std::string_view kInterviewDetails[] = {
+constexpr std::string_view INTERVIEW_DETAILS[] = {
     "Each question is written with the document's title, its prompt, its options\n"
     "numbered, and the answer it already has in brackets; the reply is one line.\n"
     "The conversation goes to standard error when the document goes to standard\n"
@@ -62,13 +62,13 @@ constexpr std::string_view kInterviewDetails[] = {
     LINE_INTERVIEW_COMMANDS,
 };
 
-constexpr OptionSpec kExportOptions[] = {
+constexpr OptionSpec EXPORT_OPTIONS[] = {
     {.name = "format", .value = "FORMAT", .help = "text (the default: UTF-8), pdf, docx or odt"},
-    kOutput,
-    kPaper,
+    OUTPUT,
+    PAPER,
 };
 
-constexpr std::array kSubcommands{
+constexpr std::array SUBCOMMANDS{
     Subcommand{
         .name = "help",
         .synopsis = "[COMMAND]",
@@ -106,7 +106,7 @@ constexpr std::array kSubcommands{
         .synopsis = "[OPTION]... [KIND] --answers FILE",
         .operands = {.min = 0, .max = 1},
         .summary = "Assemble a document from an answer file.",
-        .options = kAssembleOptions,
+        .options = ASSEMBLE_OPTIONS,
         .run = run_assemble,
     },
     Subcommand{
@@ -114,9 +114,9 @@ constexpr std::array kSubcommands{
         .synopsis = "[OPTION]... KIND",
         .operands = {.min = 0, .max = 1},
         .summary = "Answer a document's questions line by line, without a screen.",
-        .options = kInterviewOptions,
+        .options = INTERVIEW_OPTIONS,
         .run = run_interview_command,
-        .details = kInterviewDetails,
+        .details = INTERVIEW_DETAILS,
     },
     Subcommand{
         .name = "list",
@@ -131,7 +131,7 @@ constexpr std::array kSubcommands{
         .synopsis = "[OPTION]... N",
         .operands = {.min = 1, .max = 1},
         .summary = "Convert saved document N to text, PDF, DOCX or ODT.",
-        .options = kExportOptions,
+        .options = EXPORT_OPTIONS,
         .run = run_export,
     },
     Subcommand{
@@ -161,10 +161,10 @@ int unknown(std::string_view what, std::string_view given) {
 
 }  // namespace
 
-std::span<const Subcommand> subcommands() { return kSubcommands; }
+std::span<const Subcommand> subcommands() { return SUBCOMMANDS; }
 
 const Subcommand& subcommand_named(std::string_view name) {
-  for (const Subcommand& s : kSubcommands)
+  for (const Subcommand& s : SUBCOMMANDS)
     if (s.name == name) return s;
   std::abort();  // every name asked for is a row of the table
 }
@@ -201,7 +201,7 @@ int run_quillo(int argc, char** argv) {
   if (first.starts_with('-')) return unknown("option", first);
   args.insert(args.begin() + 1, package.begin(), package.end());
   args.push_back(nullptr);
-  for (const Subcommand& s : kSubcommands)
+  for (const Subcommand& s : SUBCOMMANDS)
     if (s.name == first) return s.run(static_cast<int>(args.size()) - 1, args.data());
   return unknown("command", first);
 }

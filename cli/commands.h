@@ -7,7 +7,7 @@
 #include "cli/command_line.h"
 
 // Exit codes of every subcommand.
-enum cli_exit : int {
+enum CliExit : int {
   CLI_OK = 0,     // done
   CLI_FAULT = 1,  // faults found, or the job failed
   CLI_USAGE = 2,  // wrong usage

@@ -18,11 +18,11 @@ struct FormatName {
   bool binary;  // a screenful of noise on a terminal
 };
 
-constexpr FormatName kFormats[] = {{"doc", DocumentFormat::doc, false},
-                                   {"text", DocumentFormat::text, false},
-                                   {"pdf", DocumentFormat::pdf, true},
-                                   {"docx", DocumentFormat::docx, true},
-                                   {"odt", DocumentFormat::odt, true}};
+constexpr FormatName FORMATS[] = {{"doc", DocumentFormat::DOC, false},
+                                  {"text", DocumentFormat::TEXT, false},
+                                  {"pdf", DocumentFormat::PDF, true},
+                                  {"docx", DocumentFormat::DOCX, true},
+                                  {"odt", DocumentFormat::ODT, true}};
 
 std::string upper(std::string_view name) {
   std::string s(name);
@@ -43,14 +43,14 @@ std::optional<OutputChoice> chosen_output(std::string_view command, const Comman
   }
   if (!line.has("format")) return OutputChoice{fallback, *paper};
   const std::string name = line.value("format");
-  for (const auto& [n, format, binary] : kFormats) {
+  for (const auto& [n, format, binary] : FORMATS) {
     const std::size_t at = allowed.find(n);
     const bool listed = at != std::string_view::npos &&
                         (at + n.size() == allowed.size() || allowed[at + n.size()] == '|');
     if (n != name || !listed) continue;
     // -o - says that binary on a terminal is meant.
     if (binary && !line.has("output") && ::isatty(STDOUT_FILENO) == 1) {
-      const std::string article = format == DocumentFormat::odt ? "an " : "a ";
+      const std::string article = format == DocumentFormat::ODT ? "an " : "a ";
       refused = usage_error(command, article + upper(n) +
                                          " is not written to a terminal: name a file with -o FILE "
                                          "(-o - writes it there all the same)");
@@ -67,21 +67,21 @@ int deliver_document(const CommandLine& line, const LineTable& document, const O
                      std::string_view title) {
   std::string bytes;
   switch (output.format) {
-    case DocumentFormat::doc:
+    case DocumentFormat::DOC:
       bytes = document_file_bytes(document);
       break;
-    case DocumentFormat::text:
+    case DocumentFormat::TEXT:
       bytes = document_utf8_text(document);
       break;
-    case DocumentFormat::pdf:
+    case DocumentFormat::PDF:
       bytes = document_pdf(document, cp437_line_to_utf8(title), output.paper);
       if (bytes.empty()) return job_error("the PDF could not be made");
       break;
-    case DocumentFormat::docx:
+    case DocumentFormat::DOCX:
       bytes = document_docx(document, cp437_line_to_utf8(title), output.paper);
       if (bytes.empty()) return job_error("the DOCX file could not be made");
       break;
-    case DocumentFormat::odt:
+    case DocumentFormat::ODT:
       bytes = document_odt(document, cp437_line_to_utf8(title), output.paper);
       if (bytes.empty()) return job_error("the ODT file could not be made");
       break;

@@ -10,10 +10,10 @@
 #include "formats/document_pdf.h"
 #include "storage/line_file.h"
 
-enum class DocumentFormat { doc, text, pdf, docx, odt };
+enum class DocumentFormat { DOC, TEXT, PDF, DOCX, ODT };
 
 struct OutputChoice {
-  DocumentFormat format = DocumentFormat::doc;
+  DocumentFormat format = DocumentFormat::DOC;
   Paper paper = PAPER_LETTER;
 };
 

@@ -12,14 +12,14 @@ int run_export(int argc, char** argv) {
   const CommandLine& line = *parsed.line;
   int refused = CLI_USAGE;
   const auto output =
-      chosen_output("export", line, "text|pdf|docx|odt", DocumentFormat::text, refused);
+      chosen_output("export", line, "text|pdf|docx|odt", DocumentFormat::TEXT, refused);
   if (!output) return refused;
   const PackageLocation package = chosen_package(line);
   const auto entries = read_package_register(package);
   if (!entries) return CLI_FAULT;
   const RegisterEntry* entry = find_document(*entries, line.operands[0]);
   if (entry == nullptr) return CLI_FAULT;
-  const std::string path = package.path(PackageFile::saved_document, entry->file_name.data());
+  const std::string path = package.path(PackageFile::SAVED_DOCUMENT, entry->file_name.data());
   auto document = std::make_unique<LineTable>();
   if (load_lines(path, *document, DOCUMENT_FILE) != 1)
     return job_error("cannot read " + path + ": " + load_refusal(path, DOCUMENT_FILE));

@@ -25,8 +25,8 @@ OptionHelp help_line(const OptionSpec& o) {
   return {.names = names, .text = o.help};
 }
 
-constexpr const OptionSpec& help_option = COMMON_OPTIONS[1];
-static_assert(std::string_view(help_option.name) == "help");
+constexpr const OptionSpec& HELP_OPTION = COMMON_OPTIONS[1];
+static_assert(std::string_view(HELP_OPTION.name) == "help");
 
 void print_bug_address() { std::printf("\nReport bugs to: <%s>\n", QUILLO_BUG_ADDRESS); }
 
@@ -52,7 +52,7 @@ void print_usage() {
   for (const Subcommand& s : subcommands()) commands.push_back({std::string(s.name), s.summary});
   print_column(commands, widest(commands));
   const OptionHelp options[] = {
-      help_line(help_option),
+      help_line(HELP_OPTION),
       help_line({.name = "version", .help = "show the version and exit"}),
   };
   std::printf("\nOptions:\n");

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::size_t kDescriptionLength = 70;  // as the save dialog's field takes it
+constexpr std::size_t DESCRIPTION_LENGTH = 70;  // as the save dialog's field takes it
 
 // The description of --save in PC codes, or why it cannot be one.
 std::optional<std::string> description_of(const CommandLine& line, std::string& refusal) {
@@ -33,7 +33,7 @@ std::optional<std::string> description_of(const CommandLine& line, std::string& 
     refusal = "the description has a character a document's register cannot hold";
   } else if (!description_acceptable(pc)) {
     refusal = "the description needs a letter or a digit";
-  } else if (pc.size() > kDescriptionLength) {
+  } else if (pc.size() > DESCRIPTION_LENGTH) {
     refusal = "the description has more than 70 characters";
   } else {
     return pc;
@@ -60,7 +60,7 @@ int run_interview_command(int argc, char** argv) {
     return usage_error("interview", "the answers come from standard input; --answers needs a file");
   int refused = CLI_USAGE;
   const auto output =
-      chosen_output("interview", line, "doc|text|pdf|docx|odt", DocumentFormat::doc, refused);
+      chosen_output("interview", line, "doc|text|pdf|docx|odt", DocumentFormat::DOC, refused);
   if (!output) return refused;
   std::optional<std::string> description;
   if (line.has("save")) {

@@ -31,7 +31,7 @@ std::vector<int> titles_starting(const Catalogue& catalogue, const std::string& 
 
 std::optional<ChosenKind> choose_kind(const PackageLocation& package, const std::string& kind) {
   auto catalogue = std::make_unique<Catalogue>();
-  const std::string path = package.path(PackageFile::catalogue, CATALOGUE_NAME);
+  const std::string path = package.path(PackageFile::CATALOGUE, CATALOGUE_NAME);
   if (!load_catalogue(path, *catalogue)) {
     job_error("cannot read the catalogue " + path);
     return std::nullopt;
@@ -43,7 +43,7 @@ std::optional<ChosenKind> choose_kind(const PackageLocation& package, const std:
     const std::string_view name = e.file_name.data();
     if (number ? std::stoi(kind) == i : name == kind || name == kind + ".qst") return chosen(e);
   }
-  if (!number && std::filesystem::is_regular_file(package.path(PackageFile::questionnaire, kind)))
+  if (!number && std::filesystem::is_regular_file(package.path(PackageFile::QUESTIONNAIRE, kind)))
     return ChosenKind{kind, kind};
   const std::vector<int> titled =
       number || kind.empty() ? std::vector<int>{} : titles_starting(*catalogue, kind);
@@ -61,7 +61,7 @@ std::optional<ChosenKind> choose_kind(const PackageLocation& package, const std:
 
 std::unique_ptr<LineTable> load_questionnaire(const PackageLocation& package,
                                               const ChosenKind& kind) {
-  const std::string path = package.path(PackageFile::questionnaire, kind.questionnaire);
+  const std::string path = package.path(PackageFile::QUESTIONNAIRE, kind.questionnaire);
   auto questionnaire = std::make_unique<LineTable>();
   if (load_lines(path, *questionnaire, AUTHORED_FILE) == 1) return questionnaire;
   job_error("cannot read " + path + ": " + load_refusal(path, AUTHORED_FILE));

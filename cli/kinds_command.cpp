@@ -10,7 +10,7 @@ int run_kinds(int argc, char** argv) {
   const ParseResult parsed = parse_command_line("kinds", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   const std::string path =
-      chosen_package(*parsed.line).path(PackageFile::catalogue, CATALOGUE_NAME);
+      chosen_package(*parsed.line).path(PackageFile::CATALOGUE, CATALOGUE_NAME);
   auto catalogue = std::make_unique<Catalogue>();
   if (!load_catalogue(path, *catalogue)) return job_error("cannot read the catalogue " + path);
   for (int i = 1; i < catalogue->count; ++i) {

@@ -18,21 +18,21 @@
 
 namespace {
 
-enum class Command { none, back, help, answers, quit, rest, empty, unknown };
+enum class Command { NONE, BACK, HELP, ANSWERS, QUIT, REST, EMPTY, UNKNOWN };
 
-constexpr std::pair<std::string_view, Command> kCommands[] = {
-    {"b", Command::back},    {"back", Command::back}, {"h", Command::help},
-    {"help", Command::help}, {"a", Command::answers}, {"answers", Command::answers},
-    {"q", Command::quit},    {"quit", Command::quit}, {"r", Command::rest},
-    {"rest", Command::rest}, {"e", Command::empty},   {"empty", Command::empty},
+constexpr std::pair<std::string_view, Command> COMMANDS[] = {
+    {"b", Command::BACK},    {"back", Command::BACK}, {"h", Command::HELP},
+    {"help", Command::HELP}, {"a", Command::ANSWERS}, {"answers", Command::ANSWERS},
+    {"q", Command::QUIT},    {"quit", Command::QUIT}, {"r", Command::REST},
+    {"rest", Command::REST}, {"e", Command::EMPTY},   {"empty", Command::EMPTY},
 };
 
 Command command_of(std::string_view line) {
-  if (!line.starts_with('/') || line.starts_with("//")) return Command::none;
+  if (!line.starts_with('/') || line.starts_with("//")) return Command::NONE;
   const std::string word = ascii_lower(line.substr(1));
-  for (const auto& [name, command] : kCommands)
+  for (const auto& [name, command] : COMMANDS)
     if (name == word) return command;
-  return Command::unknown;
+  return Command::UNKNOWN;
 }
 
 std::string utf8(std::string_view pc) { return cp437_line_to_utf8(pc); }
@@ -70,9 +70,9 @@ std::optional<bool> yes_or_no(std::string_view reply) {
 // A reply that answers the question: the text typed, or the answer in place
 // (Enter on an empty line, or /r), or the empty answer (/e).
 struct LineDialogs::Typed {
-  enum { text, in_place, empty } what = in_place;
+  enum { TEXT, IN_PLACE, EMPTY } what = IN_PLACE;
   std::string pc;  // the text typed, in PC codes
-  Reply end = Reply::accept;
+  Reply end = Reply::ACCEPT;
 };
 
 void LineDialogs::heading(const Asking& asking, std::string_view prompt) {
@@ -123,28 +123,28 @@ bool LineDialogs::read_reply(const Asking& asking, std::string_view ask, Typed& 
   for (;;) {
     const std::optional<std::string> read = next_line(ask);
     if (!read) {
-      ending = Reply::cancel;
+      ending = Reply::CANCEL;
       return false;
     }
     const std::string& line = *read;
     switch (command_of(line)) {
-      case Command::none: {
+      case Command::NONE: {
         const std::string wrong = pc_codes(line.starts_with('/') ? line.substr(1) : line, typed.pc);
         if (!wrong.empty()) {
           out_ << wrong;
           continue;
         }
-        typed.what = typed.pc.empty() ? Typed::in_place : Typed::text;
+        typed.what = typed.pc.empty() ? Typed::IN_PLACE : Typed::TEXT;
         return true;
       }
-      case Command::back:
+      case Command::BACK:
         if (!asking.first) {
-          ending = Reply::back;
+          ending = Reply::BACK;
           return false;
         }
         out_ << "This is the first question; there is none before it.\n";
         continue;
-      case Command::help:
+      case Command::HELP:
         if (asking.help.empty()) {
           out_ << "There is no help for this question.\n";
         } else {
@@ -158,20 +158,20 @@ bool LineDialogs::read_reply(const Asking& asking, std::string_view ask, Typed& 
         }
         out_ << LINE_INTERVIEW_COMMANDS;
         continue;
-      case Command::answers:
+      case Command::ANSWERS:
         list_answers();
         continue;
-      case Command::quit:
+      case Command::QUIT:
         if (asking.answered > 0 && !discard_confirmed()) continue;
-        ending = Reply::cancel;
+        ending = Reply::CANCEL;
         return false;
-      case Command::rest:
-        typed = {.what = Typed::in_place, .pc = {}, .end = Reply::keep_rest};
+      case Command::REST:
+        typed = {.what = Typed::IN_PLACE, .pc = {}, .end = Reply::KEEP_REST};
         return true;
-      case Command::empty:
-        typed = {.what = Typed::empty, .pc = {}, .end = Reply::accept};
+      case Command::EMPTY:
+        typed = {.what = Typed::EMPTY, .pc = {}, .end = Reply::ACCEPT};
         return true;
-      case Command::unknown:
+      case Command::UNKNOWN:
         out_ << "No such command. " << LINE_INTERVIEW_COMMANDS;
         continue;
     }
@@ -185,10 +185,10 @@ Reply LineDialogs::ask_text(const Asking& asking, std::string_view prompt, char*
   const std::string ask = std::string(amount ? "Amount" : "Answer") +
                           (in_place.empty() ? "" : " [" + utf8(in_place) + "]") + ": ";
   for (Typed typed;;) {
-    Reply ending = Reply::cancel;
+    Reply ending = Reply::CANCEL;
     if (!read_reply(asking, ask, typed, ending)) return ending;
-    std::string value = typed.what == Typed::text       ? typed.pc
-                        : typed.what == Typed::in_place ? in_place
+    std::string value = typed.what == Typed::TEXT       ? typed.pc
+                        : typed.what == Typed::IN_PLACE ? in_place
                                                         : std::string();
     // An amount is kept as the dialog keeps it (no "$", no blanks around),
     // and read back as the dialog reads it back under its field.
@@ -223,9 +223,9 @@ Reply LineDialogs::ask_choice(const Asking& asking, std::string_view prompt,
   const int count = static_cast<int>(options.size());
   const std::string ask = "Number [" + std::to_string(chosen + 1) + "]: ";
   for (Typed typed;;) {
-    Reply ending = Reply::cancel;
+    Reply ending = Reply::CANCEL;
     if (!read_reply(asking, ask, typed, ending)) return ending;
-    if (typed.what == Typed::in_place) return typed.end;
+    if (typed.what == Typed::IN_PLACE) return typed.end;
     const std::string wanted = ascii_lower(typed.pc);
     const bool digits = !wanted.empty() && wanted.size() < 3 &&
                         wanted.find_first_not_of("0123456789") == std::string::npos;
@@ -244,9 +244,9 @@ Reply LineDialogs::ask_yes_no(const Asking& asking, std::string_view prompt, boo
   heading(asking, prompt);
   const std::string ask = std::string("Yes or no [") + (yes ? "yes" : "no") + "]: ";
   for (Typed typed;;) {
-    Reply ending = Reply::cancel;
+    Reply ending = Reply::CANCEL;
     if (!read_reply(asking, ask, typed, ending)) return ending;
-    if (typed.what == Typed::in_place) return typed.end;
+    if (typed.what == Typed::IN_PLACE) return typed.end;
     if (const std::optional<bool> value = yes_or_no(typed.pc)) {
       yes = *value;
       return typed.end;

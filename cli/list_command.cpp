@@ -16,7 +16,7 @@ int run_list(int argc, char** argv) {
   for (const RegisterEntry& e : *entries) {
     const std::optional<long> n = document_number(e);
     const bool answers = n && std::filesystem::is_regular_file(package.path(
-                                  PackageFile::saved_document, std::to_string(*n) + ".ans"));
+                                  PackageFile::SAVED_DOCUMENT, std::to_string(*n) + ".ans"));
     std::printf("%4s  %-7s  %s\n", n ? std::to_string(*n).c_str() : "?", answers ? "answers" : "-",
                 cp437_line_to_utf8(e.description.data()).c_str());
   }

@@ -10,10 +10,10 @@
 constexpr std::array<ListBinding, 6> review_keys(const LegendCell& closing) {
   return {{
       LIST_SCROLL,
-      {{key::home, key::end}, ListCommand::move, {"List top/bottom", "   Home End    "}},
-      {{key::enter}, ListCommand::choose, {"Change answer", "    Enter    "}},
-      {{key::f10}, ListCommand::other, closing},
-      {{key::escape}, ListCommand::leave, {}, true},
+      {{key::HOME, key::END}, ListCommand::MOVE, {"List top/bottom", "   Home End    "}},
+      {{key::ENTER}, ListCommand::CHOOSE, {"Change answer", "    Enter    "}},
+      {{key::F10}, ListCommand::OTHER, closing},
+      {{key::ESCAPE}, ListCommand::LEAVE, {}, true},
       LIST_UNSHOWN_MOVES,
   }};
 }

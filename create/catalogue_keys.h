@@ -7,9 +7,9 @@
 
 inline constexpr std::array<ListBinding, 5> CATALOGUE_LIST_KEYS{{
     LIST_SCROLL,
-    {{key::home, key::end}, ListCommand::move, {"List top/bottom", "  Home   End   "}},
-    {{key::enter}, ListCommand::choose, {"Select document", "     Enter     "}},
-    {{key::escape}, ListCommand::leave, {"Main menu", " Escape  "}},
+    {{key::HOME, key::END}, ListCommand::MOVE, {"List top/bottom", "  Home   End   "}},
+    {{key::ENTER}, ListCommand::CHOOSE, {"Select document", "     Enter     "}},
+    {{key::ESCAPE}, ListCommand::LEAVE, {"Main menu", " Escape  "}},
     LIST_UNSHOWN_MOVES,
 }};
 static_assert(binds_the_list_moves(CATALOGUE_LIST_KEYS));

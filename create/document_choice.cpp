@@ -90,8 +90,8 @@ struct CatalogueScreen {
 
 Ending show_information(const CatalogueScreen& screen) {
   show_legend(LEGEND_INFO_VIEW);
-  load_fresh(screen.package, PackageFile::information, screen.catalogue.entry[0], document);
-  return run_viewer(screen.package, ViewerMode::information, screen.windows.document, document,
+  load_fresh(screen.package, PackageFile::INFORMATION, screen.catalogue.entry[0], document);
+  return run_viewer(screen.package, ViewerMode::INFORMATION, screen.windows.document, document,
                     nullptr);
 }
 
@@ -99,8 +99,8 @@ Ending show_information(const CatalogueScreen& screen) {
 // continues, which ends on its review when no answer is missing.
 Ending create_document(const CatalogueScreen& screen, const CatalogueEntry& entry,
                        std::optional<Resumed> resumed) {
-  if (!load_fresh(screen.package, PackageFile::questionnaire, entry, questionnaire))
-    return Ending::back;
+  if (!load_fresh(screen.package, PackageFile::QUESTIONNAIRE, entry, questionnaire))
+    return Ending::BACK;
   DocumentMaking making{.package = screen.package,
                         .kind = entry,
                         .questionnaire = questionnaire,
@@ -116,7 +116,7 @@ Ending create_document(const CatalogueScreen& screen, const CatalogueEntry& entr
     making.edited_from = std::move(resumed->edited_from);
     making.draft = std::move(resumed->draft);
   }
-  if (!making.run_interview(answers)) return Ending::back;
+  if (!making.run_interview(answers)) return Ending::BACK;
   return view_interview_document(making, std::move(answers));
 }
 

@@ -25,9 +25,9 @@ namespace {
 // The description the save of an edit offers: the old one marked, once,
 // within what the dialog takes.
 std::string edited_description(std::string_view old) {
-  constexpr std::string_view mark = " (edited)";
-  if (old.ends_with(mark)) return std::string(old);
-  return std::string(old.substr(0, DESCRIPTION_LENGTH - mark.size())) + std::string(mark);
+  constexpr std::string_view MARK = " (edited)";
+  if (old.ends_with(MARK)) return std::string(old);
+  return std::string(old.substr(0, DESCRIPTION_LENGTH - MARK.size())) + std::string(MARK);
 }
 
 // What the save of the document on screen offers, and the saved document
@@ -121,7 +121,7 @@ Ending view_interview_document(DocumentMaking& making, InterviewAnswers answers)
             return line_reason(making.questionnaire, making.tables, shown.sources, line);
           },
       .saved = [&] { making.draft.drop(); }};
-  const Ending end = run_viewer(making.package, ViewerMode::document, making.document_window,
+  const Ending end = run_viewer(making.package, ViewerMode::DOCUMENT, making.document_window,
                                 making.document, making.kind.title.data(), &shown.editable);
   making.draft.drop();  // saved, or left unsaved after the offer to save it
   return end;
@@ -131,7 +131,7 @@ std::optional<std::string> saved_answers_path(const PackageLocation& package,
                                               const RegisterEntry& entry) {
   const std::string_view name(entry.file_name.data());
   if (!plain_file_name(name) || name.size() <= 4 || !name.ends_with(".doc")) return std::nullopt;
-  return package.path(PackageFile::saved_document,
+  return package.path(PackageFile::SAVED_DOCUMENT,
                       std::string(name.substr(0, name.size() - 4)) + ".ans");
 }
 
@@ -142,7 +142,7 @@ std::optional<SavedInterview> read_saved_interview(const PackageLocation& packag
   if (!read) return std::nullopt;
   auto catalogue = std::make_unique<Catalogue>();
   const CatalogueEntry* kind = nullptr;
-  if (load_catalogue(package.path(PackageFile::catalogue, CATALOGUE_NAME), *catalogue)) {
+  if (load_catalogue(package.path(PackageFile::CATALOGUE, CATALOGUE_NAME), *catalogue)) {
     kind = catalogue_kind(*catalogue, read->answers.kind);
   }
   if (kind == nullptr) {
@@ -151,7 +151,7 @@ std::optional<SavedInterview> read_saved_interview(const PackageLocation& packag
     return std::nullopt;
   }
   auto questionnaire = std::make_unique<LineTable>();
-  if (load_lines(package.path(PackageFile::questionnaire, kind->file_name.data()), *questionnaire,
+  if (load_lines(package.path(PackageFile::QUESTIONNAIRE, kind->file_name.data()), *questionnaire,
                  AUTHORED_FILE) == 0 &&
       questionnaire->count == 0) {
     show_message(std::string(kind->file_name.data()) + " could not be read.");

@@ -35,7 +35,7 @@ constexpr ProgramInfo PRE_QLO_INFO{
 int main(int argc, char** argv) {
   const StartedProgram started = start_document_program(PRE_QLO_INFO, KEEP_FLOPPY_MODE, argc, argv);
   if (started.done) return *started.done;
-  const std::string path = started.package.path(PackageFile::catalogue, CATALOGUE_NAME);
+  const std::string path = started.package.path(PackageFile::CATALOGUE, CATALOGUE_NAME);
   if (!load_catalogue(path, catalogue)) {
     report_unreadable("pre_qlo", path, AUTHORED_FILE);
     return EXIT_PACKAGE;

@@ -30,36 +30,36 @@ namespace {
 // one of them so that its text stays for a No to the discard box.
 bool question_key(int k) {
   const auto command = action_for(QUESTION_KEYS, k);
-  return command && *command != QuestionCommand::form;
+  return command && *command != QuestionCommand::FORM;
 }
 
 Reply reply_for(QuestionCommand command) {
   switch (command) {
-    case QuestionCommand::review:
-      return Reply::review;
-    case QuestionCommand::back:
-      return Reply::back;
-    case QuestionCommand::keep_rest:
-      return Reply::keep_rest;
-    case QuestionCommand::cancel:
-      return Reply::cancel;
-    case QuestionCommand::form:
-    case QuestionCommand::help:
+    case QuestionCommand::REVIEW:
+      return Reply::REVIEW;
+    case QuestionCommand::BACK:
+      return Reply::BACK;
+    case QuestionCommand::KEEP_REST:
+      return Reply::KEEP_REST;
+    case QuestionCommand::CANCEL:
+      return Reply::CANCEL;
+    case QuestionCommand::FORM:
+    case QuestionCommand::HELP:
       break;
   }
-  return Reply::accept;
+  return Reply::ACCEPT;
 }
 
-constexpr std::uint16_t text_attr = colour::yellow_on_blue;
-constexpr int text_col = 6;  // prompts, option labels and their continuation lines
+constexpr std::uint16_t TEXT_ATTR = colour::YELLOW_ON_BLUE;
+constexpr int TEXT_COL = 6;  // prompts, option labels and their continuation lines
 
 win_spec question_window() {
   return win_spec{.rows = QUESTION_ROWS,
                   .cols = QUESTION_COLS,
                   .top = 4,
                   .left = 1,
-                  .attr = colour::white_on_blue,
-                  .frame_attr = colour::cyan_on_red};
+                  .attr = colour::WHITE_ON_BLUE,
+                  .frame_attr = colour::CYAN_ON_RED};
 }
 
 // Texts are cut at the window's right edge from the column they start at, so
@@ -72,16 +72,16 @@ std::string fitted(std::string_view text, int col) {
 // frame and the buttons', centred as the heading is: the words of the text
 // as it stands, or what is wrong with it above what an amount looks like.
 // They stay blank until the amount is changed or refused.
-constexpr int reading_row = 11;
-constexpr std::size_t reading_cols = 70;
+constexpr int READING_ROW = 11;
+constexpr std::size_t READING_COLS = 70;
 
 void show_amount_reading(int win, const char* typed) {
-  const std::array<std::string, 2> rows = amount_reading_rows(read_amount(typed), reading_cols);
+  const std::array<std::string, 2> rows = amount_reading_rows(read_amount(typed), READING_COLS);
   for (int r = 0; r < 2; ++r) {
     const std::string& row = rows[static_cast<std::size_t>(r)];
-    win_repc_at(win, reading_row + r, 1, ' ' | colour::white_on_blue, QUESTION_COLS - 2,
+    win_repc_at(win, READING_ROW + r, 1, ' ' | colour::WHITE_ON_BLUE, QUESTION_COLS - 2,
                 NO_REFRESH);
-    win_print_at(win, reading_row + r, heading_col(row), row, colour::white_on_blue, NO_REFRESH);
+    win_print_at(win, READING_ROW + r, heading_col(row), row, colour::WHITE_ON_BLUE, NO_REFRESH);
   }
 }
 
@@ -103,20 +103,20 @@ class QuestionForm {
   // corner, above every dialog's texts.
   void progress(const Asking& asking) {
     const std::string text = "Question " + std::to_string(asking.answered + 1);
-    win_print_at(win(), 0, QUESTION_COLS - 1 - static_cast<int>(text.size()), text, text_attr,
+    win_print_at(win(), 0, QUESTION_COLS - 1 - static_cast<int>(text.size()), text, TEXT_ATTR,
                  NO_REFRESH);
   }
   void heading(int row) { win_puts_at(win(), row, heading_col(title_), title_, NO_REFRESH); }
   void text(int row, std::string_view line) {
-    win_print_at(win(), row, text_col, fitted(line, text_col), text_attr, NO_REFRESH);
+    win_print_at(win(), row, TEXT_COL, fitted(line, TEXT_COL), TEXT_ATTR, NO_REFRESH);
   }
   void add(std::int16_t kind, choice_field* field) { form_.entries[entries_++] = {kind, field}; }
   void add(text_field* field) { form_.entries[entries_++] = {FORM_TEXT, field}; }
 
   // Adds the two buttons and opens the form; false when it cannot be shown.
   bool open(int button_row, const Legend& legend) {
-    continue_ = choice_at(&go_on_, "Continue", text_attr, button_row, 20);
-    cancel_ = choice_at(&cancel_value_, "Cancel", text_attr, button_row, 45);
+    continue_ = choice_at(&go_on_, "Continue", TEXT_ATTR, button_row, 20);
+    cancel_ = choice_at(&cancel_value_, "Cancel", TEXT_ATTR, button_row, 45);
     add(FORM_BUTTON_DEFAULT, &continue_);
     add(FORM_BUTTON, &cancel_);
     form_.entries[entries_] = {FORM_END, {}};
@@ -130,18 +130,18 @@ class QuestionForm {
   Reply run(const Asking& asking) {
     for (;;) {
       const int result = box_.run();
-      if (result == -1 && tk_error != TK_ERR_EXIT_KEY) return Reply::cancel;  // it could not run
-      if (action_for(QUESTION_KEYS, result) == QuestionCommand::help) {
+      if (result == -1 && tk_error != TK_ERR_EXIT_KEY) return Reply::CANCEL;  // it could not run
+      if (action_for(QUESTION_KEYS, result) == QuestionCommand::HELP) {
         back_in_sight();
         show_question_help(asking.help);
         continue;
       }
       const Reply reply = reply_of(result);
-      if (reply == Reply::back && asking.first) {
+      if (reply == Reply::BACK && asking.first) {
         kit_beep();
         continue;
       }
-      if (reply == Reply::cancel && asking.answered > 0) {
+      if (reply == Reply::CANCEL && asking.answered > 0) {
         back_in_sight();
         if (!ask_yes_no_box("Discard the answers given so far?", false)) continue;
       }
@@ -157,9 +157,9 @@ class QuestionForm {
   // Enter ends the form with 0 whichever button it is on; the exit key
   // (Ctrl-2) with -1.
   Reply reply_of(int result) {
-    if (result == -1) return Reply::cancel;
-    if (result == 0) return std::exchange(cancel_value_, 0) == 1 ? Reply::cancel : Reply::accept;
-    return reply_for(action_for(QUESTION_KEYS, result).value_or(QuestionCommand::form));
+    if (result == -1) return Reply::CANCEL;
+    if (result == 0) return std::exchange(cancel_value_, 0) == 1 ? Reply::CANCEL : Reply::ACCEPT;
+    return reply_for(action_for(QUESTION_KEYS, result).value_or(QuestionCommand::FORM));
   }
 
   std::string_view title_;
@@ -177,14 +177,14 @@ class QuestionForm {
 Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, char* buf, int maxlen,
                                 bool amount) {
   QuestionForm form(title_);
-  if (form.win() == -1) return Reply::cancel;
+  if (form.win() == -1) return Reply::CANCEL;
   form.progress(asking);
   form.heading(4);
   const std::string label = fitted(prompt, 16);
   text_field field{.buf = buf,
                    .label = label.c_str(),
-                   .label_attr = text_attr,
-                   .edit_attr = colour::white_on_red,
+                   .label_attr = TEXT_ATTR,
+                   .edit_attr = colour::WHITE_ON_RED,
                    .row = 7,
                    .col = 16,
                    .edit_row = 9,
@@ -195,12 +195,12 @@ Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, c
                    .cursor_at_end = 1,
                    .on_edit = amount ? read_back_amount : nullptr};
   form.add(&field);
-  if (!form.open(14, LEGEND_TEXT_ANSWER)) return Reply::cancel;
+  if (!form.open(14, LEGEND_TEXT_ANSWER)) return Reply::CANCEL;
   kit_curs_set(1);
   Reply reply = form.run(asking);
   // A refused amount stays for mending, with what is wrong with it under it;
   // Back leaves it as it stands.
-  while ((reply == Reply::accept || reply == Reply::keep_rest) && amount) {
+  while ((reply == Reply::ACCEPT || reply == Reply::KEEP_REST) && amount) {
     const std::optional<std::string> figure = typed_amount(buf);
     if (figure) {
       figure->copy(buf, figure->size());
@@ -220,10 +220,10 @@ Reply QuestionDialogs::ask_choice(const Asking& asking, std::string_view prompt,
   const ChoiceLayout layout = choice_layout(options);
   if (options.empty() || options.size() > CHOICE_OPTIONS || !layout.fits()) {
     show_message("This question does not fit its dialog;", "the questionnaire needs mending.");
-    return Reply::cancel;
+    return Reply::CANCEL;
   }
   QuestionForm form(title_);
-  if (form.win() == -1) return Reply::cancel;
+  if (form.win() == -1) return Reply::CANCEL;
   form.progress(asking);
   form.heading(1);
   form.text(3, prompt);
@@ -235,11 +235,11 @@ Reply QuestionDialogs::ask_choice(const Asking& asking, std::string_view prompt,
     const ChoiceOption& option = options[j];
     const int row = layout.option_row[j];
     for (int k = 0; k < option.continuation_count; ++k) form.text(row + 1 + k, option.continuation[k]);
-    label[j] = fitted(option.text, text_col);
-    field[j] = choice_at(&value[j], label[j].c_str(), text_attr, row, 3, 20);
+    label[j] = fitted(option.text, TEXT_COL);
+    field[j] = choice_at(&value[j], label[j].c_str(), TEXT_ATTR, row, 3, 20);
     form.add(static_cast<int>(j) == chosen ? FORM_RADIO_ON : FORM_RADIO, &field[j]);
   }
-  if (!form.open(layout.button_row, LEGEND_CHOICE)) return Reply::cancel;
+  if (!form.open(layout.button_row, LEGEND_CHOICE)) return Reply::CANCEL;
   const Reply reply = form.run(asking);
   const auto picked = std::find(value.begin(), value.begin() + options.size(), 1);
   chosen = picked == value.begin() + options.size() ? 0 : static_cast<int>(picked - value.begin());
@@ -248,17 +248,17 @@ Reply QuestionDialogs::ask_choice(const Asking& asking, std::string_view prompt,
 
 Reply QuestionDialogs::ask_yes_no(const Asking& asking, std::string_view prompt, bool& yes) {
   QuestionForm form(title_);
-  if (form.win() == -1) return Reply::cancel;
+  if (form.win() == -1) return Reply::CANCEL;
   form.progress(asking);
   form.heading(1);
   form.text(4, prompt);
   std::uint8_t yes_value = 0;
   std::uint8_t no_value = 0;
-  choice_field yes_field = choice_at(&yes_value, "Yes", text_attr, 6, 3, 10);
-  choice_field no_field = choice_at(&no_value, "No", text_attr, 8, 3, 10);
+  choice_field yes_field = choice_at(&yes_value, "Yes", TEXT_ATTR, 6, 3, 10);
+  choice_field no_field = choice_at(&no_value, "No", TEXT_ATTR, 8, 3, 10);
   form.add(yes ? FORM_RADIO_ON : FORM_RADIO, &yes_field);
   form.add(yes ? FORM_RADIO : FORM_RADIO_ON, &no_field);
-  if (!form.open(14, LEGEND_YES_NO)) return Reply::cancel;
+  if (!form.open(14, LEGEND_YES_NO)) return Reply::CANCEL;
   const Reply reply = form.run(asking);
   yes = yes_value == 1;
   return reply;

@@ -28,5 +28,5 @@ void show_question_help(std::string_view help) {
     if (end == rest.size()) break;
     rest.remove_prefix(end + 1);
   }
-  show_lines_box(lines, BOX_COLS, SpareCell::right);
+  show_lines_box(lines, BOX_COLS, SpareCell::RIGHT);
 }

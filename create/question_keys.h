@@ -8,30 +8,30 @@
 
 #include "program_screen/key_bindings.h"
 
-enum class QuestionCommand { form, help, review, back, keep_rest, cancel };
+enum class QuestionCommand { FORM, HELP, REVIEW, BACK, KEEP_REST, CANCEL };
 using QuestionKey = Binding<QuestionCommand>;
 
 // Ctrl-2 cancels as Escape does, without a cell of its own.
 inline constexpr std::array<QuestionKey, 8> QUESTION_KEYS{{
-    {{key::tab}, QuestionCommand::form, {"Continue/cancel", "  Tab  Escape  "}},
-    {{key::escape}, QuestionCommand::cancel, {}, true},
-    {{key::enter}, QuestionCommand::form, {"Process", " Enter "}},
-    {{key::pgup}, QuestionCommand::back, {"Previous", "  PgUp  "}},
-    {{key::f10}, QuestionCommand::keep_rest, {"Keep answers", "    F10     "}},
-    {{key::f1}, QuestionCommand::help, {"Help", " F1 "}},
-    {{key::f9}, QuestionCommand::review, {"Review", "  F9  "}},
-    {{key::ctrl_2}, QuestionCommand::cancel},
+    {{key::TAB}, QuestionCommand::FORM, {"Continue/cancel", "  Tab  Escape  "}},
+    {{key::ESCAPE}, QuestionCommand::CANCEL, {}, true},
+    {{key::ENTER}, QuestionCommand::FORM, {"Process", " Enter "}},
+    {{key::PGUP}, QuestionCommand::BACK, {"Previous", "  PgUp  "}},
+    {{key::F10}, QuestionCommand::KEEP_REST, {"Keep answers", "    F10     "}},
+    {{key::F1}, QuestionCommand::HELP, {"Help", " F1 "}},
+    {{key::F9}, QuestionCommand::REVIEW, {"Review", "  F9  "}},
+    {{key::CTRL_2}, QuestionCommand::CANCEL},
 }};
 
 inline constexpr std::array<QuestionKey, 2> TEXT_FIELD_KEYS{{
-    {{TYPED_KEYS}, QuestionCommand::form, {"  Data  ", "Keyboard"}},
-    {{key::backspace}, QuestionCommand::form, {"Delete char", " Backspace "}},
+    {{TYPED_KEYS}, QuestionCommand::FORM, {"  Data  ", "Keyboard"}},
+    {{key::BACKSPACE}, QuestionCommand::FORM, {"Delete char", " Backspace "}},
 }};
 inline constexpr std::array<QuestionKey, 1> CHOICE_FIELD_KEYS{{
-    {{key::up, key::down}, QuestionCommand::form, {"Select choice", "    ↑   ↓    "}},
+    {{key::UP, key::DOWN}, QuestionCommand::FORM, {"Select choice", "    ↑   ↓    "}},
 }};
 inline constexpr std::array<QuestionKey, 1> YES_NO_FIELD_KEYS{{
-    {{key::up, key::down}, QuestionCommand::form, {"Select Yes/No", "    ↑   ↓    "}},
+    {{key::UP, key::DOWN}, QuestionCommand::FORM, {"Select Yes/No", "    ↑   ↓    "}},
 }};
 
 inline constexpr auto TEXT_ANSWER_KEYS = joined(TEXT_FIELD_KEYS, QUESTION_KEYS);

@@ -9,7 +9,7 @@ win_spec dialog_box_spec(std::int16_t rows, std::int16_t top, std::uint16_t fram
                   .cols = 50,
                   .top = top,
                   .left = 12,
-                  .attr = colour::white_on_red,
+                  .attr = colour::WHITE_ON_RED,
                   .frame_attr = frame_attr,
                   .frame = FRAME_SHADOW_RIGHT};
 }

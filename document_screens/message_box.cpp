@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr std::int16_t box_cols = 50;
-constexpr std::int16_t text_box_cols = 72;
-constexpr std::size_t text_box_rows = 14;  // of text, within the working area
-constexpr std::string_view press_any_key = "Press any key to continue";
+constexpr std::int16_t BOX_COLS = 50;
+constexpr std::int16_t TEXT_BOX_COLS = 72;
+constexpr std::size_t TEXT_BOX_ROWS = 14;  // of text, within the working area
+constexpr std::string_view PRESS_ANY_KEY = "Press any key to continue";
 
 }  // namespace
 
@@ -28,8 +28,8 @@ int open_box(std::int16_t rows, std::int16_t cols, std::int16_t top) {
                 .cols = cols,
                 .top = top,
                 .left = static_cast<std::int16_t>((80 - cols) / 2),
-                .attr = colour::white_on_red,
-                .frame_attr = colour::grey_on_black,
+                .attr = colour::WHITE_ON_RED,
+                .frame_attr = colour::GREY_ON_BLACK,
                 .frame = FRAME_SHADOW_RIGHT};
   return win_create(-1, nullptr, &spec, NO_SHOW);
 }
@@ -45,10 +45,10 @@ namespace {
 
 // Centred in the box; a line longer than the box is cut rather than left to
 // wrap onto the next row.
-void put_centred(int win, int row, std::string_view text, std::int16_t cols = box_cols,
-                 SpareCell spare = SpareCell::left) {
+void put_centred(int win, int row, std::string_view text, std::int16_t cols = BOX_COLS,
+                 SpareCell spare = SpareCell::LEFT) {
   if (text.size() > static_cast<std::size_t>(cols)) text = text.substr(0, cols);
-  const int spare_left = spare == SpareCell::left ? 1 : 0;
+  const int spare_left = spare == SpareCell::LEFT ? 1 : 0;
   const int col = (cols - static_cast<int>(text.size()) + spare_left) / 2;
   win_puts_at(win, row, col, text, NO_REFRESH);
 }
@@ -56,7 +56,7 @@ void put_centred(int win, int row, std::string_view text, std::int16_t cols = bo
 // The lines from the second row, a blank row, the keys, a blank row.
 int message_box(std::initializer_list<std::string_view> lines, std::string_view keys) {
   const auto rows = static_cast<std::int16_t>(lines.size() + 4);
-  const int win = open_box(rows, box_cols, 9);
+  const int win = open_box(rows, BOX_COLS, 9);
   if (win == -1) return -1;
   int row = 1;
   for (const std::string_view line : lines) put_centred(win, row++, line);
@@ -71,14 +71,14 @@ int ask_message(std::string_view line1, std::string_view line2, std::string_view
 }
 
 void show_text_box(std::span<const std::string> lines) {
-  constexpr std::size_t width = text_box_cols - 4;
+  constexpr std::size_t WIDTH = TEXT_BOX_COLS - 4;
   std::vector<std::string_view> text;
   for (const std::string& line : lines) {
-    const std::vector<std::string_view> rows = wrap_at_blanks(line, width);
+    const std::vector<std::string_view> rows = wrap_at_blanks(line, WIDTH);
     text.insert(text.end(), rows.begin(), rows.end());
   }
-  if (text.size() > text_box_rows) text.resize(text_box_rows);
-  show_lines_box(text, text_box_cols, SpareCell::left);
+  if (text.size() > TEXT_BOX_ROWS) text.resize(TEXT_BOX_ROWS);
+  show_lines_box(text, TEXT_BOX_COLS, SpareCell::LEFT);
 }
 
 void show_lines_box(std::span<const std::string_view> lines, std::int16_t cols, SpareCell spare) {
@@ -87,14 +87,14 @@ void show_lines_box(std::span<const std::string_view> lines, std::int16_t cols, 
   if (win == -1) return;
   int row = 1;
   for (const std::string_view line : lines) win_puts_at(win, row++, 2, line, NO_REFRESH);
-  put_centred(win, rows - 2, press_any_key, cols, spare);
+  put_centred(win, rows - 2, PRESS_ANY_KEY, cols, spare);
   wait_and_close(win);
 }
 
 void show_message(std::string_view line1, std::string_view line2, std::string_view line3) {
   if (line3.empty()) {
-    message_box({line1, line2}, press_any_key);
+    message_box({line1, line2}, PRESS_ANY_KEY);
   } else {
-    message_box({line1, line2, line3}, press_any_key);
+    message_box({line1, line2, line3}, PRESS_ANY_KEY);
   }
 }

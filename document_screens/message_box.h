@@ -22,7 +22,7 @@ int wait_and_close(int win);
 
 // Where the spare cell goes when a line is centred in a box whose width
 // differs from the line's by an odd count.
-enum class SpareCell { left, right };
+enum class SpareCell { LEFT, RIGHT };
 
 // A box `cols` wide of lines set from its third column, over "Press any key
 // to continue" centred with its spare cell on `spare`'s side; shown until a

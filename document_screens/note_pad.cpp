@@ -36,12 +36,12 @@ namespace {
 
 constexpr int ROWS = 10;
 constexpr int COLS = 73;
-constexpr std::uint16_t PAD_ATTR = colour::white_on_red;
-constexpr std::uint16_t PAD_FRAME_ATTR = colour::cyan_on_red;
+constexpr std::uint16_t PAD_ATTR = colour::WHITE_ON_RED;
+constexpr std::uint16_t PAD_FRAME_ATTR = colour::CYAN_ON_RED;
 constexpr std::int16_t YES_NO_GROUP = 888;
 
 // The note pad's commands, each beside its line of the help text.
-enum class PadCommand { back, help, print, clear };
+enum class PadCommand { BACK, HELP, PRINT, CLEAR };
 
 // The pad covers the legend rows: its keys are named on its bottom border,
 // each cell's keys before its action ("F1 Help").
@@ -50,11 +50,11 @@ struct PadKey : Binding<PadCommand> {
 };
 
 constexpr std::array<PadKey, 4> PAD_KEYS{{
-    {{{key::f1}, PadCommand::help, {"Help", "F1"}}, "F1           -> Display help menu"},
-    {{{key::f2}, PadCommand::back, {"Material", "F2"}},
+    {{{key::F1}, PadCommand::HELP, {"Help", "F1"}}, "F1           -> Display help menu"},
+    {{{key::F2}, PadCommand::BACK, {"Material", "F2"}},
      "F2           -> Toggle back and forth between material and note pad"},
-    {{{key::f3}, PadCommand::print, {"Print", "F3"}}, "F3           -> Print note pad"},
-    {{{key::f10}, PadCommand::clear, {"Clear", "F10"}},
+    {{{key::F3}, PadCommand::PRINT, {"Print", "F3"}}, "F3           -> Print note pad"},
+    {{{key::F10}, PadCommand::CLEAR, {"Clear", "F10"}},
      "F10          -> Clear note pad (erase it for good!)"},
 }};
 
@@ -136,7 +136,7 @@ NotePad& pad() {
 int row_of(int line) { return line - pad().view.top; }
 
 win_spec pad_window_spec(std::int16_t rows, std::int16_t cols, std::int16_t top, std::int16_t left,
-                         frame_style frame) {
+                         FrameStyle frame) {
   return win_spec{.rows = rows,
                   .cols = cols,
                   .top = top,
@@ -197,7 +197,7 @@ bool view_end() {
 }
 
 void load(const PackageLocation& package) {
-  pad().path = package.path(PackageFile::note_pad, "note.pad");
+  pad().path = package.path(PackageFile::NOTE_PAD, "note.pad");
   pad().register_path = register_path(package);
   create_windows();
   pad().origin.disk = read_note_pad(pad().path);
@@ -224,19 +224,19 @@ void view_key(ListMove move) {
   const ViewChange change = view_move(pad().view, move, pad().text.count(), ROWS);
   show_marks();
   switch (change) {
-    case ViewChange::none:
+    case ViewChange::NONE:
       return;
-    case ViewChange::line_back:
+    case ViewChange::LINE_BACK:
       win_scroll(pad().win, 1, SCROLL_DOWN, NO_REFRESH);
       write_line(pad().view.top);
       win_refresh(pad().win);
       return;
-    case ViewChange::line_forward:
+    case ViewChange::LINE_FORWARD:
       win_scroll(pad().win, 1, SCROLL_UP, NO_REFRESH);
       write_line(pad().view.bottom);
       win_refresh(pad().win);
       return;
-    case ViewChange::page:
+    case ViewChange::PAGE:
       repaint(false);
       return;
   }
@@ -261,16 +261,16 @@ void type_character(char c) {
   int x = 0;
   win_getyx(pad().win, &y, &x);
   switch (pad().text.type(c)) {
-    case NotePadText::Typed::refused:
+    case NotePadText::Typed::REFUSED:
       kit_beep();
       break;
-    case NotePadText::Typed::appended:
+    case NotePadText::Typed::APPENDED:
       win_puts(pad().win, std::string_view(&c, 1), REFRESH);
       break;
-    case NotePadText::Typed::wrapped:
+    case NotePadText::Typed::WRAPPED:
       show_wrap(y, x);
       break;
-    case NotePadText::Typed::reflowed:
+    case NotePadText::Typed::REFLOWED:
       view_end();
       repaint(true);
       break;
@@ -289,14 +289,14 @@ void new_line() {
 
 void erase() {
   switch (pad().text.backspace()) {
-    case NotePadText::Erased::nothing:
+    case NotePadText::Erased::NOTHING:
       return;
-    case NotePadText::Erased::character:
+    case NotePadText::Erased::CHARACTER:
       win_cursor_left(pad().win, NO_REFRESH);
       win_putc(pad().win, ' ', NO_REFRESH);
       win_cursor_left(pad().win, REFRESH);
       return;
-    case NotePadText::Erased::line:
+    case NotePadText::Erased::LINE:
       if (view_end()) {
         win_scroll(pad().win, 1, SCROLL_DOWN, NO_REFRESH);
         write_line(pad().view.top);
@@ -318,9 +318,9 @@ void edit_key(int k) {
   }
   if (k >= 32 && k <= 126)
     type_character(static_cast<char>(k));
-  else if (k == key::enter)
+  else if (k == key::ENTER)
     new_line();
-  else if (k == key::backspace)
+  else if (k == key::BACKSPACE)
     erase();
 }
 
@@ -376,16 +376,16 @@ void note_pad_show(const PackageLocation& package) {
       continue;
     }
     switch (*command) {
-      case PadCommand::help:
+      case PadCommand::HELP:
         show_help();
         break;
-      case PadCommand::print:
+      case PadCommand::PRINT:
         print_pad();
         break;
-      case PadCommand::clear:
+      case PadCommand::CLEAR:
         clear_pad();
         break;
-      case PadCommand::back:
+      case PadCommand::BACK:
         open = false;
         break;
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int beside_limit = 999;
+constexpr int BESIDE_LIMIT = 999;
 
 // Made in one go with O_EXCL, no temporary renamed into place: another
 // session's file of that name is never replaced, and a session that starts
@@ -27,7 +27,7 @@ WriteOutcome write_new(const std::string& name, std::string_view bytes, mode_t m
 
 NotePadWriteBack write_beside(const std::string& path, std::string_view bytes,
                               NotePadWriteBack::Cause cause) {
-  for (int n = 1; n <= beside_limit; ++n) {
+  for (int n = 1; n <= BESIDE_LIMIT; ++n) {
     const std::string name = path + "." + std::to_string(n);
     const WriteOutcome outcome = write_new(name, bytes, kept_permissions(path));
     if (outcome.error == EEXIST) continue;
@@ -59,7 +59,7 @@ NotePadWriteBack write_back_note_pad(const std::string& path, std::string_view b
     if (bytes == origin.pad) return {};
     return write_beside(
         path, bytes,
-        refused ? NotePadWriteBack::Cause::unreadable : NotePadWriteBack::Cause::changed);
+        refused ? NotePadWriteBack::Cause::UNREADABLE : NotePadWriteBack::Cause::CHANGED);
   }
   WriteOutcome outcome = replace_note_pad(path, bytes);
   // A folder the user may not write to, with a note.pad the user may: the
@@ -73,5 +73,5 @@ NotePadWriteBack write_back_note_pad(const std::string& path, std::string_view b
 NotePadWriteBack keep_note_pad_beside(const std::string& path, std::string_view bytes,
                                       const NotePadOrigin& origin) {
   if (bytes == origin.pad) return {};
-  return write_beside(path, bytes, NotePadWriteBack::Cause::unlocked);
+  return write_beside(path, bytes, NotePadWriteBack::Cause::UNLOCKED);
 }

@@ -34,10 +34,10 @@ struct NotePadWriteBack {
   // the first name that no file has); empty when it went to note.pad or
   // nowhere.
   std::string beside;
-  enum class Cause { changed, unreadable, unlocked };
+  enum class Cause { CHANGED, UNREADABLE, UNLOCKED };
   // Why it went there: note.pad changed on disk since it was read, could
   // not be read, or the register's lock could not be had in time.
-  Cause cause = Cause::changed;
+  Cause cause = Cause::CHANGED;
 };
 
 // Writes this session's pad back to path. When another session has changed

@@ -98,7 +98,7 @@ bool NotePadText::break_last_line() {
 }
 
 NotePadText::Typed NotePadText::type(char c) {
-  if (c < 32 || c > 126) return Typed::refused;
+  if (c < 32 || c > 126) return Typed::REFUSED;
   // Work out first what the character costs, so a full pad stays as it was.
   std::string grown(last_line());
   grown += c;
@@ -111,16 +111,16 @@ NotePadText::Typed NotePadText::type(char c) {
     bytes += b.cost;
     ++lines;
   }
-  if (count_ + lines > PAD_LINE_LIMIT || used_ + bytes > PAD_TEXT_BYTES) return Typed::refused;
+  if (count_ + lines > PAD_LINE_LIMIT || used_ + bytes > PAD_TEXT_BYTES) return Typed::REFUSED;
 
   text_[used_ - 1] = c;
   text_[used_++] = '\0';
   int breaks = 0;
   while (break_last_line()) ++breaks;
-  if (breaks == 0) return Typed::appended;
+  if (breaks == 0) return Typed::APPENDED;
   return breaks == 1 && line(count_ - 2).size() <= static_cast<std::size_t>(PAD_WIDTH)
-             ? Typed::wrapped
-             : Typed::reflowed;
+             ? Typed::WRAPPED
+             : Typed::REFLOWED;
 }
 
 bool NotePadText::enter() {
@@ -132,12 +132,12 @@ bool NotePadText::enter() {
 NotePadText::Erased NotePadText::backspace() {
   if (!last_line().empty()) {
     text_[--used_ - 1] = '\0';
-    return Erased::character;
+    return Erased::CHARACTER;
   }
-  if (count_ == 1) return Erased::nothing;
+  if (count_ == 1) return Erased::NOTHING;
   --count_;
   --used_;
-  return Erased::line;
+  return Erased::LINE;
 }
 
 std::string NotePadText::file_bytes() const {

@@ -25,16 +25,16 @@ class NotePadText {
   void clear();
 
   enum class Typed {
-    refused,   // not printable, or the pad is full
-    appended,  // the character went onto the last line
-    wrapped,   // the last line was broken once: line(count()-2) got shorter
-    reflowed,  // a long line read from the file was broken more than once
+    REFUSED,   // not printable, or the pad is full
+    APPENDED,  // the character went onto the last line
+    WRAPPED,   // the last line was broken once: line(count()-2) got shorter
+    REFLOWED,  // a long line read from the file was broken more than once
   };
   Typed type(char c);
   // Enter: a new empty last line; false when the pad is full.
   bool enter();
 
-  enum class Erased { nothing, character, line };
+  enum class Erased { NOTHING, CHARACTER, LINE };
   // Deletes the last character, or removes an empty last line (never the only).
   Erased backspace();
 

@@ -28,7 +28,7 @@ std::unique_ptr<NotePadText> pad_with(std::string_view file) {
 }
 
 Typed type_all(NotePadText& pad, std::string_view text) {
-  Typed last = Typed::refused;
+  Typed last = Typed::REFUSED;
   for (char c : text) last = pad.type(c);
   return last;
 }
@@ -57,8 +57,8 @@ TEST(NotePadLoad, ReadsDosTextLines) {
 TEST(NotePadTyping, SeventyFirstCharacterWrapsTheLastWord) {
   auto pad = pad_with("");
   const std::string first = std::string(60, 'a') + " " + std::string(9, 'b');  // 70
-  EXPECT_EQ(type_all(*pad, first), Typed::appended);
-  EXPECT_EQ(pad->type('c'), Typed::wrapped);
+  EXPECT_EQ(type_all(*pad, first), Typed::APPENDED);
+  EXPECT_EQ(pad->type('c'), Typed::WRAPPED);
   EXPECT_EQ(lines_of(*pad), (std::vector<std::string>{std::string(60, 'a'), "bbbbbbbbbc"}));
   EXPECT_EQ(pad->bytes_used(), 61 + 11);  // the blank became the NUL
 }
@@ -67,14 +67,14 @@ TEST(NotePadTyping, BlankAsSeventyFirstCharacterEndsTheLine) {
   auto pad = pad_with("");
   const std::string full = "word " + std::string(65, 'w');
   type_all(*pad, full);
-  EXPECT_EQ(pad->type(' '), Typed::wrapped);
+  EXPECT_EQ(pad->type(' '), Typed::WRAPPED);
   EXPECT_EQ(lines_of(*pad), (std::vector<std::string>{full, ""}));
 }
 
 TEST(NotePadTyping, LineWithoutBlankBreaksAtSeventy) {
   auto pad = pad_with("");
   type_all(*pad, std::string(70, 'z'));
-  EXPECT_EQ(pad->type('!'), Typed::wrapped);
+  EXPECT_EQ(pad->type('!'), Typed::WRAPPED);
   EXPECT_EQ(lines_of(*pad), (std::vector<std::string>{std::string(70, 'z'), "!"}));
   EXPECT_EQ(pad->bytes_used(), 71 + 2);
 }
@@ -82,13 +82,13 @@ TEST(NotePadTyping, LineWithoutBlankBreaksAtSeventy) {
 TEST(NotePadTyping, OnlyPrintableCharactersAreTaken) {
   auto pad = pad_with("x");
   for (char c : {'\t', '\r', '\x1b', '\x7f', static_cast<char>(200)})
-    EXPECT_EQ(pad->type(c), Typed::refused) << int(c);
+    EXPECT_EQ(pad->type(c), Typed::REFUSED) << int(c);
   EXPECT_EQ(lines_of(*pad), (std::vector<std::string>{"x"}));
 }
 
 TEST(NotePadTyping, LongLineReadFromFileIsBrokenIntoPiecesOfSeventy) {
   auto pad = pad_with(std::string(200, 'q'));
-  EXPECT_EQ(pad->type('r'), Typed::reflowed);
+  EXPECT_EQ(pad->type('r'), Typed::REFLOWED);
   EXPECT_EQ(lines_of(*pad), (std::vector<std::string>{std::string(70, 'q'), std::string(70, 'q'),
                                                       std::string(60, 'q') + "r"}));
 }
@@ -101,15 +101,15 @@ TEST(NotePadTyping, TextGoesOnAfterTheLastLineRead) {
 
 TEST(NotePadEditing, EnterAndBackspace) {
   auto pad = pad_with("");
-  EXPECT_EQ(pad->backspace(), Erased::nothing);  // the only line, empty
+  EXPECT_EQ(pad->backspace(), Erased::NOTHING);  // the only line, empty
   type_all(*pad, "ab");
   EXPECT_TRUE(pad->enter());
   EXPECT_EQ(lines_of(*pad), (std::vector<std::string>{"ab", ""}));
-  EXPECT_EQ(pad->backspace(), Erased::line);
+  EXPECT_EQ(pad->backspace(), Erased::LINE);
   EXPECT_EQ(lines_of(*pad), (std::vector<std::string>{"ab"}));
-  EXPECT_EQ(pad->backspace(), Erased::character);
-  EXPECT_EQ(pad->backspace(), Erased::character);
-  EXPECT_EQ(pad->backspace(), Erased::nothing);
+  EXPECT_EQ(pad->backspace(), Erased::CHARACTER);
+  EXPECT_EQ(pad->backspace(), Erased::CHARACTER);
+  EXPECT_EQ(pad->backspace(), Erased::NOTHING);
   EXPECT_EQ(pad->bytes_used(), 1);
 }
 
@@ -118,7 +118,7 @@ TEST(NotePadEditing, AfterDeletingABlankTheWrapBreaksAtTheBlankBefore) {
   type_all(*pad, std::string(50, 'a') + " " + std::string(17, 'b') + " ");  // 69
   pad->backspace();                                                         // the blank
   type_all(*pad, "cc");                                                     // 70
-  EXPECT_EQ(pad->type('d'), Typed::wrapped);
+  EXPECT_EQ(pad->type('d'), Typed::WRAPPED);
   EXPECT_EQ(lines_of(*pad),
             (std::vector<std::string>{std::string(50, 'a'), std::string(17, 'b') + "ccd"}));
 }
@@ -139,11 +139,11 @@ TEST(NotePadLimits, FullStoreRefusesCharactersAndEnterAndKeepsItsText) {
   auto pad = pad_with(file);
   ASSERT_EQ(pad->bytes_used(), PAD_TEXT_BYTES);
   const auto before = lines_of(*pad);
-  EXPECT_EQ(pad->type('h'), Typed::refused);
+  EXPECT_EQ(pad->type('h'), Typed::REFUSED);
   EXPECT_FALSE(pad->enter());
   EXPECT_EQ(lines_of(*pad), before);
-  EXPECT_EQ(pad->backspace(), Erased::character);
-  EXPECT_EQ(pad->type('h'), Typed::appended);
+  EXPECT_EQ(pad->backspace(), Erased::CHARACTER);
+  EXPECT_EQ(pad->type('h'), Typed::APPENDED);
 }
 
 TEST(NotePadLimits, ThousandLinesRefuseEnterAndAWrapButNotAnAppend) {
@@ -153,8 +153,8 @@ TEST(NotePadLimits, ThousandLinesRefuseEnterAndAWrapButNotAnAppend) {
   auto pad = pad_with(file);
   ASSERT_EQ(pad->count(), PAD_LINE_LIMIT);
   EXPECT_FALSE(pad->enter());
-  EXPECT_EQ(pad->type('k'), Typed::appended);  // 70: still one line
-  EXPECT_EQ(pad->type('k'), Typed::refused);   // 71 would need line 1001
+  EXPECT_EQ(pad->type('k'), Typed::APPENDED);  // 70: still one line
+  EXPECT_EQ(pad->type('k'), Typed::REFUSED);   // 71 would need line 1001
   EXPECT_EQ(pad->last_line(), std::string(70, 'k'));
 }
 

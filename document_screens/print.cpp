@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint16_t BOX_TEXT_ATTR = colour::white_on_red;
+constexpr std::uint16_t BOX_TEXT_ATTR = colour::WHITE_ON_RED;
 
 // Asks the question; true when the user chose Yes and ended with Enter.
 bool printer_ready(std::uint16_t frame_attr) {

@@ -7,6 +7,6 @@
 #include "program_screen/dialog_keys.h"
 
 inline constexpr auto PRINT_CONFIRM_KEYS =
-    two_button_keys({{key::up, key::down}, FormCommand::form, {"Select Yes/No", "    ↑   ↓    "}});
+    two_button_keys({{key::UP, key::DOWN}, FormCommand::FORM, {"Select Yes/No", "    ↑   ↓    "}});
 
 inline constexpr Legend LEGEND_PRINT_CONFIRM = legend_of<PRINT_CONFIRM_KEYS>();

@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string kTop = "\r\n\r\n\r\n";
+const std::string TOP = "\r\n\r\n\r\n";
 
 // A document line table holding the given lines, packed as load_lines packs them.
 std::unique_ptr<LineTable> table_of(const std::vector<std::string>& lines) {
@@ -43,8 +43,7 @@ TEST(DocumentPrintBytes, OneLineIsHeaderTabLineCrLf) {
 }
 
 TEST(DocumentPrintBytes, EmptyLinesPrintAsTabCrLfAndCount) {
-  EXPECT_EQ(document_print_bytes(*table_of({"a", "", "b"})),
-            kTop + "\ta\r\n\t\r\n\tb\r\n");
+  EXPECT_EQ(document_print_bytes(*table_of({"a", "", "b"})), TOP + "\ta\r\n\t\r\n\tb\r\n");
 }
 
 TEST(DocumentPrintBytes, EmptyDocumentPrintsNothing) {
@@ -58,11 +57,10 @@ TEST(DocumentPrintBytes, PageBreaksComeAfterEvery55Lines) {
   };
   const auto l = numbered(111);
   const std::vector<Case> cases = {
-      {55, kTop + sent(l, 0, 55)},
-      {56, kTop + sent(l, 0, 55) + "\f" + kTop + sent(l, 55, 56)},
-      {110, kTop + sent(l, 0, 55) + "\f" + kTop + sent(l, 55, 110)},
-      {111, kTop + sent(l, 0, 55) + "\f" + kTop + sent(l, 55, 110) + "\f" + kTop +
-                sent(l, 110, 111)},
+      {55, TOP + sent(l, 0, 55)},
+      {56, TOP + sent(l, 0, 55) + "\f" + TOP + sent(l, 55, 56)},
+      {110, TOP + sent(l, 0, 55) + "\f" + TOP + sent(l, 55, 110)},
+      {111, TOP + sent(l, 0, 55) + "\f" + TOP + sent(l, 55, 110) + "\f" + TOP + sent(l, 110, 111)},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> lines(l.begin(), l.begin() + c.lines);
@@ -74,7 +72,7 @@ TEST(PageLayout, NotePadLayoutStartsEveryPageWithAFormFeed) {
   const auto l = numbered(56);
   PageLayout pages(true);
   for (const auto& line : l) pages.add(line);
-  EXPECT_EQ(pages.bytes(), "\f" + kTop + sent(l, 0, 55) + "\f" + kTop + sent(l, 55, 56));
+  EXPECT_EQ(pages.bytes(), "\f" + TOP + sent(l, 0, 55) + "\f" + TOP + sent(l, 55, 56));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace {
 
 using Clock = MonotonicClock;
 
-constexpr int signal_check_ms = 250;
+constexpr int SIGNAL_CHECK_MS = 250;
 
 int left_ms(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -36,7 +36,7 @@ int left_ms(Clock::time_point deadline) {
 }
 
 // A longer first line is cut here: the message box has room for less.
-constexpr std::size_t said_limit = 200;
+constexpr std::size_t SAID_LIMIT = 200;
 
 // The first line a command writes to its standard error, read as it comes
 // so that a command that says much never waits on a full pipe; the rest is
@@ -76,8 +76,8 @@ class FirstLine {
  private:
   void keep(std::string_view chunk) {
     const std::size_t end = chunk.find('\n');
-    text_.append(chunk.substr(0, std::min(end, said_limit - text_.size())));
-    complete_ = end != std::string_view::npos || text_.size() == said_limit;
+    text_.append(chunk.substr(0, std::min(end, SAID_LIMIT - text_.size())));
+    complete_ = end != std::string_view::npos || text_.size() == SAID_LIMIT;
   }
 
   int fd_;
@@ -92,7 +92,7 @@ bool wait_for(int fd, short events, Clock::time_point deadline, FirstLine* said 
   while (!kit_end_requested()) {
     const int left = left_ms(deadline);
     pollfd p[2] = {{fd, events, 0}, {said != nullptr ? said->fd() : -1, POLLIN, 0}};
-    const int ready = ::poll(p, 2, std::min(left, signal_check_ms));
+    const int ready = ::poll(p, 2, std::min(left, SIGNAL_CHECK_MS));
     if (ready < 0 && errno != EINTR) return false;
     if (ready > 0 && p[1].revents != 0) said->drain();
     if (ready > 0 && p[0].revents != 0) return true;
@@ -105,7 +105,7 @@ std::string seconds_of(std::chrono::milliseconds limit) {
   return std::to_string((limit.count() + 999) / 1000);
 }
 
-enum class Sent { all, timed_out, failed };
+enum class Sent { ALL, TIMED_OUT, FAILED };
 
 // Every byte to a descriptor opened non-blocking, waiting while it is full.
 Sent send_all(int fd, std::string_view bytes, Clock::time_point deadline,
@@ -115,15 +115,15 @@ Sent send_all(int fd, std::string_view bytes, Clock::time_point deadline,
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
     } else if (n < 0 && errno == EAGAIN) {
-      if (!wait_for(fd, POLLOUT, deadline, said)) return Sent::timed_out;
+      if (!wait_for(fd, POLLOUT, deadline, said)) return Sent::TIMED_OUT;
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
       if (n == 0) errno = EIO;
-      return Sent::failed;
+      return Sent::FAILED;
     }
   }
-  return Sent::all;
+  return Sent::ALL;
 }
 
 PrintOutcome append_to_file(const char* path, std::string_view bytes,
@@ -136,8 +136,8 @@ PrintOutcome append_to_file(const char* path, std::string_view bytes,
   const Sent sent = send_all(fd, bytes, Clock::now() + limit);
   const WriteOutcome error{errno};
   ::close(fd);
-  if (sent == Sent::timed_out) return {"the printer took nothing in " + seconds_of(limit) + " s."};
-  if (sent == Sent::failed) return {"QUILLO_PRN file: " + error.reason() + "."};
+  if (sent == Sent::TIMED_OUT) return {"the printer took nothing in " + seconds_of(limit) + " s."};
+  if (sent == Sent::FAILED) return {"QUILLO_PRN file: " + error.reason() + "."};
   return {};
 }
 
@@ -254,7 +254,7 @@ PrintOutcome pipe_to(char* const argv[], const std::string& name, std::string_vi
   if (::read(exec_status[0], &exec_error, sizeof exec_error) != sizeof exec_error) exec_error = 0;
   ::close(exec_status[0]);
   int status = 0;
-  if (sent == Sent::timed_out || !wait_for_end(pid, status, deadline, said)) {
+  if (sent == Sent::TIMED_OUT || !wait_for_end(pid, status, deadline, said)) {
     stop_child(pid);
     if (kit_end_requested()) return {"the program was asked to end."};
     return {"the print command did not finish in " + seconds_of(limit) + " s."};

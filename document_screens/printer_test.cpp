@@ -34,22 +34,22 @@ class PrinterTest : public ::testing::Test {
 };
 
 using namespace std::string_literals;
-const std::string kPage = "\r\n\r\n\r\n\tline\x00 after\r\n\f"s;
+const std::string PAGE = "\r\n\r\n\r\n\tline\x00 after\r\n\f"s;
 
 TEST_F(PrinterTest, FileDestinationIsAppendedToByteForByte) {
   const fs::path out = dir_ / "prn";
   std::ofstream(out, std::ios::binary) << "earlier";
   setenv("QUILLO_PRN", out.c_str(), 1);
-  printer_send(kPage);
+  printer_send(PAGE);
   printer_send("x");
-  EXPECT_EQ(file_bytes(out), "earlier" + kPage + "x");
+  EXPECT_EQ(file_bytes(out), "earlier" + PAGE + "x");
 }
 
 TEST_F(PrinterTest, PipeDestinationFeedsTheCommandLine) {
   const fs::path out = dir_ / "piped";
   setenv("QUILLO_PRN", ("|cat > '" + out.string() + "'").c_str(), 1);
-  printer_send(kPage);
-  EXPECT_EQ(file_bytes(out), kPage);
+  printer_send(PAGE);
+  EXPECT_EQ(file_bytes(out), PAGE);
 }
 
 // The printer command is the user's own program: it starts with SIGPIPE as
@@ -76,9 +76,9 @@ TEST_F(PrinterTest, UnsetDestinationRunsLpSilentlyAlongPath) {
   fs::permissions(lp, fs::perms::owner_all);
   unsetenv("QUILLO_PRN");
   setenv("PATH", (dir_.string() + ":" + saved_path_).c_str(), 1);
-  printer_send(kPage);
+  printer_send(PAGE);
   EXPECT_EQ(file_bytes(dir_ / "args"), "-s\n");
-  EXPECT_EQ(file_bytes(dir_ / "spooled"), kPage);
+  EXPECT_EQ(file_bytes(dir_ / "spooled"), PAGE);
 }
 
 // Every way printing can fail comes back with its reason, and a destination
@@ -125,7 +125,7 @@ TEST_F(PrinterTest, AFailedCommandsFirstLineOfStandardErrorComesBack) {
   fs::permissions(lp, fs::perms::owner_all);
   unsetenv("QUILLO_PRN");
   setenv("PATH", (dir_.string() + ":" + saved_path_).c_str(), 1);
-  const PrintOutcome unset = printer_send(kPage);
+  const PrintOutcome unset = printer_send(PAGE);
   EXPECT_EQ(unset.failure, "the print command ended with code 1.");
   EXPECT_EQ(unset.said, "lp: Error - No default destination");
 
@@ -146,7 +146,7 @@ TEST_F(PrinterTest, AFailedCommandsFirstLineOfStandardErrorComesBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     setenv("QUILLO_PRN", c.command.c_str(), 1);
-    const PrintOutcome printed = printer_send(kPage, std::chrono::seconds(10));
+    const PrintOutcome printed = printer_send(PAGE, std::chrono::seconds(10));
     EXPECT_EQ(bool(printed), c.printed) << printed.failure;
     EXPECT_EQ(printed.said, c.said);
   }

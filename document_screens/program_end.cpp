@@ -24,7 +24,7 @@ void write_back_or_say_why() {
     if (!written) return;
     if (written->outcome) {
       if (!written->beside.empty()) {
-        const bool changed = written->cause == NotePadWriteBack::Cause::changed;
+        const bool changed = written->cause == NotePadWriteBack::Cause::CHANGED;
         show_message(changed ? "note.pad was changed by another session;"
                              : "note.pad could not be read, so it is kept;",
                      "these notes are in " + file_name_of(written->beside) + ".");

@@ -6,18 +6,18 @@
 
 // How a viewer or a list hands control back to the loop that started it.
 enum class Ending {
-  back,           // to the list it was started from
-  delete_entry,   // rev_qlo's Alt-D: to the list, the entry deleted first
-  edit_entry,     // rev_qlo's E: the entry's interview again, then back to its viewer
-  to_menu,        // out of the program, back to the main menu
-  leave_package,  // out of the package
+  BACK,           // to the list it was started from
+  DELETE_ENTRY,   // rev_qlo's Alt-D: to the list, the entry deleted first
+  EDIT_ENTRY,     // rev_qlo's E: the entry's interview again, then back to its viewer
+  TO_MENU,        // out of the program, back to the main menu
+  LEAVE_PACKAGE,  // out of the package
 };
 
 constexpr bool leaves_program(Ending ending) {
-  return ending == Ending::to_menu || ending == Ending::leave_package;
+  return ending == Ending::TO_MENU || ending == Ending::LEAVE_PACKAGE;
 }
 constexpr int exit_code_of(Ending ending) {
-  return ending == Ending::leave_package ? EXIT_PACKAGE : EXIT_TO_MENU;
+  return ending == Ending::LEAVE_PACKAGE ? EXIT_PACKAGE : EXIT_TO_MENU;
 }
 
 // The note pad written back (a failure shown with its reason and offered

@@ -5,7 +5,7 @@
 #include "storage/leftovers.h"
 #include "storage/startup.h"
 
-StartedProgram start_document_program(const ProgramInfo& info, floppy_mode_use floppy, int argc,
+StartedProgram start_document_program(const ProgramInfo& info, FloppyModeUse floppy, int argc,
                                       char** argv) {
   if (argc == 2) {
     if (const auto code = answer_info_option(info, argv[1]))

@@ -19,5 +19,5 @@ struct StartedProgram {
   std::string subtitle;  // for the title band
 };
 
-StartedProgram start_document_program(const ProgramInfo& info, floppy_mode_use floppy, int argc,
+StartedProgram start_document_program(const ProgramInfo& info, FloppyModeUse floppy, int argc,
                                       char** argv);

@@ -22,18 +22,18 @@
 
 namespace {
 
-constexpr int description_length = static_cast<int>(DESCRIPTION_LENGTH);
+constexpr int DESCRIPTION_CHARS = static_cast<int>(DESCRIPTION_LENGTH);
 
 text_field description_field(const SavePrompt& prompt, char* text) {
   return text_field{.buf = text,
                     .label = prompt.text,
-                    .label_attr = colour::white_on_red,
-                    .edit_attr = colour::white_on_blue,
+                    .label_attr = colour::WHITE_ON_RED,
+                    .edit_attr = colour::WHITE_ON_BLUE,
                     .row = 1,
                     .col = prompt.col,
                     .edit_row = 3,
                     .edit_col = 5,
-                    .maxlen = description_length,
+                    .maxlen = DESCRIPTION_CHARS,
                     .width = 40,
                     .box = FRAME_DOUBLE,
                     // An offered description is there to be kept or added to.
@@ -70,9 +70,9 @@ SaveResult write_described(const PackageLocation& package, const LineTable& docu
 // keeps both (false), or is cancelled (nullopt).
 std::optional<bool> ask_replace(const SaveAnswers* answers) {
   if (answers == nullptr || !answers->edited_from) return false;
-  FormWindow box(dialog_box_spec(10, 8, colour::grey_on_black));
+  FormWindow box(dialog_box_spec(10, 8, colour::GREY_ON_BLACK));
   if (box.win() == -1) return std::nullopt;
-  win_print_at(box.win(), 2, 6, "Replace the document it was edited from?", colour::white_on_red,
+  win_print_at(box.win(), 2, 6, "Replace the document it was edited from?", colour::WHITE_ON_RED,
                REFRESH);
   show_legend(LEGEND_REPLACE_CONFIRM);
   return run_two_buttons(box, 4, 7, "Replace", "Keep both", true);
@@ -95,21 +95,21 @@ void tell_replacement(const SaveResult& result) {
 std::optional<SaveResult> run_dialog(const PackageLocation& package, const SavePrompt& prompt,
                                      const LineTable& document, SaveAnswers* answers,
                                      bool replace) {
-  std::array<char, description_length + 1> text{};
-  if (answers != nullptr) answers->description.copy(text.data(), description_length);
-  FormWindow box(dialog_box_spec(10, 8, colour::grey_on_black));
+  std::array<char, DESCRIPTION_CHARS + 1> text{};
+  if (answers != nullptr) answers->description.copy(text.data(), DESCRIPTION_CHARS);
+  FormWindow box(dialog_box_spec(10, 8, colour::GREY_ON_BLACK));
   if (box.win() == -1) return std::nullopt;
   text_field field = description_field(prompt, text.data());
   std::uint8_t go_on = 0;
   std::uint8_t cancel = 0;
-  choice_field continue_button = choice_at(&go_on, "Continue", colour::white_on_red, 7, 10);
-  choice_field cancel_button = choice_at(&cancel, "Cancel", colour::white_on_red, 7, 30);
+  choice_field continue_button = choice_at(&go_on, "Continue", colour::WHITE_ON_RED, 7, 10);
+  choice_field cancel_button = choice_at(&cancel, "Cancel", colour::WHITE_ON_RED, 7, 30);
   form_spec form{
       .entries = {{{FORM_TEXT, &field},
                    {FORM_BUTTON_DEFAULT, &continue_button},
                    {FORM_BUTTON, &cancel_button},
                    {FORM_END, {}}}},
-      .exit_key = static_cast<std::int16_t>(key_of(DESCRIPTION_KEYS, FormCommand::leave))};
+      .exit_key = static_cast<std::int16_t>(key_of(DESCRIPTION_KEYS, FormCommand::LEAVE))};
   if (!box.open(form)) return std::nullopt;
   if (!describe(box, go_on, text.data())) return std::nullopt;
   return write_described(package, document, text.data(), answers, replace);

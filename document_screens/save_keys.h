@@ -9,15 +9,15 @@
 #include "program_screen/dialog_keys.h"
 
 inline constexpr std::array<FormKey, 5> DESCRIPTION_KEYS{{
-    {{TYPED_KEYS}, FormCommand::form, {"Description", "  Keyboard "}},
-    {{key::backspace}, FormCommand::form, {"Delete char", " Backspace "}},
-    {{key::tab}, FormCommand::form, {"Continue/cancel", "      Tab      "}},
-    {{key::enter}, FormCommand::form, {"Save ", "Enter"}},
-    {{key::escape}, FormCommand::leave, {"Document menu", "   Escape    "}},
+    {{TYPED_KEYS}, FormCommand::FORM, {"Description", "  Keyboard "}},
+    {{key::BACKSPACE}, FormCommand::FORM, {"Delete char", " Backspace "}},
+    {{key::TAB}, FormCommand::FORM, {"Continue/cancel", "      Tab      "}},
+    {{key::ENTER}, FormCommand::FORM, {"Save ", "Enter"}},
+    {{key::ESCAPE}, FormCommand::LEAVE, {"Document menu", "   Escape    "}},
 }};
 
 inline constexpr auto REPLACE_CONFIRM_KEYS = two_button_keys(
-    {{key::up, key::down}, FormCommand::form, {"Replace/keep both", "      ↑   ↓      "}});
+    {{key::UP, key::DOWN}, FormCommand::FORM, {"Replace/keep both", "      ↑   ↓      "}});
 
 inline constexpr Legend LEGEND_DESCRIPTION = legend_of<DESCRIPTION_KEYS>();
 inline constexpr Legend LEGEND_REPLACE_CONFIRM = legend_of<REPLACE_CONFIRM_KEYS>();

@@ -29,30 +29,30 @@ ViewRange view_last_page(int count, int rows) {
 
 ViewChange view_move(ViewRange& view, ListMove move, int count, int rows) {
   switch (move) {
-    case ListMove::next:
-      if (view.bottom >= count - 1) return ViewChange::none;
+    case ListMove::NEXT:
+      if (view.bottom >= count - 1) return ViewChange::NONE;
       ++view.top;
       ++view.bottom;
-      return ViewChange::line_forward;
-    case ListMove::previous:
-      if (view.top <= 0) return ViewChange::none;
+      return ViewChange::LINE_FORWARD;
+    case ListMove::PREVIOUS:
+      if (view.top <= 0) return ViewChange::NONE;
       --view.top;
       --view.bottom;
-      return ViewChange::line_back;
-    case ListMove::first:
+      return ViewChange::LINE_BACK;
+    case ListMove::FIRST:
       view = view_first_page(count, rows);
       break;
-    case ListMove::last:
+    case ListMove::LAST:
       view = view_last_page(count, rows);
       break;
-    case ListMove::page_forward:
+    case ListMove::PAGE_FORWARD:
       view = page_forward(view, count, rows);
       break;
-    case ListMove::page_back:
+    case ListMove::PAGE_BACK:
       view = page_back(view, count, rows);
       break;
   }
-  return ViewChange::page;
+  return ViewChange::PAGE;
 }
 
 std::optional<int> view_percent(ViewRange view, int count) {

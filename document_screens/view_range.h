@@ -15,7 +15,7 @@ struct ViewRange {
 // What a move did to the view, and so what its window has to draw: a line
 // move scrolls by one row (none at the end it moves towards); every other
 // move shows a fresh page, even one of the same lines.
-enum class ViewChange { none, line_forward, line_back, page };
+enum class ViewChange { NONE, LINE_FORWARD, LINE_BACK, PAGE };
 
 ViewRange view_first_page(int count, int rows);
 ViewRange view_last_page(int count, int rows);

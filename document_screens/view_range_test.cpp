@@ -29,43 +29,49 @@ TEST_P(ViewWalk, EveryMoveLandsOnTheExpectedLines) {
     const ViewChange change = view_move(view, walk.moves[i], walk.count, walk.rows);
     EXPECT_EQ(view, walk.expected[i]) << "after move " << i;
     // A line move that moved nothing leaves the window as it is.
-    const bool line_move = walk.moves[i] == ListMove::next || walk.moves[i] == ListMove::previous;
+    const bool line_move = walk.moves[i] == ListMove::NEXT || walk.moves[i] == ListMove::PREVIOUS;
     if (line_move) {
-      EXPECT_EQ(change == ViewChange::none, view == before) << "after move " << i;
+      EXPECT_EQ(change == ViewChange::NONE, view == before) << "after move " << i;
     }
   }
 }
 
 using enum ListMove;
-constexpr auto line_forward = next;
-constexpr auto line_back = previous;
+constexpr auto LINE_FORWARD = NEXT;
+constexpr auto LINE_BACK = PREVIOUS;
 INSTANTIATE_TEST_SUITE_P(
     Documents, ViewWalk,
     testing::Values(
-        Walk{"Seventeen", 17, {page_forward, page_back}, {{1, 16}, {0, 15}}},
-        Walk{"Forty", 40, {page_forward, page_forward, page_back}, {{15, 30}, {24, 39}, {9, 24}}},
-        Walk{"FortyEndsAndLines", 40,
-             {last, line_forward, line_back, first, line_back, page_back},
+        Walk{"Seventeen", 17, {PAGE_FORWARD, PAGE_BACK}, {{1, 16}, {0, 15}}},
+        Walk{"Forty", 40, {PAGE_FORWARD, PAGE_FORWARD, PAGE_BACK}, {{15, 30}, {24, 39}, {9, 24}}},
+        Walk{"FortyEndsAndLines",
+             40,
+             {LAST, LINE_FORWARD, LINE_BACK, FIRST, LINE_BACK, PAGE_BACK},
              {{24, 39}, {24, 39}, {23, 38}, {0, 15}, {0, 15}, {0, 15}}},
-        Walk{"ExactlyOnePage", 16,
-             {line_forward, page_forward, last, page_back, line_back},
+        Walk{"ExactlyOnePage",
+             16,
+             {LINE_FORWARD, PAGE_FORWARD, LAST, PAGE_BACK, LINE_BACK},
              {{0, 15}, {0, 15}, {0, 15}, {0, 15}, {0, 15}}},
-        Walk{"ShortDocumentNeverMoves", 5,
-             {line_forward, page_forward, last, page_back, first},
+        Walk{"ShortDocumentNeverMoves",
+             5,
+             {LINE_FORWARD, PAGE_FORWARD, LAST, PAGE_BACK, FIRST},
              {{0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}}},
-        Walk{"SeventeenByLines", 17,
-             {line_forward, line_forward, line_back, line_back, line_back},
+        Walk{"SeventeenByLines",
+             17,
+             {LINE_FORWARD, LINE_FORWARD, LINE_BACK, LINE_BACK, LINE_BACK},
              {{1, 16}, {1, 16}, {0, 15}, {0, 15}, {0, 15}}},
         // An unreadable information file leaves an empty view: no move may
         // point at a line.
-        Walk{"NoLines", 0,
-             {line_forward, page_forward, last, page_back, line_back},
+        Walk{"NoLines",
+             0,
+             {LINE_FORWARD, PAGE_FORWARD, LAST, PAGE_BACK, LINE_BACK},
              {{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}}},
-        Walk{"NotePadTwentyFive", 25,
-             {page_forward, page_forward, page_forward, page_back, line_back, last, first},
+        Walk{"NotePadTwentyFive",
+             25,
+             {PAGE_FORWARD, PAGE_FORWARD, PAGE_FORWARD, PAGE_BACK, LINE_BACK, LAST, FIRST},
              {{9, 18}, {15, 24}, {15, 24}, {6, 15}, {5, 14}, {15, 24}, {0, 9}},
              10},
-        Walk{"NotePadOneLine", 1, {line_forward, page_back, last}, {{0, 0}, {0, 0}, {0, 0}}, 10}),
+        Walk{"NotePadOneLine", 1, {LINE_FORWARD, PAGE_BACK, LAST}, {{0, 0}, {0, 0}, {0, 0}}, 10}),
     [](const testing::TestParamInfo<Walk>& info) { return info.param.name; });
 
 // The position counts the lines down to the last one shown, rounded down,

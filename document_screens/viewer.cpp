@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* information_title = "Press (ESC) for Document Menu";
+constexpr const char* INFORMATION_TITLE = "Press (ESC) for Document Menu";
 
 // The first page goes into the window before the title opens it, so the
 // window comes up with this text and never with the one shown last.
@@ -32,7 +32,7 @@ void open_view(int win, DocumentView& view, const char* title) {
 }
 
 Ending ending_of(ViewerCommand command) {
-  return command == ViewerCommand::to_dos ? Ending::leave_package : Ending::to_menu;
+  return command == ViewerCommand::TO_DOS ? Ending::LEAVE_PACKAGE : Ending::TO_MENU;
 }
 
 // Document mode: the assembled document, unsaved until the save dialog
@@ -78,7 +78,7 @@ void DocumentMode::open() {
   std::string footer;
   if (editable_ != nullptr)
     footer = std::string(EDIT_HINT) + std::string(editable_->why ? WHY_HINT : "");
-  win_footer(win_, footer.c_str(), colour::cyan_on_blue, NO_SHOW);
+  win_footer(win_, footer.c_str(), colour::CYAN_ON_BLUE, NO_SHOW);
   open_view(win_, view_, title_);
 }
 
@@ -92,34 +92,34 @@ void DocumentMode::edit() {
 // Acts on a command that is not a move; an ending when the view is over.
 std::optional<Ending> DocumentMode::command(ViewerCommand command) {
   switch (command) {
-    case ViewerCommand::to_menu:
-    case ViewerCommand::to_dos:
+    case ViewerCommand::TO_MENU:
+    case ViewerCommand::TO_DOS:
       offer_save();
       return ending_of(command);
-    case ViewerCommand::print:
-      print_document(document_, colour::cyan_on_red);
+    case ViewerCommand::PRINT:
+      print_document(document_, colour::CYAN_ON_RED);
       break;
-    case ViewerCommand::save:
+    case ViewerCommand::SAVE:
       if (saved_)
         show_saved_notice();
       else
         save(SAVE_PROMPT);
       break;
-    case ViewerCommand::note_pad:
+    case ViewerCommand::NOTE_PAD:
       show_legend(LEGEND_BLANK);
       note_pad_show(package_);
       break;
-    case ViewerCommand::back:
+    case ViewerCommand::BACK:
       offer_save();
-      return Ending::back;
-    case ViewerCommand::edit:
+      return Ending::BACK;
+    case ViewerCommand::EDIT:
       if (editable_ != nullptr) edit();
       break;
-    case ViewerCommand::why:
+    case ViewerCommand::WHY:
       if (editable_ != nullptr && editable_->why) show_text_box(editable_->why(view_.top()));
       break;
-    case ViewerCommand::move:
-    case ViewerCommand::delete_document:
+    case ViewerCommand::MOVE:
+    case ViewerCommand::DELETE_DOCUMENT:
       break;
   }
   return std::nullopt;
@@ -134,14 +134,14 @@ Ending DocumentMode::run() {
     if (legend_due) show_legend(LEGEND_DOCUMENT_VIEW);
     const int pressed = win_getkey(win_, 1, nullptr, 0);
     const auto bound = action_for(DOCUMENT_VIEW_KEYS, pressed);
-    legend_due = bound != ViewerCommand::move;
+    legend_due = bound != ViewerCommand::MOVE;
     if (!legend_due) {
       view_.move(pressed);
     } else if (bound) {
       ending = command(*bound);
     }
   }
-  if (*ending == Ending::back) show_legend(LEGEND_DOCUMENT_VIEW);
+  if (*ending == Ending::BACK) show_legend(LEGEND_DOCUMENT_VIEW);
   win_footer(win_, "", 0, NO_SHOW);
   win_hide(win_);
   return *ending;
@@ -151,25 +151,25 @@ Ending DocumentMode::run() {
 // was loaded; nothing here paints it again.
 Ending run_information_view(const PackageLocation& package, int win, const LineTable& document) {
   DocumentView view(win, document);
-  open_view(win, view, information_title);
+  open_view(win, view, INFORMATION_TITLE);
   for (;;) {
     const ViewerCommand command = view.next_command(INFO_VIEW_KEYS);
     switch (command) {
-      case ViewerCommand::back:
+      case ViewerCommand::BACK:
         win_hide(win);
-        return Ending::back;
-      case ViewerCommand::note_pad:
+        return Ending::BACK;
+      case ViewerCommand::NOTE_PAD:
         note_pad_show(package);
         break;
-      case ViewerCommand::to_menu:
-      case ViewerCommand::to_dos:
+      case ViewerCommand::TO_MENU:
+      case ViewerCommand::TO_DOS:
         return ending_of(command);
-      case ViewerCommand::move:
-      case ViewerCommand::print:
-      case ViewerCommand::save:
-      case ViewerCommand::delete_document:
-      case ViewerCommand::edit:
-      case ViewerCommand::why:
+      case ViewerCommand::MOVE:
+      case ViewerCommand::PRINT:
+      case ViewerCommand::SAVE:
+      case ViewerCommand::DELETE_DOCUMENT:
+      case ViewerCommand::EDIT:
+      case ViewerCommand::WHY:
         break;
     }
   }
@@ -179,7 +179,7 @@ Ending run_information_view(const PackageLocation& package, int win, const LineT
 
 Ending run_viewer(const PackageLocation& package, ViewerMode mode, int document_window,
                   const LineTable& document, const char* title, EditableDocument* editable) {
-  if (mode == ViewerMode::document)
+  if (mode == ViewerMode::DOCUMENT)
     return DocumentMode(package, document_window, document, title, editable).run();
   return run_information_view(package, document_window, document);
 }

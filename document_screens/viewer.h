@@ -10,7 +10,7 @@
 #include "document_screens/program_end.h"
 #include "document_screens/save.h"
 
-enum class ViewerMode { document, information };
+enum class ViewerMode { DOCUMENT, INFORMATION };
 
 // A document assembled from an interview: saved with its answers, E edits
 // it and W tells why the line at the top of the view is there (the bottom

@@ -11,26 +11,26 @@
 #include "program_screen/key_bindings.h"
 
 enum class ViewerCommand {
-  move,
-  print,
-  save,
-  note_pad,
-  delete_document,
-  edit,
-  why,
-  back,
-  to_menu,
-  to_dos
+  MOVE,
+  PRINT,
+  SAVE,
+  NOTE_PAD,
+  DELETE_DOCUMENT,
+  EDIT,
+  WHY,
+  BACK,
+  TO_MENU,
+  TO_DOS
 };
 
 using ViewerKey = Binding<ViewerCommand>;
 
 // The moves of a document view, before its commands on the legend.
 inline constexpr std::array<ViewerKey, 4> VIEW_MOVE_KEYS{{
-    {{key::up, key::down}, ViewerCommand::move, {"Scroll up/down", "    ↑   ↓     "}},
-    {{key::pgup, key::pgdn}, ViewerCommand::move, {"Page up/down", " Pgup  Pgdn "}},
-    {{key::home, key::end}, ViewerCommand::move, {"Top/bottom", " Home  End"}},
-    {{key::left, key::right}, ViewerCommand::move},
+    {{key::UP, key::DOWN}, ViewerCommand::MOVE, {"Scroll up/down", "    ↑   ↓     "}},
+    {{key::PGUP, key::PGDN}, ViewerCommand::MOVE, {"Page up/down", " Pgup  Pgdn "}},
+    {{key::HOME, key::END}, ViewerCommand::MOVE, {"Top/bottom", " Home  End"}},
+    {{key::LEFT, key::RIGHT}, ViewerCommand::MOVE},
 }};
 
 // The hint on the bottom border of a document that E can edit: the legends
@@ -43,13 +43,13 @@ inline constexpr std::string_view WHY_HINT = " W: Why this line ";
 // The commands of both viewers of a document after their own first two
 // (pre_qlo's P and S, rev_qlo's P and Alt-D).
 inline constexpr std::array<ViewerKey, 7> DOCUMENT_COMMON_KEYS{{
-    {{'E'}, ViewerCommand::edit},
-    {{'W'}, ViewerCommand::why},
-    {{key::f2}, ViewerCommand::note_pad, {"Note pad", "   F2   "}},
-    {{'N'}, ViewerCommand::note_pad},
-    {{key::escape}, ViewerCommand::back, {"Document menu", "   Escape    "}},
-    {{'M'}, ViewerCommand::to_menu},
-    {{'X'}, ViewerCommand::to_dos},
+    {{'E'}, ViewerCommand::EDIT},
+    {{'W'}, ViewerCommand::WHY},
+    {{key::F2}, ViewerCommand::NOTE_PAD, {"Note pad", "   F2   "}},
+    {{'N'}, ViewerCommand::NOTE_PAD},
+    {{key::ESCAPE}, ViewerCommand::BACK, {"Document menu", "   Escape    "}},
+    {{'M'}, ViewerCommand::TO_MENU},
+    {{'X'}, ViewerCommand::TO_DOS},
 }};
 
 // A viewer of a document: the moves, its own two commands, the common ones.
@@ -59,28 +59,28 @@ constexpr auto document_viewer_keys(const std::array<ViewerKey, 2>& own) {
 
 // pre_qlo's viewer of an assembled document.
 inline constexpr auto DOCUMENT_VIEW_KEYS = document_viewer_keys({{
-    {{'P'}, ViewerCommand::print, {"Print", "  P  "}},
-    {{'S'}, ViewerCommand::save, {"Save", " S  "}},
+    {{'P'}, ViewerCommand::PRINT, {"Print", "  P  "}},
+    {{'S'}, ViewerCommand::SAVE, {"Save", " S  "}},
 }});
 
 // pre_qlo's viewer of the information text names only the line and end
 // moves; S leaves it as Escape does.
 inline constexpr std::array<ViewerKey, 9> INFO_VIEW_KEYS{{
-    {{key::up, key::down}, ViewerCommand::move, {"Scroll up/down", "    ↑   ↓     "}},
-    {{key::home, key::end}, ViewerCommand::move, {"List top/bottom", "  Home   End   "}},
-    {{key::pgup, key::pgdn, key::left, key::right}, ViewerCommand::move},
-    {{key::escape}, ViewerCommand::back, {"Document menu", "   Escape    "}},
-    {{'S'}, ViewerCommand::back},
-    {{key::f2}, ViewerCommand::note_pad},
-    {{'N'}, ViewerCommand::note_pad},
-    {{'M'}, ViewerCommand::to_menu},
-    {{'X'}, ViewerCommand::to_dos},
+    {{key::UP, key::DOWN}, ViewerCommand::MOVE, {"Scroll up/down", "    ↑   ↓     "}},
+    {{key::HOME, key::END}, ViewerCommand::MOVE, {"List top/bottom", "  Home   End   "}},
+    {{key::PGUP, key::PGDN, key::LEFT, key::RIGHT}, ViewerCommand::MOVE},
+    {{key::ESCAPE}, ViewerCommand::BACK, {"Document menu", "   Escape    "}},
+    {{'S'}, ViewerCommand::BACK},
+    {{key::F2}, ViewerCommand::NOTE_PAD},
+    {{'N'}, ViewerCommand::NOTE_PAD},
+    {{'M'}, ViewerCommand::TO_MENU},
+    {{'X'}, ViewerCommand::TO_DOS},
 }};
 
-static_assert(binds_exactly(DOCUMENT_VIEW_KEYS, ViewerCommand::move, VIEW_MOVES));
-static_assert(hint_names_key(EDIT_HINT, key_of(DOCUMENT_VIEW_KEYS, ViewerCommand::edit)));
-static_assert(hint_names_key(WHY_HINT, key_of(DOCUMENT_VIEW_KEYS, ViewerCommand::why)));
-static_assert(binds_exactly(INFO_VIEW_KEYS, ViewerCommand::move, VIEW_MOVES));
+static_assert(binds_exactly(DOCUMENT_VIEW_KEYS, ViewerCommand::MOVE, VIEW_MOVES));
+static_assert(hint_names_key(EDIT_HINT, key_of(DOCUMENT_VIEW_KEYS, ViewerCommand::EDIT)));
+static_assert(hint_names_key(WHY_HINT, key_of(DOCUMENT_VIEW_KEYS, ViewerCommand::WHY)));
+static_assert(binds_exactly(INFO_VIEW_KEYS, ViewerCommand::MOVE, VIEW_MOVES));
 
 inline constexpr Legend LEGEND_DOCUMENT_VIEW = legend_of<DOCUMENT_VIEW_KEYS>();
 inline constexpr Legend LEGEND_INFO_VIEW = legend_of<INFO_VIEW_KEYS>();

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int text_col = 4;
+constexpr int TEXT_COL = 4;
 
 }  // namespace
 
@@ -24,19 +24,19 @@ int DocumentView::rows() const {
 
 // An information file may hold lines wider than the window; they are cut at
 // the right edge instead of running on into the next row.
-void DocumentView::put_line(int row, int index, refresh_mode refresh) {
+void DocumentView::put_line(int row, int index, RefreshMode refresh) {
   std::string_view text = document_->line[index];
   const win_spec* spec = win_get_spec(win_);
-  if (spec != nullptr && spec->cols > text_col) {
-    const auto room = static_cast<std::size_t>(spec->cols - text_col);
+  if (spec != nullptr && spec->cols > TEXT_COL) {
+    const auto room = static_cast<std::size_t>(spec->cols - TEXT_COL);
     if (text.size() > room) text = text.substr(0, room);
   }
-  win_puts_at(win_, row, text_col, text, refresh);
+  win_puts_at(win_, row, TEXT_COL, text, refresh);
 }
 
 // The scroll itself is not flushed: the one update after the new line is
 // drawn sends the same final screen in fewer bytes.
-void DocumentView::scroll_one(scroll_dir dir, int row, int index) {
+void DocumentView::scroll_one(ScrollDir dir, int row, int index) {
   win_scroll(win_, 1, dir, NO_REFRESH);
   put_line(row, index, REFRESH);
 }
@@ -65,17 +65,17 @@ bool DocumentView::move(int pressed) {
   if (!move) return false;
   const int rows = this->rows();
   const ViewChange change = view_move(view_, *move, document_->count, rows);
-  if (change != ViewChange::none) show_view_border(win_, view_, document_->count);
+  if (change != ViewChange::NONE) show_view_border(win_, view_, document_->count);
   switch (change) {
-    case ViewChange::none:
+    case ViewChange::NONE:
       break;
-    case ViewChange::line_forward:
+    case ViewChange::LINE_FORWARD:
       scroll_one(SCROLL_UP, rows - 1, view_.bottom);
       break;
-    case ViewChange::line_back:
+    case ViewChange::LINE_BACK:
       scroll_one(SCROLL_DOWN, 0, view_.top);
       break;
-    case ViewChange::page:
+    case ViewChange::PAGE:
       draw();
       win_show(win_, SHOW);
       break;

@@ -31,7 +31,7 @@ class DocumentView {
     for (;;) {
       const int k = win_getkey(win_, 1, nullptr, 0);
       const auto command = action_for(keys, k);
-      if (command == ViewerCommand::move) {
+      if (command == ViewerCommand::MOVE) {
         move(k);
       } else if (command) {
         return *command;
@@ -43,8 +43,8 @@ class DocumentView {
 
  private:
   int rows() const;
-  void put_line(int row, int index, refresh_mode refresh);
-  void scroll_one(scroll_dir dir, int row, int index);
+  void put_line(int row, int index, RefreshMode refresh);
+  void scroll_one(ScrollDir dir, int row, int index);
   void draw();
 
   int win_;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint16_t BOX_TEXT_ATTR = colour::white_on_red;
+constexpr std::uint16_t BOX_TEXT_ATTR = colour::WHITE_ON_RED;
 constexpr std::int16_t YES_NO_GROUP = 112;
 constexpr int BOX_COLS = 50;
 
@@ -37,7 +37,7 @@ std::optional<bool> run_two_buttons(FormWindow& box, int first_row, int col, con
       .entries = {{{first_chosen ? FORM_RADIO_ON : FORM_RADIO, &yes_field},
                    {first_chosen ? FORM_RADIO : FORM_RADIO_ON, &no_field},
                    {FORM_END, {}}}},
-      .exit_key = static_cast<std::int16_t>(key_of(BOX_BUTTON_KEYS, FormCommand::leave))};
+      .exit_key = static_cast<std::int16_t>(key_of(BOX_BUTTON_KEYS, FormCommand::LEAVE))};
   if (!box.open(form) || box.run() == -1) return std::nullopt;
   return yes == 1;
 }
@@ -54,7 +54,7 @@ bool ask_yes_no_box(std::string_view question, bool yes_chosen) {
     at = end + 1;
   }
   const int more = static_cast<int>(lines.size()) - 1;
-  FormWindow box(dialog_box_spec(static_cast<std::int16_t>(9 + more), 8, colour::grey_on_black));
+  FormWindow box(dialog_box_spec(static_cast<std::int16_t>(9 + more), 8, colour::GREY_ON_BLACK));
   if (box.win() == -1) return false;
   for (std::size_t i = 0; i < lines.size(); ++i)
     put_centred(box.win(), 1 + static_cast<int>(i), lines[i]);

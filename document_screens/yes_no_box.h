@@ -13,8 +13,8 @@
 // them: Enter answers, Escape leaves without an answer (No where the box
 // asks yes or no).
 inline constexpr std::array<FormKey, 2> BOX_BUTTON_KEYS{{
-    {{key::enter}, FormCommand::form, {"Process", " Enter "}},
-    {{key::escape}, FormCommand::leave, {"Document", " Escape "}},
+    {{key::ENTER}, FormCommand::FORM, {"Process", " Enter "}},
+    {{key::ESCAPE}, FormCommand::LEAVE, {"Document", " Escape "}},
 }};
 // A box's table: the arrows' cell, then the buttons' keys.
 constexpr auto two_button_keys(const FormKey& arrows) {

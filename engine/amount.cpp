@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr std::array<const char*, 10> units = {"",       " one", " two",   " three", " four",
-                                               " five",  " six", " seven", " eight", " nine"};
-constexpr std::array<const char*, 10> teens = {
-    " ten",     " eleven",  " twelve",    " thirteen", " fourteen",
-    " fifteen", " sixteen", " seventeen", " eighteen", " nineteen"};
-constexpr std::array<const char*, 10> tens = {"",       "",       " twenty", " thirty", " forty",
+constexpr std::array<const char*, 10> UNITS = {"",      " one", " two",   " three", " four",
+                                               " five", " six", " seven", " eight", " nine"};
+constexpr std::array<const char*, 10> TEENS = {" ten",      " eleven",  " twelve",  " thirteen",
+                                               " fourteen", " fifteen", " sixteen", " seventeen",
+                                               " eighteen", " nineteen"};
+constexpr std::array<const char*, 10> TENS = {"",       "",       " twenty",  " thirty", " forty",
                                               " fifty", " sixty", " seventy", " eighty", " ninety"};
-constexpr std::array<const char*, 4> group_names = {" billion", " million", " thousand", ""};
+constexpr std::array<const char*, 4> GROUP_NAMES = {" billion", " million", " thousand", ""};
 
 // Appends to the caller's 256-byte buffer; the table's words never fill it.
 class Words {
@@ -41,12 +41,12 @@ void put_group(Words& words, int q) {
   const int h = q / 100;
   const int t = q / 10 % 10;
   const int u = q % 10;
-  if (h != 0) (words += units[h]) += " hundred";
+  if (h != 0) (words += UNITS[h]) += " hundred";
   if (t == 1) {
-    words += teens[u];
+    words += TEENS[u];
     return;
   }
-  (words += tens[t]) += units[u];
+  (words += TENS[t]) += UNITS[u];
 }
 
 }  // namespace
@@ -55,23 +55,23 @@ std::optional<AmountFault> amount_fault(std::string_view text) {
   const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
   if (!std::all_of(text.begin(), text.end(),
                    [&](char c) { return is_digit(c) || c == ',' || c == '.'; }))
-    return AmountFault::character;
+    return AmountFault::CHARACTER;
   const std::size_t dot = std::min(text.find('.'), text.size());
   const std::string_view cents = text.substr(dot);
-  if (cents.find('.', 1) != std::string_view::npos) return AmountFault::second_period;
+  if (cents.find('.', 1) != std::string_view::npos) return AmountFault::SECOND_PERIOD;
   if (!cents.empty() && (cents.size() != 3 || !is_digit(cents[1]) || !is_digit(cents[2])))
-    return AmountFault::cents;
+    return AmountFault::CENTS;
   // A figure too large for any amount is named so even when its commas are
   // out of place too: no placing of the commas would mend it.
-  if (amount_value(text) > AMOUNT_MAX) return AmountFault::size;
+  if (amount_value(text) > AMOUNT_MAX) return AmountFault::SIZE;
   const std::string_view dollars = text.substr(0, dot);
   const bool grouped = dollars.find(',') != std::string_view::npos;
-  if (grouped && dollars.front() == ',') return AmountFault::comma;
+  if (grouped && dollars.front() == ',') return AmountFault::COMMA;
   // Counted from the right: every fourth character a comma when there are
   // commas at all, and a digit everywhere else.
   for (std::size_t i = 0; i < dollars.size(); ++i) {
     const bool comma_place = grouped && (dollars.size() - i) % 4 == 0;
-    if (comma_place != (dollars[i] == ',')) return AmountFault::comma;
+    if (comma_place != (dollars[i] == ',')) return AmountFault::COMMA;
   }
   return std::nullopt;
 }
@@ -109,7 +109,7 @@ int amount_in_words(double amount, char* out) {
   if (amount > AMOUNT_MAX || !(amount >= 0.0)) return 0;
   const bool no_dollars = amount < 1.0;
   double divisor = 1000000000.0;
-  for (const char* group : group_names) {
+  for (const char* group : GROUP_NAMES) {
     const auto q = static_cast<std::int32_t>(amount / divisor);
     amount -= q * divisor;
     if (q != 0) {

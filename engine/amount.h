@@ -11,11 +11,11 @@ inline constexpr double AMOUNT_MAX = 999999999999.99;
 // What keeps a text from being an amount, in the order a person types one,
 // so that the fault named is the one the last key can have caused.
 enum class AmountFault {
-  character,      // anything but digits, commas and periods
-  second_period,  // a period among the cents
-  cents,          // not two digits after the period
-  comma,          // a comma out of its place
-  size,           // above AMOUNT_MAX
+  CHARACTER,      // anything but digits, commas and periods
+  SECOND_PERIOD,  // a period among the cents
+  CENTS,          // not two digits after the period
+  COMMA,          // a comma out of its place
+  SIZE,           // above AMOUNT_MAX
 };
 
 // Dollars, optionally with cents: digits, with or without a comma before

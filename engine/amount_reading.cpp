@@ -11,15 +11,15 @@ namespace {
 
 std::string_view reason(AmountFault fault) {
   switch (fault) {
-    case AmountFault::character:
+    case AmountFault::CHARACTER:
       return "An amount has only digits, commas and a period";
-    case AmountFault::second_period:
+    case AmountFault::SECOND_PERIOD:
       return "An amount has one period, before the cents";
-    case AmountFault::cents:
+    case AmountFault::CENTS:
       return "The cents are two digits after the period";
-    case AmountFault::comma:
+    case AmountFault::COMMA:
       return "A comma comes before each group of three digits";
-    case AmountFault::size:
+    case AmountFault::SIZE:
       return "The largest amount is 999,999,999,999.99";
   }
   return {};

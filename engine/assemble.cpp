@@ -132,7 +132,7 @@ std::string template_part_name(std::int32_t part) {
 }
 
 std::string template_part_path(const PackageLocation& package, std::int32_t part) {
-  return package.path(PackageFile::template_part, template_part_name(part));
+  return package.path(PackageFile::TEMPLATE_PART, template_part_name(part));
 }
 
 std::size_t merge_document(const PackageLocation& package, const InterviewTables& tables,

@@ -25,17 +25,17 @@ std::vector<std::string> part_reason(const LineTable& questionnaire, const Inter
                                      int index) {
   const PartOrigin& origin = tables.part_origin[index];
   switch (origin.cause) {
-    case PartCause::yes:
-    case PartCause::option: {
+    case PartCause::YES:
+    case PartCause::OPTION: {
       const std::string_view answer =
-          origin.cause == PartCause::yes
+          origin.cause == PartCause::YES
               ? std::string_view("Yes")
               : option_text(questionnaire_line(questionnaire, origin.option_line));
       return {"Question " + at_line(origin.line) + ": " +
                   std::string(prompt_of(questionnaire_line(questionnaire, origin.line))),
               "Answer: " + std::string(answer)};
     }
-    case PartCause::every_document:
+    case PartCause::EVERY_DOCUMENT:
       break;
   }
   const int block = origin.condition;

@@ -19,7 +19,7 @@ using Lines = std::vector<std::string>;
 // A yes/no answered yes and one answered no, a part choice, an "#if" block
 // holding a part line and a question, a failed "#if" after it, and part
 // lines outside any block.
-constexpr std::string_view kQuestionnaire =
+constexpr std::string_view QUESTIONNAIRE =
     "#1\r\n"                    // line 1
     "#2 Add a pet clause?\r\n"  // 2
     "#3 Add a garden clause?\r\n"
@@ -37,7 +37,7 @@ constexpr std::string_view kQuestionnaire =
 
 class Explain : public ::testing::Test {
  protected:
-  Explain() { load_lines(dir.write("q.qst", kQuestionnaire), *questionnaire, AUTHORED_FILE); }
+  Explain() { load_lines(dir.write("q.qst", QUESTIONNAIRE), *questionnaire, AUTHORED_FILE); }
   void walk(const Responses& responses) {
     ASSERT_TRUE(replay_interview(*questionnaire, *tables, responses).complete);
   }
@@ -57,12 +57,12 @@ TEST_F(Explain, TheWalkKeepsTheLineAndAnswerThatBroughtEachPart) {
     PartCause cause;
   };
   const Expected expected[] = {
-      {1, 0, -1, -1, PartCause::every_document},
-      {2, 1, -1, -1, PartCause::yes},
-      {5, 3, 5, -1, PartCause::option},
-      {6, 8, -1, 1, PartCause::every_document},
-      {7, 9, -1, 1, PartCause::yes},
-      {8, 13, -1, -1, PartCause::every_document},
+      {1, 0, -1, -1, PartCause::EVERY_DOCUMENT},
+      {2, 1, -1, -1, PartCause::YES},
+      {5, 3, 5, -1, PartCause::OPTION},
+      {6, 8, -1, 1, PartCause::EVERY_DOCUMENT},
+      {7, 9, -1, 1, PartCause::YES},
+      {8, 13, -1, -1, PartCause::EVERY_DOCUMENT},
   };
   ASSERT_EQ(tables->part_count, std::ssize(expected));
   for (int i = 0; i < tables->part_count; ++i) {

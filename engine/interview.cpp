@@ -48,20 +48,33 @@ class Walk {
   void step(std::string_view l) {
     line_at_ = static_cast<std::int16_t>(at_ - 1);
     switch (classify_line(l)) {
-      case LineKind::condition: condition(l); break;
-      case LineKind::text_question: text_question(l, false); break;
-      case LineKind::amount_question: text_question(l, true); break;
-      case LineKind::choice_question: choice_question(l); break;
-      case LineKind::yes_no_question: yes_no_question(l); break;
-      case LineKind::part_switch:
-        add_part(read_number(l.substr(1)), {.cause = PartCause::every_document});
+      case LineKind::CONDITION:
+        condition(l);
         break;
-      case LineKind::part_choice_question: part_choice_question(l); break;
-      case LineKind::end_condition:
+      case LineKind::TEXT_QUESTION:
+        text_question(l, false);
+        break;
+      case LineKind::AMOUNT_QUESTION:
+        text_question(l, true);
+        break;
+      case LineKind::CHOICE_QUESTION:
+        choice_question(l);
+        break;
+      case LineKind::YES_NO_QUESTION:
+        yes_no_question(l);
+        break;
+      case LineKind::PART_SWITCH:
+        add_part(read_number(l.substr(1)), {.cause = PartCause::EVERY_DOCUMENT});
+        break;
+      case LineKind::PART_CHOICE_QUESTION:
+        part_choice_question(l);
+        break;
+      case LineKind::END_CONDITION:
         block_ = -1;
         break;
-      case LineKind::help:
-      case LineKind::none: break;
+      case LineKind::HELP:
+      case LineKind::NONE:
+        break;
     }
   }
 
@@ -132,17 +145,21 @@ class Walk {
   // Applies a dialog's ending; true when the answer was accepted.
   bool ended(Reply reply, const Question& q) {
     switch (reply) {
-      case Reply::accept: return true;
-      case Reply::keep_rest: keeping_ = true; return true;
-      case Reply::back:
+      case Reply::ACCEPT:
+        return true;
+      case Reply::KEEP_REST:
+        keeping_ = true;
+        return true;
+      case Reply::BACK:
         going_back_ = true;
         a_.went_back = true;
         a_.review_at = -1;  // the walks after Back ask as any walk does
         return false;
-      case Reply::review:
+      case Reply::REVIEW:
         a_.review_requested = true;
         break;
-      case Reply::cancel: break;
+      case Reply::CANCEL:
+        break;
     }
     t_.interview_active = 0;
     a_.cancelled_key = q.key;
@@ -289,7 +306,7 @@ class Walk {
         Asking typing = asking();
         typing.first = false;  // Back goes to the options
         const Reply reply = ask_text(typing, q.prompt, false);
-        if (reply == Reply::back) continue;
+        if (reply == Reply::BACK) continue;
         if (!ended(reply, q)) return;
       }
       record(q, slot());
@@ -323,7 +340,7 @@ class Walk {
     }
     if (!take_silently(usable) && !ended(d_.ask_yes_no(asking(), q.prompt, yes), q)) return;
     record(q, yes ? "yes" : "no");
-    if (yes) add_part(read_number(l.substr(1)), {.cause = PartCause::yes});
+    if (yes) add_part(read_number(l.substr(1)), {.cause = PartCause::YES});
   }
 
   // The option a part choice's response names by its text or its number 1..n.
@@ -359,7 +376,7 @@ class Walk {
     const std::string_view piece = word.piece(chosen);
     if (!piece.empty()) {
       add_part(read_number(piece, '#'),
-               {.option_line = option_line_[chosen], .cause = PartCause::option});
+               {.option_line = option_line_[chosen], .cause = PartCause::OPTION});
     }
   }
 

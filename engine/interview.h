@@ -27,9 +27,9 @@ struct AnswerEntry {
 
 // How a line of the questionnaire put a part on the part list.
 enum class PartCause : std::uint8_t {
-  every_document,  // a part line, "#n", outside or inside an "#if" block
-  yes,             // a yes/no question answered yes
-  option,          // the option chosen at a part choice
+  EVERY_DOCUMENT,  // a part line, "#n", outside or inside an "#if" block
+  YES,             // a yes/no question answered yes
+  OPTION,          // the option chosen at a part choice
 };
 
 // Why part[i] is on the part list; lines are indexes into the questionnaire's
@@ -41,7 +41,7 @@ struct PartOrigin {
   // The "#if" block the line stands in: the index on the part list of the
   // part that opened it; -1 outside any block.
   std::int16_t condition = -1;
-  PartCause cause = PartCause::every_document;
+  PartCause cause = PartCause::EVERY_DOCUMENT;
 };
 
 struct InterviewTables {
@@ -64,12 +64,12 @@ struct ChoiceOption {
 
 // How a question dialog ended.
 enum class Reply {
-  accept,     // Enter or Continue: the answer as it stands
-  cancel,     // Ctrl-2, Escape or Cancel: the interview ends, nothing assembled
-  back,       // PgUp: the question shown before this one, its answer in place
-  keep_rest,  // F10: this answer, then every following answer in place up to
+  ACCEPT,     // Enter or Continue: the answer as it stands
+  CANCEL,     // Ctrl-2, Escape or Cancel: the interview ends, nothing assembled
+  BACK,       // PgUp: the question shown before this one, its answer in place
+  KEEP_REST,  // F10: this answer, then every following answer in place up to
               // the first question that has none, which is shown
-  review,     // F9: the walk ends, unanswered, for the review of the answers
+  REVIEW,     // F9: the walk ends, unanswered, for the review of the answers
 };
 
 // Where a question stands in the walk.

@@ -18,13 +18,13 @@ using Answers = std::vector<std::pair<int, std::string>>;
 using Parts = std::vector<int>;
 using Keyed = std::vector<std::pair<std::string, std::string>>;
 
-ScriptedReply type(std::string text, Reply end = Reply::accept) {
+ScriptedReply type(std::string text, Reply end = Reply::ACCEPT) {
   ScriptedReply r;
   r.text = std::move(text);
   r.end = end;
   return r;
 }
-ScriptedReply choose(int chosen, Reply end = Reply::accept) {
+ScriptedReply choose(int chosen, Reply end = Reply::ACCEPT) {
   ScriptedReply r;
   r.chosen = chosen;
   r.end = end;
@@ -75,11 +75,11 @@ class Walks : public ::testing::Test {
   InterviewAnswers answers;
 };
 
-constexpr const char* kFour = "@1 A?\n@2 B?\n!3 C?\n@4 D?\n@5 E?\n";
+constexpr const char* FOUR = "@1 A?\n@2 B?\n!3 C?\n@4 D?\n@5 E?\n";
 
 TEST_F(Walks, BackShowsEarlierAnswersInPlaceAndKeepsTheLaterOnes) {
-  run(kFour, {type("a"), type("b"), type("1.00"), type("d"), page_up(), page_up(), page_up(),
-              type("B2"), enter_in_place(), enter_in_place(), type("e")});
+  run(FOUR, {type("a"), type("b"), type("1.00"), type("d"), page_up(), page_up(), page_up(),
+             type("B2"), enter_in_place(), enter_in_place(), type("e")});
   EXPECT_EQ(tables->interview_active, 1);
   EXPECT_EQ(prompts(), (std::vector<std::string>{"A?", "B?", "C?", "D?", "E?", "D?", "C?", "B?",
                                                  "C?", "D?", "E?"}));
@@ -100,8 +100,8 @@ TEST_F(Walks, BackShowsEarlierAnswersInPlaceAndKeepsTheLaterOnes) {
 TEST_F(Walks, OnChangeFollowsEveryChangedAnswerAndNoReplay) {
   std::vector<Keyed> seen;
   answers.on_change = [&](const Responses& kept) { seen.push_back(keyed(kept)); };
-  run(kFour, {type("a"), type("b"), page_up(), enter_in_place(), type("1.00"), page_up(),
-              type("2.00"), type("d"), type("e", Reply::cancel)});
+  run(FOUR, {type("a"), type("b"), page_up(), enter_in_place(), type("1.00"), page_up(),
+             type("2.00"), type("d"), type("e", Reply::CANCEL)});
   EXPECT_EQ(seen, (std::vector<Keyed>{{{"@1", "a"}},
                                       {{"@1", "a"}, {"@2", "b"}},
                                       {{"@1", "a"}, {"@2", "b"}, {"!3", "1.00"}},
@@ -146,7 +146,7 @@ TEST_F(Walks, ClosedBranchLeavesTheDocumentAndTheRecordedPath) {
 
 TEST_F(Walks, BackFromTheTypedAnswerShowsTheOptionsAgain) {
   const char* q = "@1 Name?\n@4/@/@ Who signs?\nThe landlord\nThe tenant\nSomeone else\n@5 Date?\n";
-  run(q, {type("Ann"), choose(2), type("The agent", Reply::back), enter_in_place(),
+  run(q, {type("Ann"), choose(2), type("The agent", Reply::BACK), enter_in_place(),
           enter_in_place(), page_up(), page_up(), enter_in_place(), enter_in_place(),
           enter_in_place(), enter_in_place()});
   std::string kinds;
@@ -166,7 +166,7 @@ TEST_F(Walks, BackFromTheTypedAnswerShowsTheOptionsAgain) {
 TEST_F(Walks, CancelAfterBackEndsTheInterview) {
   ScriptedReply cancel;
   cancel.accept = false;
-  run(kFour, {type("a"), type("b"), page_up(), cancel});
+  run(FOUR, {type("a"), type("b"), page_up(), cancel});
   EXPECT_EQ(tables->interview_active, 0);
   EXPECT_EQ(answers.cancelled_key, "@2");
   EXPECT_EQ(answers.cancelled_prompt, "B?");
@@ -174,7 +174,7 @@ TEST_F(Walks, CancelAfterBackEndsTheInterview) {
 
 TEST_F(Walks, F10KeepsAnswersInPlaceUpToTheFirstQuestionWithout) {
   answers.kept = responses({{"@1", "a"}, {"@2", "b"}, {"!3", "1.00"}, {"@5", "e"}});
-  run(kFour, {type("A2", Reply::keep_rest), type("d"), enter_in_place()});
+  run(FOUR, {type("A2", Reply::KEEP_REST), type("d"), enter_in_place()});
   EXPECT_EQ(prompts(), (std::vector<std::string>{"A?", "D?", "E?"}));
   EXPECT_EQ(dialogs.asked[2].text_in_place, "e");  // F10 ended where it stopped
   EXPECT_EQ(answer_table(), (Answers{{1, "A2"}, {2, "b"}, {3, "1.00"}, {4, "d"}, {5, "e"}}));
@@ -253,7 +253,7 @@ TEST_F(Walks, AChangeFromTheReviewAsksOnlyWhatItBringsOntoThePath) {
   ScriptedReply no;
   no.yes = false;
   ScriptedReply review = enter_in_place();
-  review.end = Reply::review;
+  review.end = Reply::REVIEW;
   run(q, {{.text = "Ann"}, no, review});
   EXPECT_TRUE(answers.review_requested);
   EXPECT_EQ(tables->interview_active, 0);

@@ -20,20 +20,21 @@ constexpr std::size_t OPTION_TEXT_CHARS = 79;
 }  // namespace
 
 LineKind classify_line(std::string_view line) {
-  if (starts_with(line, "?")) return LineKind::help;
-  if (starts_with(line, "#if")) return LineKind::condition;
-  if (starts_with(line, "#endif")) return LineKind::end_condition;
-  if (only_first_is(line, '@')) return LineKind::text_question;
-  if (only_first_is(line, '!')) return LineKind::amount_question;
-  if (line.size() > 1 && line.find('@', 1) != std::string_view::npos) return LineKind::choice_question;
+  if (starts_with(line, "?")) return LineKind::HELP;
+  if (starts_with(line, "#if")) return LineKind::CONDITION;
+  if (starts_with(line, "#endif")) return LineKind::END_CONDITION;
+  if (only_first_is(line, '@')) return LineKind::TEXT_QUESTION;
+  if (only_first_is(line, '!')) return LineKind::AMOUNT_QUESTION;
+  if (line.size() > 1 && line.find('@', 1) != std::string_view::npos)
+    return LineKind::CHOICE_QUESTION;
   if (only_first_is(line, '#')) {
-    return std::any_of(line.begin(), line.end(), is_letter) ? LineKind::yes_no_question
-                                                            : LineKind::part_switch;
+    return std::any_of(line.begin(), line.end(), is_letter) ? LineKind::YES_NO_QUESTION
+                                                            : LineKind::PART_SWITCH;
   }
   if (line.size() > 1 && line.find('#', 1) != std::string_view::npos) {
-    return LineKind::part_choice_question;
+    return LineKind::PART_CHOICE_QUESTION;
   }
-  return LineKind::none;
+  return LineKind::NONE;
 }
 
 std::string_view help_line_text(std::string_view line) {
@@ -43,12 +44,15 @@ std::string_view help_line_text(std::string_view line) {
 
 std::string question_key(std::string_view line) {
   switch (classify_line(line)) {
-    case LineKind::text_question:
-    case LineKind::choice_question:  // whatever its first character
+    case LineKind::TEXT_QUESTION:
+    case LineKind::CHOICE_QUESTION:  // whatever its first character
       return '@' + std::to_string(read_number(line.substr(1)));
-    case LineKind::amount_question: return '!' + std::to_string(read_number(line.substr(1)));
-    case LineKind::yes_no_question: return '#' + std::to_string(read_number(line.substr(1)));
-    case LineKind::part_choice_question: return std::string(line.substr(0, line.find(' ')));
+    case LineKind::AMOUNT_QUESTION:
+      return '!' + std::to_string(read_number(line.substr(1)));
+    case LineKind::YES_NO_QUESTION:
+      return '#' + std::to_string(read_number(line.substr(1)));
+    case LineKind::PART_CHOICE_QUESTION:
+      return std::string(line.substr(0, line.find(' ')));
     default: return {};
   }
 }
@@ -59,12 +63,12 @@ std::int32_t read_number(std::string_view text, char marker) {
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
   std::int64_t value = 0;
-  constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t LIMIT = std::numeric_limits<std::int32_t>::max();
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = std::min(value * 10 + (text[i] - '0'), limit + 1);
+    value = std::min(value * 10 + (text[i] - '0'), LIMIT + 1);
   }
   if (negative) value = -value;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -limit - 1, limit));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -LIMIT - 1, LIMIT));
 }
 
 std::string_view prompt_of(std::string_view line) {

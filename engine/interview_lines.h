@@ -7,16 +7,16 @@
 #include <string_view>
 
 enum class LineKind {
-  condition,             // "#if N"
-  end_condition,         // "#endif"
-  text_question,         // "@n prompt"
-  amount_question,       // "!n prompt"
-  choice_question,       // "@n/@/@ prompt" and its option lines
-  yes_no_question,       // "#n prompt"
-  part_switch,           // "#n" without a letter
-  part_choice_question,  // "#3/#4/#5 prompt" and its option lines
-  help,                  // "? text": a line of help on the question above it
-  none,                  // skipped
+  CONDITION,             // "#if N"
+  END_CONDITION,         // "#endif"
+  TEXT_QUESTION,         // "@n prompt"
+  AMOUNT_QUESTION,       // "!n prompt"
+  CHOICE_QUESTION,       // "@n/@/@ prompt" and its option lines
+  YES_NO_QUESTION,       // "#n prompt"
+  PART_SWITCH,           // "#n" without a letter
+  PART_CHOICE_QUESTION,  // "#3/#4/#5 prompt" and its option lines
+  HELP,                  // "? text": a line of help on the question above it
+  NONE,                  // skipped
 };
 
 LineKind classify_line(std::string_view line);
@@ -61,7 +61,7 @@ inline constexpr std::size_t HELP_WIDTH = 56;
 template <typename Lines>
 std::string help_from(const Lines& line, int first, int count) {
   std::string help;
-  for (int i = first; i < count && classify_line(line(i)) == LineKind::help; ++i) {
+  for (int i = first; i < count && classify_line(line(i)) == LineKind::HELP; ++i) {
     if (!help.empty()) help += '\n';
     help += help_line_text(line(i));
   }

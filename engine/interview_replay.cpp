@@ -20,7 +20,7 @@ ScriptedDialogsOver<SameReply> silent_dialogs(Reply end) {
 ReplayOutcome replay_interview(const LineTable& questionnaire, InterviewTables& tables,
                                const Responses& responses) {
   InterviewAnswers answers{.kept = responses, .keep_from_start = true};
-  auto none = silent_dialogs(Reply::cancel);
+  auto none = silent_dialogs(Reply::CANCEL);
   run_interview(questionnaire, tables, none, answers);
   return {.complete = tables.interview_active == 1,
           .missing_key = answers.cancelled_key,
@@ -50,7 +50,7 @@ Responses surplus_repeats(const Responses& responses, const Responses& asked) {
 
 int unused_responses(const LineTable& questionnaire, const Responses& responses) {
   InterviewAnswers answers{.kept = responses, .keep_from_start = true};
-  auto enter = silent_dialogs(Reply::accept);
+  auto enter = silent_dialogs(Reply::ACCEPT);
   run_interview(questionnaire, *std::make_unique<InterviewTables>(), enter, answers);
   // The n-th response of a key was used when the walk asked that key at least
   // n times and did not refuse it.

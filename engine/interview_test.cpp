@@ -41,24 +41,24 @@ using Parts = std::vector<int>;
 
 TEST(ClassifyLine, InRuleOrder) {
   const std::pair<const char*, LineKind> cases[] = {
-      {"#if 3", LineKind::condition},
-      {"#ifdef", LineKind::condition},
-      {"#endif", LineKind::end_condition},
-      {"@1 Name of the tenant?", LineKind::text_question},
-      {"!2 Monthly rent?", LineKind::amount_question},
-      {"@12 Send to user@example?", LineKind::choice_question},
-      {"@20/@/@ County?", LineKind::choice_question},
-      {"!12 Rent! Really?", LineKind::none},
-      {"!3/@ Amount or text?", LineKind::amount_question},  // rule 3 comes first
-      {"#7 Include a pet clause?", LineKind::yes_no_question},
-      {"#7", LineKind::part_switch},
-      {"#7 12", LineKind::part_switch},
-      {"#3/#4/#5 Which term?", LineKind::part_choice_question},
-      {"3/#4 Which term?", LineKind::part_choice_question},
-      {"", LineKind::none},
-      {"plain text", LineKind::none},
-      {" indented", LineKind::none},
-      {"? Help on #7 and @1", LineKind::help},
+      {"#if 3", LineKind::CONDITION},
+      {"#ifdef", LineKind::CONDITION},
+      {"#endif", LineKind::END_CONDITION},
+      {"@1 Name of the tenant?", LineKind::TEXT_QUESTION},
+      {"!2 Monthly rent?", LineKind::AMOUNT_QUESTION},
+      {"@12 Send to user@example?", LineKind::CHOICE_QUESTION},
+      {"@20/@/@ County?", LineKind::CHOICE_QUESTION},
+      {"!12 Rent! Really?", LineKind::NONE},
+      {"!3/@ Amount or text?", LineKind::AMOUNT_QUESTION},  // rule 3 comes first
+      {"#7 Include a pet clause?", LineKind::YES_NO_QUESTION},
+      {"#7", LineKind::PART_SWITCH},
+      {"#7 12", LineKind::PART_SWITCH},
+      {"#3/#4/#5 Which term?", LineKind::PART_CHOICE_QUESTION},
+      {"3/#4 Which term?", LineKind::PART_CHOICE_QUESTION},
+      {"", LineKind::NONE},
+      {"plain text", LineKind::NONE},
+      {" indented", LineKind::NONE},
+      {"? Help on #7 and @1", LineKind::HELP},
   };
   for (const auto& [line, kind] : cases) EXPECT_EQ(classify_line(line), kind) << line;
 }

@@ -13,7 +13,7 @@
 namespace {
 // Catalogue and register lines are read 81 characters at a time, newline
 // included; the rest of a longer line is read as an entry of its own.
-constexpr std::size_t kListLine = LIST_READ_BUFFER - 2;
+constexpr std::size_t LIST_LINE = LIST_READ_BUFFER - 2;
 }  // namespace
 
 std::vector<Fault> byte_faults(const std::string& file, const std::string& bytes) {
@@ -53,7 +53,7 @@ std::vector<Fault> catalogue_faults(const std::string& dir) {
     const std::string name = line.substr(0, blank);
     const std::size_t title_at = line.find_first_not_of(' ', blank);
     const std::string title = title_at == std::string::npos ? "" : line.substr(title_at);
-    if (line.size() > kListLine)
+    if (line.size() > LIST_LINE)
       fault("longer than 80 characters: the rest is read as an entry of its own");
     if (blank == std::string::npos) fault("no blank after the file name");
     if (name.empty() || name.size() > 15) fault("the file name must have 1 to 15 characters");

@@ -42,9 +42,9 @@ std::string plausible_answer(std::string_view prompt) {
   return "the matter described in the letter of May 2, 2027";
 }
 
-constexpr const char* kAmounts[] = {"1,250.00", "350",          "12,500.50",
-                                    "0.75",     "2,500,000.00", "999,999,999,999.99"};
-constexpr const char* kTypedOther = "the terms set out in a separate signed writing";
+constexpr const char* AMOUNTS[] = {"1,250.00", "350",          "12,500.50",
+                                   "0.75",     "2,500,000.00", "999,999,999,999.99"};
+constexpr const char* TYPED_OTHER = "the terms set out in a separate signed writing";
 
 }  // namespace
 
@@ -72,15 +72,15 @@ void PathReplies::text(const ScriptedQuestion& asked) {
   const int line = typed_line_ >= 0 ? std::exchange(typed_line_, -1) : locate(asked.prompt);
   const ScriptQuestion* q = question(line, asked.prompt);
   if (q == nullptr) return;
-  if (amount != (q->kind == LineKind::amount_question))
+  if (amount != (q->kind == LineKind::AMOUNT_QUESTION))
     faults_.push_back({line, "asked with the wrong amount check"});
   if (maxlen != ANSWER_MAXLEN)
     faults_.push_back({line, "the answer store is nearly full: the field takes only " +
                                  std::to_string(maxlen) + " characters"});
   std::string answer =
-      q->kind == LineKind::choice_question ? kTypedOther : plausible_answer(asked.prompt);
+      q->kind == LineKind::CHOICE_QUESTION ? TYPED_OTHER : plausible_answer(asked.prompt);
   if (amount) {
-    answer = kAmounts[amount_++ % std::size(kAmounts)];
+    answer = AMOUNTS[amount_++ % std::size(AMOUNTS)];
     if (!amount_acceptable(answer)) faults_.push_back({line, "the typed amount is refused"});
   }
   reply_ = {.text = std::move(answer)};
@@ -104,7 +104,7 @@ void PathReplies::choice(const ScriptedQuestion& asked) {
                                  std::to_string(QUESTION_ROWS - 1)});
   }
   const int chosen = decide(line, static_cast<int>(options.size()));
-  if (q->kind == LineKind::choice_question && chosen == static_cast<int>(options.size()) - 1)
+  if (q->kind == LineKind::CHOICE_QUESTION && chosen == static_cast<int>(options.size()) - 1)
     typed_line_ = line;
   reply_ = {.chosen = chosen};
 }

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPathsPerDocument = 4096;
+constexpr int PATHS_PER_DOCUMENT = 4096;
 
 // Where a template part refers to answers: number -> the first line (from 1).
 struct References {
@@ -146,7 +146,7 @@ class PathCheck {
       const std::string answer = "answer " + std::to_string(n);
       if (!figures.contains(n) && !words.contains(n))
         at_line(line, answer + " is asked but no part of the path uses it");
-      if (q != nullptr && q->kind == LineKind::amount_question &&
+      if (q != nullptr && q->kind == LineKind::AMOUNT_QUESTION &&
           !(figures.contains(n) && words.contains(n))) {
         at_line(line, answer + " is an amount not given both in figures and in words");
       }
@@ -162,7 +162,7 @@ class PathCheck {
     }
     if (!words) return;
     const ScriptQuestion* q = script_.answer(n);
-    if (q != nullptr && q->kind != LineKind::amount_question)
+    if (q != nullptr && q->kind != LineKind::AMOUNT_QUESTION)
       in_template(part, line, "writes " + ref + " in words, but it is no amount");
     std::array<char, AMOUNT_WORDS_BUFFER> out{};
     if (amount_in_words(amount_value(answer), out.data()) == 0)
@@ -263,7 +263,7 @@ WalkReport walk_document(const Script& script) {
   }
   std::map<std::string, References> refs;
   std::vector<PendingPath> pending{{{}, {-1, 0}}};
-  while (!pending.empty() && report.paths < kPathsPerDocument) {
+  while (!pending.empty() && report.paths < PATHS_PER_DOCUMENT) {
     const std::vector<int> prefix = take_next(pending, report);
     PathDialogs walk(PathReplies(script, *questionnaire, prefix, report.paths), false);
     run_interview(*questionnaire, *tables, walk);

@@ -17,12 +17,12 @@ namespace {
 // Room in the question dialogs (a window of 76 columns): an answer prompt
 // stands at column 16, choice and yes/no prompts, options and their
 // continuation lines at column 6.
-constexpr std::size_t kAnswerPromptWidth = 58;
-constexpr std::size_t kChoiceTextWidth = 68;
+constexpr std::size_t ANSWER_PROMPT_WIDTH = 58;
+constexpr std::size_t CHOICE_TEXT_WIDTH = 68;
 // The interpreter's own limits: option texts are cut after 79 characters,
 // and a first word longer than 83 would not fit the line it is read from.
-constexpr std::size_t kOptionText = 79;
-constexpr std::size_t kFirstWord = 83;
+constexpr std::size_t OPTION_TEXT = 79;
+constexpr std::size_t FIRST_WORD = 83;
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -67,21 +67,21 @@ class ScriptReader {
   void line(int n, const std::string& l) {
     const LineKind kind = classify_line(l);
     switch (kind) {
-      case LineKind::none:
+      case LineKind::NONE:
         fault(n, "fits no line kind: \"" + l + "\"");
         return;
-      case LineKind::help:
+      case LineKind::HELP:
         fault(n, "a help line that follows no question");
         return;
-      case LineKind::condition:
+      case LineKind::CONDITION:
         condition(n, l);
         return;
-      case LineKind::end_condition:
+      case LineKind::END_CONDITION:
         if (open_block_ < 0) fault(n, "\"#endif\" without \"#if\"");
         open_block_ = -1;
         block_ = -1;
         return;
-      case LineKind::part_switch:
+      case LineKind::PART_SWITCH:
         adds_part(n, read_number(std::string_view(l).substr(1)));
         return;
       default:
@@ -115,22 +115,22 @@ class ScriptReader {
     if (after_word == std::string::npos || !is_letter(l[after_word])) {
       fault(n, "the prompt does not begin with a letter");
     }
-    if (q.word.size() > kFirstWord) fault(n, "first word longer than 83 characters");
+    if (q.word.size() > FIRST_WORD) fault(n, "first word longer than 83 characters");
     in_range(n, q.number);
-    const bool answer_dialog = kind == LineKind::text_question || kind == LineKind::amount_question;
-    if (q.prompt.size() > (answer_dialog ? kAnswerPromptWidth : kChoiceTextWidth)) {
+    const bool answer_dialog = kind == LineKind::TEXT_QUESTION || kind == LineKind::AMOUNT_QUESTION;
+    if (q.prompt.size() > (answer_dialog ? ANSWER_PROMPT_WIDTH : CHOICE_TEXT_WIDTH)) {
       fault(n, "prompt too long for its dialog (" + std::to_string(q.prompt.size()) +
                    " characters, room for " +
-                   std::to_string(answer_dialog ? kAnswerPromptWidth : kChoiceTextWidth) + ")");
+                   std::to_string(answer_dialog ? ANSWER_PROMPT_WIDTH : CHOICE_TEXT_WIDTH) + ")");
     }
-    if (kind == LineKind::choice_question || kind == LineKind::part_choice_question)
+    if (kind == LineKind::CHOICE_QUESTION || kind == LineKind::PART_CHOICE_QUESTION)
       read_options(q);
     read_help(q);
-    if (kind == LineKind::yes_no_question) {
+    if (kind == LineKind::YES_NO_QUESTION) {
       q.options = {{.text = "Yes"}, {.text = "No"}};
       adds_part(n, q.number, question_key(l) + " = yes");
     }
-    if (answer_dialog || kind == LineKind::choice_question) {
+    if (answer_dialog || kind == LineKind::CHOICE_QUESTION) {
       if (!s_.answer_question.emplace(q.number, s_.questions.size()).second) {
         fault(n, "answer number " + std::to_string(q.number) + " is used by an earlier question");
       }
@@ -147,7 +147,7 @@ class ScriptReader {
     };
     const int count = static_cast<int>(s_.lines.size());
     q.help = help_from(at, static_cast<int>(at_), count);
-    for (int lines = 0; at_ < s_.lines.size() && classify_line(s_.lines[at_]) == LineKind::help;
+    for (int lines = 0; at_ < s_.lines.size() && classify_line(s_.lines[at_]) == LineKind::HELP;
          ++at_) {
       const int n = static_cast<int>(at_);
       const std::string_view text = help_line_text(s_.lines[at_]);
@@ -174,15 +174,15 @@ class ScriptReader {
       const std::string& l = s_.lines[at_++];
       if (l.empty() || l[0] == ' ') fault(n, "an option line must begin with a non-blank");
       const std::size_t length = l.size() - std::min(l.find_first_not_of(' '), l.size());
-      if (length > kOptionText) {
+      if (length > OPTION_TEXT) {
         fault(n,
               "option text of " + std::to_string(length) + " characters: the interpreter keeps 79");
-      } else if (length > kChoiceTextWidth) {
+      } else if (length > CHOICE_TEXT_WIDTH) {
         fault(n, "option text too long for the dialog (" + std::to_string(length) +
                      " characters, room for 68)");
       }
       ScriptOption option{.text = std::string(option_text(l))};
-      if (q.kind == LineKind::part_choice_question) {
+      if (q.kind == LineKind::PART_CHOICE_QUESTION) {
         const std::string_view piece = word.piece(j);
         if (!piece.empty()) {
           adds_part(n, read_number(piece, '#'), q.word + " = " + std::to_string(j + 1));
@@ -194,14 +194,14 @@ class ScriptReader {
         if (text_at == std::string::npos || !is_letter(c[text_at])) {
           fault(static_cast<int>(at_), "a continuation line must begin with a letter");
         }
-        if (prompt_of(c).size() > kChoiceTextWidth) {
+        if (prompt_of(c).size() > CHOICE_TEXT_WIDTH) {
           fault(static_cast<int>(at_), "continuation line too long for the dialog");
         }
         ++option.continuation;
       }
       q.options.push_back(std::move(option));
     }
-    if (q.kind == LineKind::choice_question && q.options.back().text != "Other (type it in)") {
+    if (q.kind == LineKind::CHOICE_QUESTION && q.options.back().text != "Other (type it in)") {
       fault(q.line, "the last option must be \"Other (type it in)\"");
     }
   }

@@ -18,7 +18,7 @@ struct ScriptOption {
 
 struct ScriptQuestion {
   int line = 0;  // from 0
-  LineKind kind = LineKind::none;
+  LineKind kind = LineKind::NONE;
   int number = 0;    // the answer number, or a yes/no question's part number
   std::string word;  // the first word, up to the first blank
   std::string prompt;

@@ -26,7 +26,7 @@ struct ScriptedReply {
   // yes are then not used).
   bool in_place = false;
   // How an accepted dialog ends: Enter, PgUp (Back) or F10.
-  Reply end = Reply::accept;
+  Reply end = Reply::ACCEPT;
 };
 
 // Replies for the keys alone, answer left as it stands.
@@ -36,9 +36,9 @@ inline ScriptedReply in_place_ending(Reply end) {
   r.end = end;
   return r;
 }
-inline ScriptedReply enter_in_place() { return in_place_ending(Reply::accept); }
-inline ScriptedReply page_up() { return in_place_ending(Reply::back); }
-inline ScriptedReply f10() { return in_place_ending(Reply::keep_rest); }
+inline ScriptedReply enter_in_place() { return in_place_ending(Reply::ACCEPT); }
+inline ScriptedReply page_up() { return in_place_ending(Reply::BACK); }
+inline ScriptedReply f10() { return in_place_ending(Reply::KEEP_REST); }
 
 // A question as the interpreter asked it, with the answer the dialog opened
 // with; the views live for the call.
@@ -146,7 +146,7 @@ class ScriptedDialogsOver : public InterviewDialogs {
   std::vector<AskedQuestion> asked;
 
  private:
-  static Reply ending(const ScriptedReply& r) { return r.accept ? r.end : Reply::cancel; }
+  static Reply ending(const ScriptedReply& r) { return r.accept ? r.end : Reply::CANCEL; }
   const ScriptedReply& next(const ScriptedQuestion& q) {
     if (record_) note(q);
     return source_(q);

@@ -10,20 +10,20 @@
 
 namespace {
 
-constexpr std::string_view kMain = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-constexpr std::string_view kRelations =
+constexpr std::string_view MAIN = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr std::string_view RELATIONS =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-constexpr std::string_view kPackageRelations =
+constexpr std::string_view PACKAGE_RELATIONS =
     "http://schemas.openxmlformats.org/package/2006/relationships";
 
 // Word measures in twentieths of a point.
 std::string twips(double points) { return std::to_string(std::lround(points * 20)); }
 
 std::string content_types() {
-  constexpr std::string_view office = "application/vnd.openxmlformats-officedocument.";
-  const std::string main = std::string(office) + "wordprocessingml.document.main+xml";
-  const std::string styles = std::string(office) + "wordprocessingml.styles+xml";
-  const std::string footer = std::string(office) + "wordprocessingml.footer+xml";
+  constexpr std::string_view OFFICE = "application/vnd.openxmlformats-officedocument.";
+  const std::string main = std::string(OFFICE) + "wordprocessingml.document.main+xml";
+  const std::string styles = std::string(OFFICE) + "wordprocessingml.styles+xml";
+  const std::string footer = std::string(OFFICE) + "wordprocessingml.footer+xml";
   XmlWriter x;
   x.open("Types", {{"xmlns", "http://schemas.openxmlformats.org/package/2006/content-types"}})
       .leaf("Default",
@@ -41,24 +41,24 @@ std::string content_types() {
 
 std::string package_relations() {
   XmlWriter x;
-  x.open("Relationships", {{"xmlns", kPackageRelations}})
+  x.open("Relationships", {{"xmlns", PACKAGE_RELATIONS}})
       .leaf("Relationship", {{"Id", "rId1"},
-                             {"Type", std::string(kRelations) + "/officeDocument"},
+                             {"Type", std::string(RELATIONS) + "/officeDocument"},
                              {"Target", "word/document.xml"}})
       .leaf("Relationship", {{"Id", "rId2"},
-                             {"Type", std::string(kPackageRelations) + "/metadata/core-properties"},
+                             {"Type", std::string(PACKAGE_RELATIONS) + "/metadata/core-properties"},
                              {"Target", "docProps/core.xml"}});
   return x.finish();
 }
 
 std::string document_relations() {
   XmlWriter x;
-  x.open("Relationships", {{"xmlns", kPackageRelations}})
+  x.open("Relationships", {{"xmlns", PACKAGE_RELATIONS}})
       .leaf(
           "Relationship",
-          {{"Id", "rId1"}, {"Type", std::string(kRelations) + "/styles"}, {"Target", "styles.xml"}})
+          {{"Id", "rId1"}, {"Type", std::string(RELATIONS) + "/styles"}, {"Target", "styles.xml"}})
       .leaf("Relationship", {{"Id", "rId2"},
-                             {"Type", std::string(kRelations) + "/footer"},
+                             {"Type", std::string(RELATIONS) + "/footer"},
                              {"Target", "footer1.xml"}});
   return x.finish();
 }
@@ -76,7 +76,7 @@ std::string core_properties(std::string_view title) {
 std::string styles() {
   const std::string half_points = std::to_string(WORD_FONT_POINTS * 2);
   XmlWriter x;
-  x.open("w:styles", {{"xmlns:w", kMain}})
+  x.open("w:styles", {{"xmlns:w", MAIN}})
       .open("w:docDefaults")
       .open("w:rPrDefault")
       .open("w:rPr")
@@ -107,7 +107,7 @@ void field(XmlWriter& x, std::string_view instruction) {
 
 std::string footer(std::string_view title, const Paper& paper) {
   XmlWriter x;
-  x.open("w:ftr", {{"xmlns:w", kMain}})
+  x.open("w:ftr", {{"xmlns:w", MAIN}})
       .open("w:p")
       .open("w:pPr")
       .open("w:tabs")
@@ -158,7 +158,7 @@ void paragraph(XmlWriter& x, const WordParagraph& p, const Paper& paper) {
 
 std::string body(const LineTable& document, const Paper& paper) {
   XmlWriter x;
-  x.open("w:document", {{"xmlns:w", kMain}, {"xmlns:r", kRelations}}).open("w:body");
+  x.open("w:document", {{"xmlns:w", MAIN}, {"xmlns:r", RELATIONS}}).open("w:body");
   for (const WordParagraph& p : word_paragraphs(document)) paragraph(x, p, paper);
   const std::string margin = twips(PDF_MARGIN);
   x.open("w:sectPr")

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view kMimeType = "application/vnd.oasis.opendocument.text";
+constexpr std::string_view MIME_TYPE = "application/vnd.oasis.opendocument.text";
 
 // The root element of each XML part, with every namespace the parts use.
 XmlWriter& open_part(XmlWriter& x, std::string_view root) {
@@ -34,7 +34,7 @@ std::string manifest() {
           {"manifest:version", "1.2"}})
       .leaf("manifest:file-entry", {{"manifest:full-path", "/"},
                                     {"manifest:version", "1.2"},
-                                    {"manifest:media-type", kMimeType}});
+                                    {"manifest:media-type", MIME_TYPE}});
   for (const std::string_view part : {"content.xml", "styles.xml", "meta.xml"})
     x.leaf("manifest:file-entry",
            {{"manifest:full-path", part}, {"manifest:media-type", "text/xml"}});
@@ -184,7 +184,7 @@ std::string document_odt(const LineTable& document, std::string_view title, cons
   const std::string parts[] = {manifest(), content(document, paper), styles(title, paper),
                                meta(title)};
   // The type first and uncompressed, where a reader looks for it.
-  return zip_archive({{.name = "mimetype", .bytes = kMimeType, .stored = true},
+  return zip_archive({{.name = "mimetype", .bytes = MIME_TYPE, .stored = true},
                       {.name = "META-INF/manifest.xml", .bytes = parts[0]},
                       {.name = "content.xml", .bytes = parts[1]},
                       {.name = "styles.xml", .bytes = parts[2]},

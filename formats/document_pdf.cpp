@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr const char* kFontFamily = "DejaVu Sans Mono";
-constexpr int kColumns = 66;
+constexpr const char* FONT_FAMILY = "DejaVu Sans Mono";
+constexpr int COLUMNS = 66;
 // Between the last line of a page and its footer.
-constexpr int kFooterGap = 1;
+constexpr int FOOTER_GAP = 1;
 
 template <typename T, void (*Free)(T*)>
 struct Deleter {
@@ -58,7 +58,7 @@ class Typesetter {
     // The size that makes the columns fill the width, from the width they
     // take at a size of 100.
     set_size(100);
-    const double full = width(std::string(kColumns, 'M'));
+    const double full = width(std::string(COLUMNS, 'M'));
     set_size(std::floor(100 * text_width(paper) / full * 100) / 100);
     pitch_ = height("M");
   }
@@ -78,7 +78,7 @@ class Typesetter {
  private:
   void set_size(double points) {
     const Font font(pango_font_description_new());
-    pango_font_description_set_family(font.get(), kFontFamily);
+    pango_font_description_set_family(font.get(), FONT_FAMILY);
     pango_font_description_set_absolute_size(font.get(), points * PANGO_SCALE);
     pango_layout_set_font_description(layout_.get(), font.get());
   }
@@ -100,7 +100,7 @@ class Typesetter {
 
 int lines_on_a_page(const Typesetter& type, const Paper& paper) {
   const int rows = static_cast<int>((paper.height - 2 * PDF_MARGIN) / type.pitch());
-  return std::max(1, rows - kFooterGap - 1);
+  return std::max(1, rows - FOOTER_GAP - 1);
 }
 
 // "Page N of M" at the right of the bottom line of the text area, the

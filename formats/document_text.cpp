@@ -4,7 +4,7 @@
 
 std::string cp437_line_to_utf8(std::string_view line) {
   std::string text;
-  for (const char c : line) append_utf8(cp437_to_unicode[static_cast<unsigned char>(c)], text);
+  for (const char c : line) append_utf8(CP437_TO_UNICODE[static_cast<unsigned char>(c)], text);
   return text;
 }
 

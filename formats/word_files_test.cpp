@@ -45,14 +45,14 @@ std::unique_ptr<LineTable> one_line(const char* line) {
   return doc;
 }
 
-constexpr const char* kTitle = "Smith & Sons <Lease>";
-constexpr const char* kEscapedTitle = "Smith &amp; Sons &lt;Lease&gt;";
+constexpr const char* TITLE = "Smith & Sons <Lease>";
+constexpr const char* ESCAPED_TITLE = "Smith &amp; Sons &lt;Lease&gt;";
 
 TEST(WordFiles, DocxPaperFooterAndTitle) {
   const auto doc = one_line(
       "   The rent is \x9c"
       "900. ");  // a pound sign in code page 437
-  const std::string file = document_docx(*doc, kTitle, PAPER_A4);
+  const std::string file = document_docx(*doc, TITLE, PAPER_A4);
   const std::string body = member(file, "word/document.xml");
   EXPECT_NE(body.find("<w:t xml:space=\"preserve\">The rent is \u00a3"
                       "900.</w:t>"),
@@ -61,10 +61,10 @@ TEST(WordFiles, DocxPaperFooterAndTitle) {
   EXPECT_NE(body.find("w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\""),
             std::string::npos);
   const std::string footer = member(file, "word/footer1.xml");
-  EXPECT_NE(footer.find(kEscapedTitle), std::string::npos);
+  EXPECT_NE(footer.find(ESCAPED_TITLE), std::string::npos);
   EXPECT_NE(footer.find("w:instr=\" PAGE \""), std::string::npos);
   EXPECT_NE(footer.find("w:instr=\" NUMPAGES \""), std::string::npos);
-  EXPECT_NE(member(file, "docProps/core.xml").find(std::string("<dc:title>") + kEscapedTitle),
+  EXPECT_NE(member(file, "docProps/core.xml").find(std::string("<dc:title>") + ESCAPED_TITLE),
             std::string::npos);
   EXPECT_NE(member(file, "[Content_Types].xml").find("/word/footer1.xml"), std::string::npos);
   // A title that leaves the page numbers no room is in the properties only.
@@ -80,7 +80,7 @@ TEST(WordFiles, DocxPaperFooterAndTitle) {
 
 TEST(WordFiles, OdtTypeFirstAndStoredPaperFooterAndTitle) {
   const auto doc = one_line("   Two  blanks kept. ");
-  const std::string file = document_odt(*doc, kTitle, PAPER_LETTER);
+  const std::string file = document_odt(*doc, TITLE, PAPER_LETTER);
   // A reader knows the file by the name and the uncompressed type of its
   // first member, at fixed offsets.
   ASSERT_GT(file.size(), 80u);
@@ -93,8 +93,8 @@ TEST(WordFiles, OdtTypeFirstAndStoredPaperFooterAndTitle) {
             std::string::npos);
   EXPECT_NE(styles.find("<text:page-number text:select-page=\"current\">"), std::string::npos);
   EXPECT_NE(styles.find("<text:page-count>"), std::string::npos);
-  EXPECT_NE(styles.find(kEscapedTitle), std::string::npos);
-  EXPECT_NE(member(file, "meta.xml").find(std::string("<dc:title>") + kEscapedTitle),
+  EXPECT_NE(styles.find(ESCAPED_TITLE), std::string::npos);
+  EXPECT_NE(member(file, "meta.xml").find(std::string("<dc:title>") + ESCAPED_TITLE),
             std::string::npos);
 }
 

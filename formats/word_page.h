@@ -19,9 +19,9 @@ inline constexpr std::string_view FOOTER_OF = " of ";
 // footer, for four blanks and "Page 99 of 99" in the document's 66 columns;
 // else none, so that the page numbers keep to one line.
 inline std::string_view footer_title(std::string_view title) {
-  constexpr long kRoom = DOCUMENT_WIDTH - 4 - 13;
+  constexpr long ROOM = DOCUMENT_WIDTH - 4 - 13;
   const long characters = std::count_if(title.begin(), title.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a UTF-8 continuation byte
   });
-  return characters <= kRoom ? title : std::string_view();
+  return characters <= ROOM ? title : std::string_view();
 }

@@ -14,16 +14,16 @@ namespace {
 // a line counts as centred when its blanks on the left are within this many
 // of those that would centre it; an indentation this small or smaller is an
 // indentation.
-constexpr int kCentringSlack = 4;
-constexpr int kLeastCentredIndent = 5;
+constexpr int CENTRING_SLACK = 4;
+constexpr int LEAST_CENTRED_INDENT = 5;
 // A signature line starts with a rule of underscores at least this long;
 // shorter ones are blanks to fill in.
-constexpr std::size_t kSignatureRule = 10;
+constexpr std::size_t SIGNATURE_RULE = 10;
 
 // Three blanks or more inside a line line up what follows them with the
 // lines about it (a caption's case number, the date beside a signature);
 // two are the end of a sentence.
-constexpr std::string_view kAligningBlanks = "   ";
+constexpr std::string_view ALIGNING_BLANKS = "   ";
 
 struct Shape {
   WordParagraph paragraph;
@@ -51,7 +51,7 @@ void align_columns(Shape& s) {
   if (s.lines > 1 || s.paragraph.centred) return;
   std::string text;
   std::size_t from = 0;
-  for (std::size_t run; (run = s.body.find(kAligningBlanks, from)) != std::string_view::npos;) {
+  for (std::size_t run; (run = s.body.find(ALIGNING_BLANKS, from)) != std::string_view::npos;) {
     const std::size_t next = s.body.find_first_not_of(' ', run);  // the body ends in no blank
     (text += cp437_line_to_utf8(s.body.substr(from, run - from))) += '\t';
     s.paragraph.tabs.push_back(s.paragraph.indent + static_cast<int>(next));
@@ -62,8 +62,8 @@ void align_columns(Shape& s) {
 
 bool looks_centred(const Shape& s) {
   const int centring = (DOCUMENT_WIDTH - static_cast<int>(s.length)) / 2;
-  return s.lines == 1 && s.paragraph.indent >= kLeastCentredIndent &&
-         std::abs(centring - s.paragraph.indent) <= kCentringSlack;
+  return s.lines == 1 && s.paragraph.indent >= LEAST_CENTRED_INDENT &&
+         std::abs(centring - s.paragraph.indent) <= CENTRING_SLACK;
 }
 
 // Lines one under another at the same indentation are a block: an indented
@@ -83,7 +83,7 @@ void centre_headings(std::vector<Shape>& shapes) {
 }
 
 bool is_signature_line(const Shape& s) {
-  return s.paragraph.text.find_first_not_of('_') >= kSignatureRule;
+  return s.paragraph.text.find_first_not_of('_') >= SIGNATURE_RULE;
 }
 
 // Where the block of a signature line starts: at the centred heading above
@@ -93,13 +93,13 @@ bool is_signature_line(const Shape& s) {
 // neither: there the block takes in no more lines above its signature than
 // a third of a page, so that holding it together never empties a page.
 std::size_t signing_block_start(const std::vector<Shape>& shapes, std::size_t signature) {
-  constexpr int kMostLinesAbove = 16;
+  constexpr int MOST_LINES_ABOVE = 16;
   std::optional<std::size_t> lead_in;
   int lines = 0;
   for (std::size_t j = signature; j-- > 0;) {
     if (shapes[j].paragraph.centred) return j;
     if (shapes[j].lines == 1) {
-      if (++lines > kMostLinesAbove) return lead_in.value_or(j + 1);
+      if (++lines > MOST_LINES_ABOVE) return lead_in.value_or(j + 1);
       continue;
     }
     if (lead_in) return *lead_in;

@@ -39,8 +39,8 @@ void create_help_window() {
                 .cols = 76,
                 .top = 4,
                 .left = 1,
-                .attr = colour::white_on_red,
-                .frame_attr = colour::cyan_on_red,
+                .attr = colour::WHITE_ON_RED,
+                .frame_attr = colour::CYAN_ON_RED,
                 .frame = FRAME_SHADOW_RIGHT};
   help_window = win_create(-1, nullptr, &spec, SHOW);
   win_hide(help_window);

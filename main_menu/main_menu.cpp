@@ -39,7 +39,7 @@ constexpr std::array<menu_item, 6> MENU_ITEMS{{
 constexpr bool letters_are_the_items() {
   std::size_t item = 0;
   for (const ListBinding& binding : MAIN_MENU_KEYS) {
-    if (binding.action != ListCommand::letter) continue;
+    if (binding.action != ListCommand::LETTER) continue;
     for (int k : binding.keys) {
       if (MENU_ITEMS[item].text == nullptr || MENU_ITEMS[item++].text[0] != k) return false;
     }
@@ -64,10 +64,10 @@ int open_main_menu() {
 
   main_menu = menu_spec{.spec = spec,
                         .exit_key = -1,
-                        .bar_attr = colour::white_on_light_red,
-                        .item_attr = colour::light_red_on_blue,
-                        .desc_attr = colour::yellow_on_blue,
-                        .hot_attr = colour::cyan_on_blue,
+                        .bar_attr = colour::WHITE_ON_LIGHT_RED,
+                        .item_attr = colour::LIGHT_RED_ON_BLUE,
+                        .desc_attr = colour::YELLOW_ON_BLUE,
+                        .hot_attr = colour::CYAN_ON_BLUE,
                         .win = static_cast<std::int16_t>(win),
                         .show_mode = SHOW_OPENING,
                         .first_row = 1,
@@ -102,7 +102,7 @@ std::string ending_message;
 // pre_qlo or rev_qlo: the menu ends when the program could not be started or
 // the user chose to leave the package in it.
 bool run_program(const PackageLocation& package, const char* name) {
-  const std::string path = package.path(PackageFile::program, name);
+  const std::string path = package.path(PackageFile::PROGRAM, name);
   return run_child(
       [&] {
         const int code = spawn_and_wait(path, {path, encode_subtitle(MENU_SUBTITLE)});

@@ -8,10 +8,10 @@
 
 inline constexpr std::array<ListBinding, 6> MAIN_MENU_KEYS{{
     LIST_SCROLL,
-    {{key::home, key::end}, ListCommand::move, {"List top/bottom", "   Home End    "}},
-    {{'H', 'C', 'W', 'S', 'X'}, ListCommand::letter, {"Select by letter", "   H C W S X    "}},
-    {{key::enter}, ListCommand::choose, {"Process selection", "      Enter      "}},
-    {{key::escape}, ListCommand::leave, {"Exit to DOS", "  Escape   "}},
+    {{key::HOME, key::END}, ListCommand::MOVE, {"List top/bottom", "   Home End    "}},
+    {{'H', 'C', 'W', 'S', 'X'}, ListCommand::LETTER, {"Select by letter", "   H C W S X    "}},
+    {{key::ENTER}, ListCommand::CHOOSE, {"Process selection", "      Enter      "}},
+    {{key::ESCAPE}, ListCommand::LEAVE, {"Exit to DOS", "  Escape   "}},
     LIST_UNSHOWN_MOVES,
 }};
 static_assert(binds_the_list_moves(MAIN_MENU_KEYS));

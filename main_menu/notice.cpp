@@ -39,8 +39,8 @@ void show_notice() {
                 .cols = 70,
                 .top = 6,
                 .left = 4,
-                .attr = colour::yellow_on_blue,
-                .frame_attr = colour::cyan_on_red,
+                .attr = colour::YELLOW_ON_BLUE,
+                .frame_attr = colour::CYAN_ON_RED,
                 .frame = FRAME_SHADOW_RIGHT};
   const int box = win_create(-1, nullptr, &spec, SHOW);
   for (std::size_t i = 0; i < NOTICE.size(); ++i) {

@@ -10,30 +10,30 @@
 #include "toolkit/key_table.h"
 #include "toolkit/pick_list.h"
 
-enum class FormCommand { form, leave };
+enum class FormCommand { FORM, LEAVE };
 using FormKey = Binding<FormCommand>;
 
-enum class ListCommand { move, choose, leave, other, letter };
+enum class ListCommand { MOVE, CHOOSE, LEAVE, OTHER, LETTER };
 using ListBinding = Binding<ListCommand>;
 
 // The rows every list of the programs begins and ends with: the arrows on
 // the legend, and the pick list's other moves, which no legend names.
 inline constexpr ListBinding LIST_SCROLL{
-    {key::up, key::down}, ListCommand::move, {"Scroll up/down", "    ↑   ↓     "}};
+    {key::UP, key::DOWN}, ListCommand::MOVE, {"Scroll up/down", "    ↑   ↓     "}};
 inline constexpr ListBinding LIST_UNSHOWN_MOVES{
-    {key::left, key::right, key::space, key::backspace, key::tab}, ListCommand::move};
+    {key::LEFT, key::RIGHT, key::SPACE, key::BACKSPACE, key::TAB}, ListCommand::MOVE};
 
 // A list's table binds every move of the pick list, no other key, to move.
 template <typename Table>
 constexpr bool binds_the_list_moves(const Table& table) {
-  return binds_exactly(table, ListCommand::move, PICK_LIST_MOVES);
+  return binds_exactly(table, ListCommand::MOVE, PICK_LIST_MOVES);
 }
 
 // The keys that leave a pick list, as its table binds them: its exit key,
 // and its other key (0 for none).
 template <typename Table>
 void bind_list_exits(menu_spec& list, const Table& table) {
-  list.exit_key = static_cast<std::int16_t>(key_of(table, ListCommand::leave));
-  const int other = key_of(table, ListCommand::other);
-  list.other_key = static_cast<std::int16_t>(other == key::none ? 0 : other);
+  list.exit_key = static_cast<std::int16_t>(key_of(table, ListCommand::LEAVE));
+  const int other = key_of(table, ListCommand::OTHER);
+  list.other_key = static_cast<std::int16_t>(other == key::NONE ? 0 : other);
 }

@@ -71,7 +71,7 @@ constexpr int key_of(const Table& table, Command command) {
     if (binding.action == command && binding.keys.begin() != binding.keys.end())
       return *binding.keys.begin();
   }
-  return key::none;
+  return key::NONE;
 }
 
 // Every key bound to the command is one of the moves, and every move is
@@ -96,27 +96,27 @@ struct KeyName {
 
 inline constexpr std::array<KeyName, 12> KEY_NAMES{{
     {TYPED_KEYS, "Keyboard"},
-    {key::up, "↑"},
-    {key::down, "↓"},
-    {key::home, "Home"},
-    {key::end, "End"},
-    {key::pgup, "PgUp"},
-    {key::pgdn, "PgDn"},
-    {key::enter, "Enter"},
-    {key::escape, "Escape"},
-    {key::tab, "Tab"},
-    {key::backspace, "Backspace"},
-    {key::alt_d, "Alt d"},
+    {key::UP, "↑"},
+    {key::DOWN, "↓"},
+    {key::HOME, "Home"},
+    {key::END, "End"},
+    {key::PGUP, "PgUp"},
+    {key::PGDN, "PgDn"},
+    {key::ENTER, "Enter"},
+    {key::ESCAPE, "Escape"},
+    {key::TAB, "Tab"},
+    {key::BACKSPACE, "Backspace"},
+    {key::ALT_D, "Alt d"},
 }};
 
 // How a legend names a key (letters in either case); empty for a key that
 // no legend names.
 constexpr std::string_view key_legend_name(int k) {
-  constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  constexpr std::array<std::string_view, 10> function_keys{"F1", "F2", "F3", "F4", "F5",
+  constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  constexpr std::array<std::string_view, 10> FUNCTION_KEYS{"F1", "F2", "F3", "F4", "F5",
                                                            "F6", "F7", "F8", "F9", "F10"};
-  if (k >= 'A' && k <= 'Z') return letters.substr(static_cast<std::size_t>(k - 'A'), 1);
-  if (k >= key::f1 && k <= key::f10) return function_keys[static_cast<std::size_t>(k - key::f1)];
+  if (k >= 'A' && k <= 'Z') return LETTERS.substr(static_cast<std::size_t>(k - 'A'), 1);
+  if (k >= key::F1 && k <= key::F10) return FUNCTION_KEYS[static_cast<std::size_t>(k - key::F1)];
   for (const KeyName& named : KEY_NAMES) {
     if (named.key == k) return named.name;
   }

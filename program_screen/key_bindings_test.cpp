@@ -10,16 +10,16 @@
 
 namespace {
 
-enum class Command { move, open, close, hidden };
+enum class Command { MOVE, OPEN, CLOSE, HIDDEN };
 using TestKey = Binding<Command>;
 
 // A cell of two keys, one of two keys of different commands, an unshown key.
 constexpr std::array<TestKey, 5> TABLE{{
-    {{key::up, key::down}, Command::move, {"Move", " ↑ ↓"}},
-    {{'O'}, Command::open, {"Open", " O  "}},
-    {{key::tab}, Command::move, {"Go on / close", " Tab  Escape "}},
-    {{key::escape}, Command::close, {}, true},
-    {{'H', key::f1}, Command::hidden},
+    {{key::UP, key::DOWN}, Command::MOVE, {"Move", " ↑ ↓"}},
+    {{'O'}, Command::OPEN, {"Open", " O  "}},
+    {{key::TAB}, Command::MOVE, {"Go on / close", " Tab  Escape "}},
+    {{key::ESCAPE}, Command::CLOSE, {}, true},
+    {{'H', key::F1}, Command::HIDDEN},
 }};
 
 TEST(KeyBindings, EveryKeyOfARowGivesItsCommandLettersInEitherCase) {
@@ -27,39 +27,39 @@ TEST(KeyBindings, EveryKeyOfARowGivesItsCommandLettersInEitherCase) {
     int key;
     std::optional<Command> command;
   } cases[] = {
-      {key::up, Command::move},   {key::down, Command::move}, {'o', Command::open},
-      {'O', Command::open},       {key::tab, Command::move},  {key::escape, Command::close},
-      {'h', Command::hidden},     {key::f1, Command::hidden}, {'p', std::nullopt},
-      {TYPED_KEYS, std::nullopt}, {key::none, std::nullopt},
+      {key::UP, Command::MOVE},   {key::DOWN, Command::MOVE}, {'o', Command::OPEN},
+      {'O', Command::OPEN},       {key::TAB, Command::MOVE},  {key::ESCAPE, Command::CLOSE},
+      {'h', Command::HIDDEN},     {key::F1, Command::HIDDEN}, {'p', std::nullopt},
+      {TYPED_KEYS, std::nullopt}, {key::NONE, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(action_for(TABLE, c.key), c.command) << c.key;
-  EXPECT_EQ(key_of(TABLE, Command::close), key::escape);
-  EXPECT_EQ(key_of(TABLE, Command::hidden), 'H');
+  EXPECT_EQ(key_of(TABLE, Command::CLOSE), key::ESCAPE);
+  EXPECT_EQ(key_of(TABLE, Command::HIDDEN), 'H');
 }
 
 // Shown cells only, each closed by a separator; the shared cell once; the
 // arrows and separators in their PC bytes.
 TEST(KeyBindings, LegendHoldsTheShownCellsInTableOrder) {
-  constexpr Legend legend = legend_of<TABLE>();
-  EXPECT_EQ(legend.actions, "\xB3Move\xB3Open\xB3Go on / close\xB3");
-  EXPECT_EQ(legend.keys, "\xB3 \x18 \x19\xB3 O  \xB3 Tab  Escape \xB3");
+  constexpr Legend LEGEND = legend_of<TABLE>();
+  EXPECT_EQ(LEGEND.actions, "\xB3Move\xB3Open\xB3Go on / close\xB3");
+  EXPECT_EQ(LEGEND.keys, "\xB3 \x18 \x19\xB3 O  \xB3 Tab  Escape \xB3");
 }
 
 TEST(KeyBindings, AHiddenCellKeepsTheKeyBound) {
-  static constexpr auto fewer = with_cell_hidden(TABLE, Command::open);
-  EXPECT_EQ(action_for(fewer, 'o'), Command::open);
-  EXPECT_EQ(legend_of<fewer>().actions, "\xB3Move\xB3Go on / close\xB3");
+  static constexpr auto FEWER = with_cell_hidden(TABLE, Command::OPEN);
+  EXPECT_EQ(action_for(FEWER, 'o'), Command::OPEN);
+  EXPECT_EQ(legend_of<FEWER>().actions, "\xB3Move\xB3Go on / close\xB3");
 }
 
 TEST(KeyBindings, MovesBoundExactlyOrNot) {
-  constexpr std::array<ListKey, 2> moves{
-      {{key::down, ListMove::next}, {key::up, ListMove::previous}}};
-  constexpr std::array<TestKey, 1> both{{{{key::up, key::down}, Command::move}}};
-  constexpr std::array<TestKey, 1> one{{{{key::up}, Command::move}}};
-  constexpr std::array<TestKey, 1> other{{{{key::up, key::home}, Command::move}}};
-  EXPECT_TRUE(binds_exactly(both, Command::move, moves));
-  EXPECT_FALSE(binds_exactly(one, Command::move, moves));
-  EXPECT_FALSE(binds_exactly(other, Command::move, moves));
+  constexpr std::array<ListKey, 2> MOVES{
+      {{key::DOWN, ListMove::NEXT}, {key::UP, ListMove::PREVIOUS}}};
+  constexpr std::array<TestKey, 1> BOTH{{{{key::UP, key::DOWN}, Command::MOVE}}};
+  constexpr std::array<TestKey, 1> ONE{{{{key::UP}, Command::MOVE}}};
+  constexpr std::array<TestKey, 1> OTHER{{{{key::UP, key::HOME}, Command::MOVE}}};
+  EXPECT_TRUE(binds_exactly(BOTH, Command::MOVE, MOVES));
+  EXPECT_FALSE(binds_exactly(ONE, Command::MOVE, MOVES));
+  EXPECT_FALSE(binds_exactly(OTHER, Command::MOVE, MOVES));
 }
 
 TEST(KeyBindings, ABorderHintBeginsWithItsKeysName) {
@@ -69,9 +69,9 @@ TEST(KeyBindings, ABorderHintBeginsWithItsKeysName) {
     bool names;
   } cases[] = {
       {" E: Edit the answers ", 'E', true}, {" E: Edit the answers ", 'W', false},
-      {" Edit the answers ", 'E', false},   {" F2: Note pad ", key::f2, true},
-      {" F2 Note pad ", key::f2, false},    {" F10: Clear ", key::f1, false},
-      {" ?: Help ", key::ins, false},
+      {" Edit the answers ", 'E', false},   {" F2: Note pad ", key::F2, true},
+      {" F2 Note pad ", key::F2, false},    {" F10: Clear ", key::F1, false},
+      {" ?: Help ", key::INS, false},
   };
   for (const auto& c : cases) EXPECT_EQ(hint_names_key(c.hint, c.key), c.names) << c.hint;
 }

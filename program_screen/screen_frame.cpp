@@ -15,10 +15,10 @@ constexpr std::string_view PRODUCT_TITLE = "Quillo Legal Forms";
 constexpr std::string_view PUBLISHER_NOTICE =
     "Published by the Quillo Project - forms for everyday legal matters";
 
-constexpr cell_t BACKDROP = colour::grey_on_black | 0xB2;  // the shaded block
-constexpr cell_t HORIZONTAL_LINE = 0xC4;
-constexpr std::uint16_t SUBTITLE_ATTR = colour::cyan_on_blue;
-constexpr std::uint16_t KEY_ATTR = colour::yellow_on_blue;
+constexpr Cell BACKDROP = colour::GREY_ON_BLACK | 0xB2;  // the shaded block
+constexpr Cell HORIZONTAL_LINE = 0xC4;
+constexpr std::uint16_t SUBTITLE_ATTR = colour::CYAN_ON_BLUE;
+constexpr std::uint16_t KEY_ATTR = colour::YELLOW_ON_BLUE;
 
 int title_band = -1;
 int legend_bar = -1;
@@ -53,7 +53,7 @@ std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono) {
   return kit_colour() ? in_colour : mono;
 }
 
-void put_window_title(int win, const char* text, win_show_mode show, std::uint16_t attr) {
+void put_window_title(int win, const char* text, ShowMode show, std::uint16_t attr) {
   const title_spec title{.text = text, .attr = attr, .on_top = 1, .align = 1};
   win_title(win, &title, show);
 }
@@ -63,7 +63,8 @@ void open_title_band(std::string_view subtitle) {
   kit_curs_set(0);
   screen_fill(BACKDROP, 1);
 
-  win_spec band{.rows = 3, .cols = 80, .top = 0, .left = 0, .attr = colour_attr(colour::yellow_on_blue)};
+  win_spec band{
+      .rows = 3, .cols = 80, .top = 0, .left = 0, .attr = colour_attr(colour::YELLOW_ON_BLUE)};
   title_band = win_create(-1, nullptr, &band, SHOW);
   win_puts_at(title_band, 0, centred_column(PRODUCT_TITLE.size()), PRODUCT_TITLE, NO_REFRESH);
   win_puts_at(title_band, 1, centred_column(PUBLISHER_NOTICE.size()), PUBLISHER_NOTICE, NO_REFRESH);
@@ -76,8 +77,12 @@ void open_title_band(std::string_view subtitle) {
 }
 
 void create_legend_bar() {
-  win_spec bar{.rows = 2, .cols = 80, .top = 23, .left = 0, .attr = colour_attr(colour::cyan_on_blue),
-               .frame_attr = colour::cyan_on_blue};
+  win_spec bar{.rows = 2,
+               .cols = 80,
+               .top = 23,
+               .left = 0,
+               .attr = colour_attr(colour::CYAN_ON_BLUE),
+               .frame_attr = colour::CYAN_ON_BLUE};
   legend_bar = win_create(-1, nullptr, &bar, SHOW);
 }
 
@@ -102,8 +107,8 @@ win_spec main_window_spec() {
                   .cols = 75,
                   .top = 5,
                   .left = 2,
-                  .attr = colour::yellow_on_blue,
-                  .frame_attr = colour::yellow_on_blue,
+                  .attr = colour::YELLOW_ON_BLUE,
+                  .frame_attr = colour::YELLOW_ON_BLUE,
                   .frame = FRAME_DOUBLE};
 }
 
@@ -112,8 +117,8 @@ win_spec document_window_spec() { return main_window_spec(); }
 menu_spec list_menu_spec(int list_window, std::int16_t visible, std::int16_t width) {
   return menu_spec{.spec = *win_get_spec(list_window),
                    .exit_key = -1,
-                   .bar_attr = colour::cyan_on_red,
-                   .item_attr = colour::yellow_on_blue,
+                   .bar_attr = colour::CYAN_ON_RED,
+                   .item_attr = colour::YELLOW_ON_BLUE,
                    .win = static_cast<std::int16_t>(list_window),
                    .show_mode = SHOW_OPENING,
                    .first_row = 1,

@@ -24,11 +24,11 @@ void show_legend(const Legend& legend);
 // and the legend bar, whose keys stand out in reverse video on a monochrome
 // screen. Windows keep their colours there, which the kit shows in its
 // monochrome rendition.
-std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono = colour::black_on_grey);
+std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono = colour::BLACK_ON_GREY);
 // A window's title as the programs show it, centred on the top border, then
 // the window shown as `show` says (NO_SHOW leaves it as it was).
-void put_window_title(int win, const char* text, win_show_mode show,
-                      std::uint16_t attr = colour::cyan_on_blue);
+void put_window_title(int win, const char* text, ShowMode show,
+                      std::uint16_t attr = colour::CYAN_ON_BLUE);
 
 // The framed window a program's main screen stands in: the main menu,
 // rev_qlo's lists, the review of the answers and the document window.

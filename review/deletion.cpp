@@ -24,7 +24,7 @@ void reload(const PackageLocation& package, Register& reg) {
 }
 
 Deletion failed(std::string reason) {
-  return {.result = Deletion::failed, .reason = std::move(reason), .kept_as = {}};
+  return {.result = Deletion::FAILED, .reason = std::move(reason), .kept_as = {}};
 }
 
 // Under the held lock: the line alone, or the line and the files into deleted/.
@@ -36,20 +36,20 @@ Deletion delete_locked(RegisterLock& lock, const PackageLocation& package,
     return failed(std::string(REGISTER_NAME) + ": " + WriteOutcome{EIO}.reason());
   if (std::none_of(entries->begin(), entries->end(),
                    [&](const RegisterEntry& e) { return same_entry(e, removed); }))
-    return {.result = Deletion::already_deleted, .reason = {}, .kept_as = {}};
+    return {.result = Deletion::ALREADY_DELETED, .reason = {}, .kept_as = {}};
   const auto path = document_path(package, removed);
-  const OnDisk file = keeps_files ? on_disk(*path) : OnDisk::other;
-  if (file == OnDisk::unknown)
+  const OnDisk file = keeps_files ? on_disk(*path) : OnDisk::OTHER;
+  if (file == OnDisk::UNKNOWN)
     return failed(std::string(removed.file_name.data()) + ": " + WriteOutcome{errno}.reason());
-  if (file == OnDisk::regular) {
+  if (file == OnDisk::REGULAR) {
     Kept kept = keep_deleted(lock, package, removed, register_line_of(*text, removed), *path);
     if (kept.stem.empty()) return failed(std::move(kept.error));
-    return {.result = Deletion::deleted, .reason = {}, .kept_as = std::move(kept.stem)};
+    return {.result = Deletion::DELETED, .reason = {}, .kept_as = std::move(kept.stem)};
   }
   if (const Rewrite rewrite = rewrite_register(lock, register_path(package), removed); !rewrite)
     return failed(std::string(REGISTER_NAME) + ": " + rewrite.outcome.reason());
   // No file, nothing to keep; a folder or a link of that name stays.
-  return {.result = file == OnDisk::absent ? Deletion::deleted : Deletion::line_only,
+  return {.result = file == OnDisk::ABSENT ? Deletion::DELETED : Deletion::LINE_ONLY,
           .reason = {},
           .kept_as = {}};
 }
@@ -65,7 +65,7 @@ RegisterEntry take_out_entry(Register& reg, int i) {
 }
 
 Deletion delete_saved_document(const PackageLocation& package, Register& reg, int i) {
-  if (i <= 0 || i >= reg.count) return {.result = Deletion::kept, .reason = {}, .kept_as = {}};
+  if (i <= 0 || i >= reg.count) return {.result = Deletion::KEPT, .reason = {}, .kept_as = {}};
   const std::string first_name = reg.entry[0].file_name.data();
   const RegisterEntry removed = take_out_entry(reg, i);
   const std::string_view name(removed.file_name.data());
@@ -81,6 +81,6 @@ Deletion delete_saved_document(const PackageLocation& package, Register& reg, in
       deletion = delete_locked(lock, package, removed, keeps_files);
     }
   }
-  if (deletion.result != Deletion::deleted) reload(package, reg);
+  if (deletion.result != Deletion::DELETED) reload(package, reg);
   return deletion;
 }

@@ -19,12 +19,12 @@ RegisterEntry take_out_entry(Register& reg, int i);
 
 struct Deletion {
   enum Result {
-    kept,             // entry 0, the guide: nothing done
-    deleted,          // line gone, files kept in deleted/ (or there were none)
-    line_only,        // the line gone, its file left (no saved document's name, or no plain file)
-    already_deleted,  // another session took the line out first
-    failed,           // refused: nothing changed
-  } result = deleted;
+    KEPT,             // entry 0, the guide: nothing done
+    DELETED,          // line gone, files kept in deleted/ (or there were none)
+    LINE_ONLY,        // the line gone, its file left (no saved document's name, or no plain file)
+    ALREADY_DELETED,  // another session took the line out first
+    FAILED,           // refused: nothing changed
+  } result = DELETED;
   std::string reason;  // for failed: which file and why, for the user
   std::string kept_as;  // for deleted: the stem its files are kept under in deleted/, if any
 };

@@ -84,7 +84,7 @@ TEST_F(DeletionTest, EntryWithoutDescriptionIsListedAndDoesNotEndTheList) {
   ASSERT_EQ(reg_->count, 3);
   EXPECT_STREQ(items[1].text, NO_DESCRIPTION.data());
   EXPECT_STREQ(items[2].text, "Third");
-  EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::line_only);
+  EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::LINE_ONLY);
   list_register_items(*reg_, items);
   EXPECT_STREQ(items[1].text, "Third");
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
@@ -95,7 +95,7 @@ TEST_F(DeletionTest, DeletingTheLastOfThreeRewritesWithTwoBlanksAndKeepsItsFiles
   for (const char* name : {"1.doc", "2.doc", "3.doc"}) write(dir_ / name, "text\r\n");
   write(dir_ / "3.ans", "kind = a.qst\n");
   const Deletion deletion = delete_saved_document(package_, *reg_, 2);
-  ASSERT_EQ(deletion.result, Deletion::deleted);
+  ASSERT_EQ(deletion.result, Deletion::DELETED);
   EXPECT_EQ(deletion.kept_as, "3");  // what the message tells quillo restore
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n2.doc  Second\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "3.doc"));
@@ -116,7 +116,7 @@ TEST_F(DeletionTest, AnEarlierDeletionOfTheSameNumberIsKept) {
   write(dir_ / "deleted/2.line", "2.doc Earlier\r\n");
   write(dir_ / "deleted/3.ans", "in the way\n");
   const Deletion deletion = delete_saved_document(package_, *reg_, 1);
-  ASSERT_EQ(deletion.result, Deletion::deleted);
+  ASSERT_EQ(deletion.result, Deletion::DELETED);
   EXPECT_EQ(deletion.kept_as, "4");
   EXPECT_EQ(file_bytes(dir_ / "deleted/2.doc"), "earlier\r\n");
   EXPECT_EQ(file_bytes(dir_ / "deleted/4.doc"), "second\r\n");
@@ -143,7 +143,7 @@ TEST_F(DeletionTest, WhenDeletedCannotTakeTheFilesNothingChanges) {
     block(dir_ / "deleted");
     const bool refused = as_unprivileged_user(scratch_, [&] {
       const Deletion deletion = delete_saved_document(package_, *reg_, 1);
-      return deletion.result == Deletion::failed && deletion.reason.starts_with("deleted");
+      return deletion.result == Deletion::FAILED && deletion.reason.starts_with("deleted");
     });
     EXPECT_TRUE(refused);
     EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc First\r\n2.doc Second\r\n");
@@ -172,7 +172,7 @@ TEST_F(DeletionTest, OutOfInodesTheDeletionIsRefused) {
     const bool kept = file_bytes(dir_ / "2.doc") == "second\r\n" &&
                       file_bytes(dir_ / "rev_leg.sys") == "1.doc First\r\n2.doc Second\r\n";
     std::fprintf(stderr, "result %d, reason %s\n", deletion.result, deletion.reason.c_str());
-    ::_exit(deletion.result == Deletion::failed && kept ? 0 : 1);
+    ::_exit(deletion.result == Deletion::FAILED && kept ? 0 : 1);
   }
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -197,7 +197,7 @@ TEST(RegisterLineOf, TheLineAsItStandsWithItsEnd) {
 TEST_F(DeletionTest, EntryZeroIsNeverDeleted) {
   load("1.doc First\r\n2.doc Second\r\n");
   write(dir_ / "1.doc", "text\r\n");
-  EXPECT_EQ(delete_saved_document(package_, *reg_, 0).result, Deletion::kept);
+  EXPECT_EQ(delete_saved_document(package_, *reg_, 0).result, Deletion::KEPT);
   EXPECT_EQ(reg_->count, 2);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc First\r\n2.doc Second\r\n");
   EXPECT_TRUE(fs::exists(dir_ / "1.doc"));
@@ -206,7 +206,7 @@ TEST_F(DeletionTest, EntryZeroIsNeverDeleted) {
 TEST_F(DeletionTest, UnsafeNameLosesOnlyItsRegisterLine) {
   load("1.doc First\r\n../x.doc  evil\r\n");
   write(root_ / "x.doc", "not ours\r\n");
-  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::line_only);
+  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::LINE_ONLY);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
   EXPECT_EQ(file_bytes(root_ / "x.doc"), "not ours\r\n");
 }
@@ -214,7 +214,7 @@ TEST_F(DeletionTest, UnsafeNameLosesOnlyItsRegisterLine) {
 TEST_F(DeletionTest, LinesAppendedSinceTheLoadSurviveADeletion) {
   load("1.doc First\r\n2.doc Second\r\n");
   std::ofstream(dir_ / "rev_leg.sys", std::ios::binary | std::ios::app) << "3.doc Third\r\n";
-  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::deleted);
+  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::DELETED);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n");
 }
 
@@ -228,14 +228,14 @@ TEST_F(DeletionTest, LinesBeyondTheFirstHundredAreKept) {
   }
   load(text);
   ASSERT_EQ(reg_->count, REGISTER_ENTRIES);
-  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::deleted);
+  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::DELETED);
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), rewritten);
 }
 
 TEST_F(DeletionTest, ADirectoryUnderTheDocumentsNameIsLeftAlone) {
   load("1.doc First\r\n2.doc Second\r\n");
   fs::create_directory(dir_ / "2.doc");
-  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::line_only);
+  ASSERT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::LINE_ONLY);
   EXPECT_TRUE(fs::is_directory(dir_ / "2.doc"));
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
 }
@@ -247,7 +247,7 @@ TEST_F(DeletionTest, FailedRewriteKeepsTheDocumentFile) {
   fs::remove(dir_ / "rev_leg.sys");
   fs::create_directory(dir_ / "rev_leg.sys");
   const Deletion deletion = delete_saved_document(package_, *reg_, 1);
-  EXPECT_EQ(deletion.result, Deletion::failed);
+  EXPECT_EQ(deletion.result, Deletion::FAILED);
   EXPECT_FALSE(deletion.reason.empty());
   EXPECT_EQ(file_bytes(dir_ / "2.doc"), "kept\r\n");
 }
@@ -269,7 +269,7 @@ TEST_F(DeletionTest, ALineNamingAPackageFileLosesOnlyTheLine) {
     SCOPED_TRACE(name);
     load(std::string("1.doc First\r\n") + name + "  x\r\n");
     if (std::string_view(name) != "rev_leg.sys") write(dir_ / name, "shipped\r\n");
-    EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::line_only);
+    EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::LINE_ONLY);
     EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n");
     if (std::string_view(name) != "rev_leg.sys") {
       EXPECT_EQ(file_bytes(dir_ / name), "shipped\r\n");
@@ -280,7 +280,7 @@ TEST_F(DeletionTest, ALineNamingAPackageFileLosesOnlyTheLine) {
 TEST_F(DeletionTest, EntryZerosFileIsNeverDeletedThroughAnotherLine) {
   load("7.doc Guide\r\n7.doc Same file again\r\n");
   write(dir_ / "7.doc", "guide\r\n");
-  EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::line_only);
+  EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::LINE_ONLY);
   EXPECT_EQ(file_bytes(dir_ / "7.doc"), "guide\r\n");
 }
 
@@ -289,7 +289,7 @@ TEST_F(DeletionTest, EntryZerosFileIsNeverDeletedThroughAnotherLine) {
 TEST_F(DeletionTest, ALineAnotherSessionDeletedIsNoError) {
   load("1.doc First\r\n2.doc Second\r\n3.doc Third\r\n");
   write(dir_ / "rev_leg.sys", "1.doc  First\r\n3.doc  Third\r\n4.doc  Fourth\r\n");
-  EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::already_deleted);
+  EXPECT_EQ(delete_saved_document(package_, *reg_, 1).result, Deletion::ALREADY_DELETED);
   EXPECT_EQ(descriptions(), (std::vector<std::string>{"First", "Third", "Fourth"}));
   EXPECT_EQ(file_bytes(dir_ / "rev_leg.sys"), "1.doc  First\r\n3.doc  Third\r\n4.doc  Fourth\r\n");
 }

@@ -10,19 +10,19 @@
 // border says so.
 inline constexpr std::array<ListBinding, 6> REGISTER_LIST_KEYS{{
     LIST_SCROLL,
-    {{key::home, key::end}, ListCommand::move, {"List top/bottom", "   Home End    "}},
-    {{key::enter}, ListCommand::choose, {"Select document", "     Enter     "}},
-    {{key::escape}, ListCommand::leave, {"Main menu", " Escape  "}},
-    {{'D'}, ListCommand::other},
+    {{key::HOME, key::END}, ListCommand::MOVE, {"List top/bottom", "   Home End    "}},
+    {{key::ENTER}, ListCommand::CHOOSE, {"Select document", "     Enter     "}},
+    {{key::ESCAPE}, ListCommand::LEAVE, {"Main menu", " Escape  "}},
+    {{'D'}, ListCommand::OTHER},
     LIST_UNSHOWN_MOVES,
 }};
 static_assert(binds_the_list_moves(REGISTER_LIST_KEYS));
 
 inline constexpr std::array<ListBinding, 5> DELETED_LIST_KEYS{{
     LIST_SCROLL,
-    {{key::home, key::end}, ListCommand::move, {"List top/bottom", "   Home End    "}},
-    {{key::enter}, ListCommand::choose, {"Restore document", "     Enter      "}},
-    {{key::escape}, ListCommand::leave, {"Document list", "   Escape    "}},
+    {{key::HOME, key::END}, ListCommand::MOVE, {"List top/bottom", "   Home End    "}},
+    {{key::ENTER}, ListCommand::CHOOSE, {"Restore document", "     Enter      "}},
+    {{key::ESCAPE}, ListCommand::LEAVE, {"Document list", "   Escape    "}},
     LIST_UNSHOWN_MOVES,
 }};
 static_assert(binds_the_list_moves(DELETED_LIST_KEYS));

@@ -28,7 +28,7 @@ namespace {
 constexpr int LIST_ROWS = 14;
 // On the list's bottom border while deleted/ holds a document.
 constexpr const char* DELETED_HINT = " D: Deleted documents ";
-static_assert(hint_names_key(DELETED_HINT, key_of(REGISTER_LIST_KEYS, ListCommand::other)));
+static_assert(hint_names_key(DELETED_HINT, key_of(REGISTER_LIST_KEYS, ListCommand::OTHER)));
 
 // The program's tables live for the whole run.
 Register reg;
@@ -52,23 +52,23 @@ int open_list(int win) {
 // What the user hears after Alt-D, unless the document simply went.
 void tell_deletion(const Deletion& deletion, const RegisterEntry& entry) {
   switch (deletion.result) {
-    case Deletion::kept:
+    case Deletion::KEPT:
       break;
-    case Deletion::deleted:
+    case Deletion::DELETED:
       if (!deletion.kept_as.empty()) {
         show_message("Kept among the deleted documents as " + deletion.kept_as + ".",
                      "To bring it back, press D in the list,",
                      "or run: quillo restore " + deletion.kept_as);
       }
       break;
-    case Deletion::line_only:
+    case Deletion::LINE_ONLY:
       show_message("The line was taken out of the register;",
                    std::string("the file ") + entry.file_name.data() + " was left in place.");
       break;
-    case Deletion::already_deleted:
+    case Deletion::ALREADY_DELETED:
       show_message("This document was already deleted", "in another session.");
       break;
-    case Deletion::failed:
+    case Deletion::FAILED:
       show_message("The document was not deleted:", deletion.reason + ".");
       break;
   }
@@ -98,15 +98,15 @@ Ending view_entry(const PackageLocation& package, int choice, int document_win) 
   for (;;) {
     const RegisterEntry entry = reg.entry[choice];
     const Ending end = view_saved_document(package, document_win, entry, choice == 0, document);
-    if (end == Ending::delete_entry) {
+    if (end == Ending::DELETE_ENTRY) {
       tell_deletion(delete_saved_document(package, reg, choice), entry);
       list_register_items(reg, items);
     }
-    if (end != Ending::edit_entry) return end;
+    if (end != Ending::EDIT_ENTRY) return end;
     const std::optional<Ending> edited = edit_saved_document(package, entry, document_win);
     if (!edited) continue;
     if (leaves_program(*edited)) return *edited;
-    if ((choice = reload_register(package, entry)) < 0) return Ending::back;
+    if ((choice = reload_register(package, entry)) < 0) return Ending::BACK;
   }
 }
 
@@ -118,7 +118,7 @@ int run_list(const PackageLocation& package, int list_handle, int list_win, int 
     const bool deleted = any_deleted_documents(package);
     bind_list_exits(list, REGISTER_LIST_KEYS);
     if (!deleted) list.other_key = 0;
-    win_footer(list_win, deleted ? DELETED_HINT : "", colour::cyan_on_blue, NO_SHOW);
+    win_footer(list_win, deleted ? DELETED_HINT : "", colour::CYAN_ON_BLUE, NO_SHOW);
     int choice = -1;
     const int run = menu_run(list_handle, &choice);
     if (choice == MENU_OTHER_KEY) {

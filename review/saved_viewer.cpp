@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::uint16_t PRINT_FRAME_ATTR = colour::grey_on_black;
+constexpr std::uint16_t PRINT_FRAME_ATTR = colour::GREY_ON_BLACK;
 
 // Loads the document, or leaves the table empty when its file cannot be
 // read (never the previous document's lines). false for an unreadable file.
@@ -50,7 +50,7 @@ std::string footer_of(const PackageLocation& package, const RegisterEntry& entry
 void show_title(const PackageLocation& package, int win, const RegisterEntry& entry,
                 bool first_entry) {
   const char* text = first_entry ? "Press (ESC) for Document Menu" : entry.description.data();
-  win_footer(win, footer_of(package, entry, first_entry).c_str(), colour::cyan_on_blue, NO_SHOW);
+  win_footer(win, footer_of(package, entry, first_entry).c_str(), colour::CYAN_ON_BLUE, NO_SHOW);
   put_window_title(win, text, SHOW_OPENING);
 }
 
@@ -74,32 +74,32 @@ Ending view_saved_document(const PackageLocation& package, int win, const Regist
   const auto& keys = first_entry ? SAVED_VIEW_FIRST_KEYS : SAVED_VIEW_KEYS;
   for (;;) {
     switch (view.next_command(keys)) {
-      case ViewerCommand::print:
+      case ViewerCommand::PRINT:
         print_document(document, PRINT_FRAME_ATTR);
         show_legend(legend);
         break;
-      case ViewerCommand::note_pad:
+      case ViewerCommand::NOTE_PAD:
         show_legend(LEGEND_BLANK);
         note_pad_show(package);
         show_legend(legend);
         break;
-      case ViewerCommand::to_menu:
-        return Ending::to_menu;
-      case ViewerCommand::to_dos:
-        return Ending::leave_package;
-      case ViewerCommand::back:
+      case ViewerCommand::TO_MENU:
+        return Ending::TO_MENU;
+      case ViewerCommand::TO_DOS:
+        return Ending::LEAVE_PACKAGE;
+      case ViewerCommand::BACK:
         win_hide(win);
-        return Ending::back;
-      case ViewerCommand::delete_document:
+        return Ending::BACK;
+      case ViewerCommand::DELETE_DOCUMENT:
         win_hide(win);
-        return Ending::delete_entry;
-      case ViewerCommand::edit:
-        return Ending::edit_entry;  // the document stays on screen under a message
-      case ViewerCommand::why:
+        return Ending::DELETE_ENTRY;
+      case ViewerCommand::EDIT:
+        return Ending::EDIT_ENTRY;  // the document stays on screen under a message
+      case ViewerCommand::WHY:
         if (!first_entry) show_saved_line_reason(package, entry, document, view.top());
         break;
-      case ViewerCommand::move:
-      case ViewerCommand::save:
+      case ViewerCommand::MOVE:
+      case ViewerCommand::SAVE:
         break;
     }
   }

@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr std::string_view deleting = ".deleting";
-constexpr std::string_view restoring = ".restoring";
+constexpr std::string_view DELETING = ".deleting";
+constexpr std::string_view RESTORING = ".restoring";
 // Beside a deletion's marker when a save takes the deleted document's
 // place: the new document's file name.
-constexpr std::string_view replacing = ".replacing";
+constexpr std::string_view REPLACING = ".replacing";
 
-bool exists(const std::string& path) { return on_disk(path) != OnDisk::absent; }
+bool exists(const std::string& path) { return on_disk(path) != OnDisk::ABSENT; }
 
 bool all_digits(std::string_view text) {
   return !text.empty() &&
@@ -31,7 +31,7 @@ bool all_digits(std::string_view text) {
 }
 
 std::string package_path(const PackageLocation& package, std::string_view name) {
-  return package.path(PackageFile::saved_document, name);
+  return package.path(PackageFile::SAVED_DOCUMENT, name);
 }
 
 // "12" for "12.doc"; empty for any other name.
@@ -55,7 +55,7 @@ std::string next_stem(std::string stem) {
 
 bool stem_taken(const PackageLocation& package, std::string_view stem) {
   for (const std::string_view ext : {std::string_view(".doc"), std::string_view(".ans"),
-                                     std::string_view(".line"), deleting, restoring, replacing}) {
+                                     std::string_view(".line"), DELETING, RESTORING, REPLACING}) {
     if (exists(deleted_file_path(package, stem, ext))) return true;
   }
   return false;
@@ -131,18 +131,18 @@ std::string answers_name(std::string_view stem) { return std::string(stem) + ".a
 // in place again is a later save's, and so is a line then.
 void finish_deletion(RegisterLock& lock, const PackageLocation& package, const std::string& stem,
                      const RegisterEntry& entry) {
-  const std::string marker = deleted_file_path(package, stem, deleting);
+  const std::string marker = deleted_file_path(package, stem, DELETING);
   const OnDisk kept = on_disk(deleted_file_path(package, stem, ".doc"));
   const OnDisk in_place = on_disk(package_path(package, entry.file_name.data()));
   const std::string answers = package_path(package, answers_name(stem_of(entry.file_name.data())));
   const OnDisk answers_in_place = on_disk(answers);
-  if (kept == OnDisk::unknown || in_place == OnDisk::unknown || answers_in_place == OnDisk::unknown)
+  if (kept == OnDisk::UNKNOWN || in_place == OnDisk::UNKNOWN || answers_in_place == OnDisk::UNKNOWN)
     return;
-  if (kept != OnDisk::regular) return drop(marker);
+  if (kept != OnDisk::REGULAR) return drop(marker);
   const auto listed = register_has(lock, [&](const RegisterEntry& e) { return same_entry(e, entry); });
   if (!listed) return;
-  if (in_place == OnDisk::absent && *listed) {
-    if (answers_in_place == OnDisk::regular &&
+  if (in_place == OnDisk::ABSENT && *listed) {
+    if (answers_in_place == OnDisk::REGULAR &&
         !move_without_replacing(answers, deleted_file_path(package, stem, ".ans")))
       return;
     if (!rewrite_register(lock, register_path(package), entry)) return;
@@ -156,17 +156,17 @@ void finish_deletion(RegisterLock& lock, const PackageLocation& package, const s
 // answers follow, the line goes into the register and the kept line goes.
 void finish_restore(RegisterLock& lock, const PackageLocation& package, const std::string& stem,
                     const RegisterEntry& entry) {
-  const std::string marker = deleted_file_path(package, stem, restoring);
+  const std::string marker = deleted_file_path(package, stem, RESTORING);
   const std::string name = entry.file_name.data();
   const std::string answers = deleted_file_path(package, stem, ".ans");
   const std::string answers_in_place = package_path(package, answers_name(stem_of(name)));
   const OnDisk kept = on_disk(deleted_file_path(package, stem, ".doc"));
   const OnDisk in_place = on_disk(package_path(package, name));
   const OnDisk kept_answers = on_disk(answers);
-  if (kept == OnDisk::unknown || in_place == OnDisk::unknown || kept_answers == OnDisk::unknown)
+  if (kept == OnDisk::UNKNOWN || in_place == OnDisk::UNKNOWN || kept_answers == OnDisk::UNKNOWN)
     return;
-  if (kept == OnDisk::regular || in_place != OnDisk::regular) return drop(marker);
-  if (kept_answers == OnDisk::regular && !move_without_replacing(answers, answers_in_place)) return;
+  if (kept == OnDisk::REGULAR || in_place != OnDisk::REGULAR) return drop(marker);
+  if (kept_answers == OnDisk::REGULAR && !move_without_replacing(answers, answers_in_place)) return;
   const auto named = register_has(lock, [&](const RegisterEntry& e) { return name == e.file_name.data(); });
   if (!named || (!*named && !append_register_line(lock, name, entry.description.data()))) return;
   ::unlink(deleted_file_path(package, stem, ".line").c_str());
@@ -193,16 +193,16 @@ std::vector<std::string> stems_with(const PackageLocation& package, std::string_
 // The markers in deleted/: stem and whether it is a deletion's.
 std::vector<std::pair<std::string, bool>> markers(const PackageLocation& package) {
   std::vector<std::pair<std::string, bool>> found;
-  for (std::string& stem : stems_with(package, deleting)) found.emplace_back(std::move(stem), true);
-  for (std::string& stem : stems_with(package, restoring))
+  for (std::string& stem : stems_with(package, DELETING)) found.emplace_back(std::move(stem), true);
+  for (std::string& stem : stems_with(package, RESTORING))
     found.emplace_back(std::move(stem), false);
   return found;
 }
 
 // The file name a replacement's marker holds; nullopt for none.
 std::optional<std::string> replacement_of(const PackageLocation& package, std::string_view stem) {
-  const std::string path = deleted_file_path(package, stem, replacing);
-  if (on_disk(path) != OnDisk::regular) return std::nullopt;
+  const std::string path = deleted_file_path(package, stem, REPLACING);
+  if (on_disk(path) != OnDisk::REGULAR) return std::nullopt;
   const auto bytes = read_whole_file(path, REGISTER_FILE);
   if (!bytes) return std::nullopt;
   return bytes->substr(0, bytes->find_first_of("\r\n"));
@@ -218,12 +218,12 @@ void undo_deletion(const PackageLocation& package, const std::string& stem,
   const std::string kept_answers = deleted_file_path(package, stem, ".ans");
   const OnDisk states[] = {on_disk(document), on_disk(answers), on_disk(kept),
                            on_disk(kept_answers)};
-  if (std::find(std::begin(states), std::end(states), OnDisk::unknown) != std::end(states)) return;
-  if (states[3] == OnDisk::regular && !move_without_replacing(kept_answers, answers)) return;
-  if (states[2] == OnDisk::regular && !move_without_replacing(kept, document)) return;
+  if (std::find(std::begin(states), std::end(states), OnDisk::UNKNOWN) != std::end(states)) return;
+  if (states[3] == OnDisk::REGULAR && !move_without_replacing(kept_answers, answers)) return;
+  if (states[2] == OnDisk::REGULAR && !move_without_replacing(kept, document)) return;
   sync_directory_of(document);
   sync_directory_of(kept);
-  drop(deleted_file_path(package, stem, deleting));
+  drop(deleted_file_path(package, stem, DELETING));
 }
 
 std::optional<RegisterEntry> marker_entry(const std::string& path) {
@@ -262,12 +262,12 @@ std::optional<RegisterEntry> kept_line(const PackageLocation& package, std::stri
 
 OnDisk on_disk(const std::string& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? OnDisk::regular : OnDisk::other;
-  return errno == ENOENT ? OnDisk::absent : OnDisk::unknown;
+  if (::lstat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? OnDisk::REGULAR : OnDisk::OTHER;
+  return errno == ENOENT ? OnDisk::ABSENT : OnDisk::UNKNOWN;
 }
 
 std::string deleted_folder_path(const PackageLocation& package) {
-  return package.prefix(PackageFile::saved_document) + std::string(DELETED_FOLDER);
+  return package.prefix(PackageFile::SAVED_DOCUMENT) + std::string(DELETED_FOLDER);
 }
 
 std::string deleted_file_path(const PackageLocation& package, std::string_view stem,
@@ -299,8 +299,8 @@ Kept keep_deleted(RegisterLock& lock, const PackageLocation& package, const Regi
     while (stem_taken(package, s)) s = next_stem(s);
     return s;
   }();
-  const std::string marker = deleted_file_path(package, stem, deleting);
-  const std::string replacing_marker = deleted_file_path(package, stem, replacing);
+  const std::string marker = deleted_file_path(package, stem, DELETING);
+  const std::string replacing_marker = deleted_file_path(package, stem, REPLACING);
   const std::string folder = std::string(DELETED_FOLDER) + "/";
   // The replacement's marker first: a deletion marker of a replacement
   // never stands without it.
@@ -319,9 +319,9 @@ Kept keep_deleted(RegisterLock& lock, const PackageLocation& package, const Regi
   const std::string answers = package_path(package, answers_name(stem_of(entry.file_name.data())));
   const OnDisk has_answers = on_disk(answers);
   Moves moves;
-  WriteOutcome moved = has_answers == OnDisk::unknown ? WriteOutcome{errno} : WriteOutcome{};
+  WriteOutcome moved = has_answers == OnDisk::UNKNOWN ? WriteOutcome{errno} : WriteOutcome{};
   if (moved) moved = moves.move(document, deleted_file_path(package, stem, ".doc"));
-  if (moved && has_answers == OnDisk::regular)
+  if (moved && has_answers == OnDisk::REGULAR)
     moved = moves.move(answers, deleted_file_path(package, stem, ".ans"));
   if (!moved) {
     moves.undo();
@@ -362,27 +362,27 @@ Restoration restore_deleted(const PackageLocation& package, std::string_view ste
   if (std::string refused = planted_refusal(package, stem); !refused.empty())
     return {.error = refused};
   const bool kept =
-      all_digits(stem) && on_disk(deleted_file_path(package, stem, ".line")) == OnDisk::regular;
+      all_digits(stem) && on_disk(deleted_file_path(package, stem, ".line")) == OnDisk::REGULAR;
   const std::optional<RegisterEntry> line = kept ? kept_line(package, stem) : std::nullopt;
-  if (!line || on_disk(deleted_file_path(package, stem, ".doc")) != OnDisk::regular)
+  if (!line || on_disk(deleted_file_path(package, stem, ".doc")) != OnDisk::REGULAR)
     return {.error = "no deleted document " + std::string(stem)};
   // The number it had is in its line; the folder's stem may differ when an
   // earlier deletion of that number was there first.
   auto addition = RegisterAddition::begin(std::move(lock), register_file, document_number(*line));
   if (!addition) return {.error = reason_for(REGISTER_NAME, {errno != 0 ? errno : EIO})};
   const std::string name = addition->file_name();
-  const std::string marker = deleted_file_path(package, stem, restoring);
+  const std::string marker = deleted_file_path(package, stem, RESTORING);
   if (const WriteOutcome written =
           write_marker(marker, name + " " + line->description.data() + "\r\n");
       !written)
     return {.error = reason_for(std::string(DELETED_FOLDER) + "/", written)};
   const OnDisk has_answers = on_disk(deleted_file_path(package, stem, ".ans"));
   Moves moves;
-  WriteOutcome moved = has_answers == OnDisk::unknown ? WriteOutcome{errno} : WriteOutcome{};
+  WriteOutcome moved = has_answers == OnDisk::UNKNOWN ? WriteOutcome{errno} : WriteOutcome{};
   if (moved)
     moved = moves.move(deleted_file_path(package, stem, ".doc"), package_path(package, name));
   std::string failed_name = name;
-  if (moved && has_answers == OnDisk::regular) {
+  if (moved && has_answers == OnDisk::REGULAR) {
     failed_name = answers_name(stem_of(name));
     moved =
         moves.move(deleted_file_path(package, stem, ".ans"), package_path(package, failed_name));
@@ -406,7 +406,7 @@ Restoration restore_deleted(const PackageLocation& package, std::string_view ste
 
 void finish_interrupted_moves(RegisterLock& lock, const PackageLocation& package) {
   for (const auto& [stem, deletion] : markers(package)) {
-    const std::string marker = deleted_file_path(package, stem, deletion ? deleting : restoring);
+    const std::string marker = deleted_file_path(package, stem, deletion ? DELETING : RESTORING);
     const std::optional<RegisterEntry> entry = marker_entry(marker);
     if (!entry) continue;
     if (!deletion) {
@@ -428,8 +428,8 @@ void finish_interrupted_moves(RegisterLock& lock, const PackageLocation& package
     }
   }
   // A replacement's marker outlives its deletion's only by a crash.
-  for (const std::string& stem : stems_with(package, replacing)) {
-    if (on_disk(deleted_file_path(package, stem, deleting)) == OnDisk::absent)
-      drop(deleted_file_path(package, stem, replacing));
+  for (const std::string& stem : stems_with(package, REPLACING)) {
+    if (on_disk(deleted_file_path(package, stem, DELETING)) == OnDisk::ABSENT)
+      drop(deleted_file_path(package, stem, REPLACING));
   }
 }

@@ -19,7 +19,7 @@
 
 // What a name is on disk; unknown when it cannot be looked at (then no
 // move is made on a guess).
-enum class OnDisk { absent, regular, other, unknown };
+enum class OnDisk { ABSENT, REGULAR, OTHER, UNKNOWN };
 OnDisk on_disk(const std::string& path);
 
 // deleted (no '/' after it) in the package directory.

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view temp_suffix = ".XXXXXX";
+constexpr std::string_view TEMP_SUFFIX = ".XXXXXX";
 
 std::string directory_of(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -25,8 +25,8 @@ std::string directory_of(const std::string& path) {
 // a temporary file left by a crash does not look like one of the package's.
 std::string temp_pattern(const std::string& path) {
   const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return "./." + path + std::string(temp_suffix);
-  return path.substr(0, slash + 1) + "." + path.substr(slash + 1) + std::string(temp_suffix);
+  if (slash == std::string::npos) return "./." + path + std::string(TEMP_SUFFIX);
+  return path.substr(0, slash + 1) + "." + path.substr(slash + 1) + std::string(TEMP_SUFFIX);
 }
 
 WriteOutcome failed() { return {errno != 0 ? errno : EIO}; }
@@ -200,7 +200,7 @@ WriteOutcome sync_directory_of(const std::string& path) {
 
 bool is_temporary_of(std::string_view entry, std::string_view name) {
   const std::size_t stem = 1 + name.size();
-  if (entry.size() != stem + temp_suffix.size() || entry[0] != '.') return false;
+  if (entry.size() != stem + TEMP_SUFFIX.size() || entry[0] != '.') return false;
   if (entry.substr(1, name.size()) != name || entry[stem] != '.') return false;
   for (const char c : entry.substr(stem + 1)) {
     const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

@@ -24,7 +24,7 @@ constexpr std::size_t LOCK_LENGTH = LOCK_START.size() + 6;  // ".draft.XXXXXX"
 constexpr std::string_view BEING_MADE = ".new";             // before its lock is taken
 
 std::string folder(const PackageLocation& package) {
-  const std::string prefix = package.prefix(PackageFile::register_file);
+  const std::string prefix = package.prefix(PackageFile::REGISTER_FILE);
   return prefix.empty() ? "./" : prefix;
 }
 

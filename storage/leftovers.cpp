@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::size_t temp_tail = 7;  // ".XXXXXX"
+constexpr std::size_t TEMP_TAIL = 7;  // ".XXXXXX"
 
 bool all_digits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -84,7 +84,7 @@ void clear_in(const std::string& prefix, const std::vector<std::string>& named) 
   while (const dirent* e = ::readdir(d.get())) {
     const std::string_view entry = e->d_name;
     if (!is_leftover_temporary(entry)) continue;
-    const std::string name(entry.substr(1, entry.size() - 1 - temp_tail));
+    const std::string name(entry.substr(1, entry.size() - 1 - TEMP_TAIL));
     const std::string path = prefix + std::string(entry);
     if (!prefix.ends_with(std::string(DELETED_FOLDER) + "/") && finishes_a_save(prefix, name, named)) {
       changed = static_cast<bool>(move_without_replacing(path, prefix + name)) || changed;
@@ -101,18 +101,18 @@ void clear_in(const std::string& prefix, const std::vector<std::string>& named) 
 // as the folder allows (no move is finished then). The lock's open refuses
 // a link or a FIFO planted as the register, which would hang every start.
 RegisterLock start_lock(const std::string& reg, bool& can_change) {
-  constexpr std::chrono::milliseconds at_once(0);
-  RegisterLock lock = lock_register(reg, false, at_once);
+  constexpr std::chrono::milliseconds AT_ONCE(0);
+  RegisterLock lock = lock_register(reg, false, AT_ONCE);
   can_change = lock.fd() >= 0;
   if (can_change || errno != EACCES) return lock;
-  return RegisterLock(reg, O_RDONLY, at_once);
+  return RegisterLock(reg, O_RDONLY, AT_ONCE);
 }
 
 }  // namespace
 
 bool is_leftover_temporary(std::string_view entry) {
-  if (entry.size() <= 1 + temp_tail || entry[0] != '.') return false;
-  const std::string_view name = entry.substr(1, entry.size() - 1 - temp_tail);
+  if (entry.size() <= 1 + TEMP_TAIL || entry[0] != '.') return false;
+  const std::string_view name = entry.substr(1, entry.size() - 1 - TEMP_TAIL);
   return replaced_name(name) && is_temporary_of(entry, name);
 }
 
@@ -125,8 +125,8 @@ void remove_leftover_temporaries(const PackageLocation& package) {
     // The folders may coincide; each is cleared once.
     std::vector<std::string> folders;
     for (std::string prefix :
-         {package.prefix(PackageFile::register_file), package.prefix(PackageFile::saved_document),
-          deleted_folder_path(package) + "/", package.prefix(PackageFile::note_pad)}) {
+         {package.prefix(PackageFile::REGISTER_FILE), package.prefix(PackageFile::SAVED_DOCUMENT),
+          deleted_folder_path(package) + "/", package.prefix(PackageFile::NOTE_PAD)}) {
       if (std::find(folders.begin(), folders.end(), prefix) == folders.end()) folders.push_back(std::move(prefix));
     }
     const std::vector<std::string> named = named_files(lock.fd());

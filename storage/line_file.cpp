@@ -101,14 +101,14 @@ std::string load_refusal(const std::string& path, const FileKind& kind) {
 }
 
 void split_list_line(const char* piece, std::span<char, 16> name, std::span<char, 74> text) {
-  constexpr std::size_t name_chars = 15;
-  constexpr std::size_t text_chars = 71;
+  constexpr std::size_t NAME_CHARS = 15;
+  constexpr std::size_t TEXT_CHARS = 71;
   const char* p = piece;
   std::size_t n = 0;
-  while (n < name_chars && *p != '\0' && *p != ' ' && *p != '\n') name[n++] = *p++;
+  while (n < NAME_CHARS && *p != '\0' && *p != ' ' && *p != '\n') name[n++] = *p++;
   name[n] = '\0';
   while (*p == ' ') ++p;
   n = 0;
-  while (n < text_chars && *p != '\0' && *p != '\n') text[n++] = *p++;
+  while (n < TEXT_CHARS && *p != '\0' && *p != '\n') text[n++] = *p++;
   text[n] = '\0';
 }

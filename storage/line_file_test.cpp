@@ -40,23 +40,25 @@ TEST_P(LoadLines, GivesStatusAndLines) {
   EXPECT_EQ(lines_of(*table), GetParam().lines);
 }
 
-const std::string c254(254, 'x');
+const std::string C254(254, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadLines,
-    ::testing::Values(
-        LoadCase{"empty", "", 1, {}},
-        LoadCase{"crlf", "one\r\ntwo\r\n", 1, {"one", "two"}},
-        LoadCase{"bare_lf", "one\ntwo\n", 1, {"one", "two"}},
-        LoadCase{"last_line_without_newline", "one\r\ntwo", 1, {"one", "two"}},
-        LoadCase{"empty_lines_count", "\r\n\r\nx\r\n", 1, {"", "", "x"}},
-        LoadCase{"lone_cr_is_text", "a\rb\r\n", 1, {"a\rb"}},
-        // The CR of CR LF goes before the limit counts: 254 characters and
-        // CR LF are still one line plus the empty rest.
-        LoadCase{"254_chars_crlf", c254 + "\r\n", 1, {c254, ""}},
-        LoadCase{"253_chars_crlf", c254.substr(1) + "\r\n", 1, {c254.substr(1)}},
-        LoadCase{"long_line_in_pieces", std::string(600, 'y') + "\n", 1,
-                 {std::string(254, 'y'), std::string(254, 'y'), std::string(92, 'y')}}),
+    ::testing::Values(LoadCase{"empty", "", 1, {}},
+                      LoadCase{"crlf", "one\r\ntwo\r\n", 1, {"one", "two"}},
+                      LoadCase{"bare_lf", "one\ntwo\n", 1, {"one", "two"}},
+                      LoadCase{"last_line_without_newline", "one\r\ntwo", 1, {"one", "two"}},
+                      LoadCase{"empty_lines_count", "\r\n\r\nx\r\n", 1, {"", "", "x"}},
+                      LoadCase{"lone_cr_is_text", "a\rb\r\n", 1, {"a\rb"}},
+                      // The CR of CR LF goes before the limit counts: 254 characters and
+                      // CR LF are still one line plus the empty rest.
+                      LoadCase{"254_chars_crlf", C254 + "\r\n", 1, {C254, ""}},
+                      LoadCase{"253_chars_crlf", C254.substr(1) + "\r\n", 1, {C254.substr(1)}},
+                      LoadCase{
+                          "long_line_in_pieces",
+                          std::string(600, 'y') + "\n",
+                          1,
+                          {std::string(254, 'y'), std::string(254, 'y'), std::string(92, 'y')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadLinesLimits, FourThousandLinesStopWithStatusZero) {

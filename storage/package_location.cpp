@@ -27,14 +27,14 @@ struct FloppyPrefix {
 // Drive A carries the programs and everything the user creates, drive B the
 // authored files of the interview.
 constexpr std::array FLOPPY_PREFIXES{
-    FloppyPrefix{PackageFile::catalogue, "b:\\quillo\\"},
-    FloppyPrefix{PackageFile::questionnaire, "b:\\quillo\\"},
-    FloppyPrefix{PackageFile::information, "a:\\quillo\\"},
-    FloppyPrefix{PackageFile::template_part, "b:\\quillo\\"},
-    FloppyPrefix{PackageFile::register_file, "a:\\quillo\\"},
-    FloppyPrefix{PackageFile::saved_document, "a:\\quillo\\"},
-    FloppyPrefix{PackageFile::note_pad, "a:\\quillo\\"},
-    FloppyPrefix{PackageFile::program, "a:\\QUILLO\\"},
+    FloppyPrefix{PackageFile::CATALOGUE, "b:\\quillo\\"},
+    FloppyPrefix{PackageFile::QUESTIONNAIRE, "b:\\quillo\\"},
+    FloppyPrefix{PackageFile::INFORMATION, "a:\\quillo\\"},
+    FloppyPrefix{PackageFile::TEMPLATE_PART, "b:\\quillo\\"},
+    FloppyPrefix{PackageFile::REGISTER_FILE, "a:\\quillo\\"},
+    FloppyPrefix{PackageFile::SAVED_DOCUMENT, "a:\\quillo\\"},
+    FloppyPrefix{PackageFile::NOTE_PAD, "a:\\quillo\\"},
+    FloppyPrefix{PackageFile::PROGRAM, "a:\\QUILLO\\"},
 };
 
 }  // namespace

@@ -9,14 +9,14 @@
 
 // Every file the package reads or writes, for the path rule.
 enum class PackageFile {
-  catalogue,       // pre_leg.sys            (floppy: drive B)
-  questionnaire,   // named in the catalogue (floppy: drive B)
-  information,     // catalogue entry 0      (floppy: drive A)
-  template_part,   // %d.arm                 (floppy: drive B)
-  register_file,   // rev_leg.sys            (floppy: drive A)
-  saved_document,  // n.doc                  (floppy: drive A)
-  note_pad,        // note.pad               (floppy: drive A)
-  program,         // pre_qlo, rev_qlo       (floppy: drive A, upper case)
+  CATALOGUE,       // pre_leg.sys            (floppy: drive B)
+  QUESTIONNAIRE,   // named in the catalogue (floppy: drive B)
+  INFORMATION,     // catalogue entry 0      (floppy: drive A)
+  TEMPLATE_PART,   // %d.arm                 (floppy: drive B)
+  REGISTER_FILE,   // rev_leg.sys            (floppy: drive A)
+  SAVED_DOCUMENT,  // n.doc                  (floppy: drive A)
+  NOTE_PAD,        // note.pad               (floppy: drive A)
+  PROGRAM,         // pre_qlo, rev_qlo       (floppy: drive A, upper case)
 };
 
 // The folder inside the package directory where rev_qlo keeps deleted

@@ -92,8 +92,8 @@ struct HeldNumbers {
   // One more than the largest number (or the first free one after it), or,
   // when none can be represented, the smallest free number.
   long next() const {
-    constexpr long tries = 1000;
-    for (long k = 1; !overflowed && k <= tries && largest <= LONG_MAX - k; ++k) {
+    constexpr long TRIES = 1000;
+    for (long k = 1; !overflowed && k <= TRIES && largest <= LONG_MAX - k; ++k) {
       if (free(largest + k)) return largest + k;
     }
     long n = 1;
@@ -232,7 +232,7 @@ std::optional<RegisterAddition> RegisterAddition::begin(RegisterLock lock, const
 }
 
 std::string register_path(const PackageLocation& package) {
-  return package.path(PackageFile::register_file, REGISTER_NAME);
+  return package.path(PackageFile::REGISTER_FILE, REGISTER_NAME);
 }
 
 std::optional<long> document_number(const RegisterEntry& entry) {

@@ -10,13 +10,13 @@ std::optional<std::string> document_path(const PackageLocation& package,
                                          const RegisterEntry& entry) {
   const std::string_view name(entry.file_name.data());
   if (!plain_file_name(name)) return std::nullopt;
-  return package.path(PackageFile::saved_document, name);
+  return package.path(PackageFile::SAVED_DOCUMENT, name);
 }
 
 bool deletable_document_name(std::string_view name) {
-  constexpr std::string_view suffix = ".doc";
-  if (name.size() <= suffix.size() || !name.ends_with(suffix)) return false;
-  const std::string_view digits = name.substr(0, name.size() - suffix.size());
+  constexpr std::string_view SUFFIX = ".doc";
+  if (name.size() <= SUFFIX.size() || !name.ends_with(SUFFIX)) return false;
+  const std::string_view digits = name.substr(0, name.size() - SUFFIX.size());
   return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
          digits.find_first_not_of('0') != std::string_view::npos;
 }

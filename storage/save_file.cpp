@@ -38,7 +38,7 @@ class SavedFiles {
   }
   // Writes bytes for name; on failure the reason for the user.
   std::optional<std::string> prepare(const std::string& name, std::string_view bytes) {
-    File f{.name = name, .path = package_.path(PackageFile::saved_document, name), .temp = {}};
+    File f{.name = name, .path = package_.path(PackageFile::SAVED_DOCUMENT, name), .temp = {}};
     const WriteOutcome outcome = write_temporary(f.path, bytes, kept_permissions(f.path), f.temp);
     if (!outcome) return name + ": " + outcome.reason() + ".";
     files_.push_back(std::move(f));
@@ -125,11 +125,11 @@ Refusal replace_refusal(RegisterLock& lock, const PackageLocation& package,
                                   [&](const RegisterEntry& e) { return same_entry(e, replaced); });
   if (!listed) return {.reason = "it is no longer in the list", .unreadable = false};
   const auto document = document_path(package, replaced);
-  const OnDisk file = document ? on_disk(*document) : OnDisk::other;
-  if (file == OnDisk::unknown)
+  const OnDisk file = document ? on_disk(*document) : OnDisk::OTHER;
+  if (file == OnDisk::UNKNOWN)
     return {.reason = std::string(name) + ": " + WriteOutcome{errno}.reason(), .unreadable = true};
   if (!deletable_document_name(name) || name == entries->front().file_name.data() ||
-      file != OnDisk::regular)
+      file != OnDisk::REGULAR)
     return {.reason = std::string(name) + " is no saved document's file", .unreadable = false};
   line = register_line_of(*text, replaced);
   path = *document;

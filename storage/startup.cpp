@@ -11,7 +11,7 @@ bool carries_marker(std::string_view value) {
 
 }  // namespace
 
-PackageLocation read_quillo(floppy_mode_use use) {
+PackageLocation read_quillo(FloppyModeUse use) {
   const char* value = std::getenv("QUILLO");
   std::string dir = value ? value : "";
   const bool marker = carries_marker(dir);
@@ -28,8 +28,8 @@ std::string diskette_marker_line(std::string_view program, const PackageLocation
                      " ends in the two-diskette marker (a 2 before its last character): ";
   if (package.two_diskette) {
     line += "the programs and your files are taken from " +
-            package.prefix(PackageFile::register_file) + ", the document kinds from " +
-            package.prefix(PackageFile::catalogue);
+            package.prefix(PackageFile::REGISTER_FILE) + ", the document kinds from " +
+            package.prefix(PackageFile::CATALOGUE);
   } else {
     line += "the package directory is " + package.dir;
   }

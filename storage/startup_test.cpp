@@ -49,7 +49,7 @@ TEST_F(StartupTest, QuilloGivesTheInstallDirectoryAndTheMarker) {
       {"/srv/quillo2", "/srv/quillo2/", false},  // '2' last, not last but one
   };
   for (const auto& c : cases) {
-    for (floppy_mode_use keep : {KEEP_FLOPPY_MODE, DROP_FLOPPY_MODE}) {
+    for (FloppyModeUse keep : {KEEP_FLOPPY_MODE, DROP_FLOPPY_MODE}) {
       set_quillo(c.value);
       const PackageLocation package = read_quillo(keep);
       const std::string shown = c.value ? c.value : "(unset)";
@@ -68,13 +68,13 @@ TEST_F(StartupTest, LongQuilloIsAcceptedWhole) {
 TEST_F(StartupTest, EveryFileTakesTheInstallDirectoryWithoutTheMarker) {
   set_quillo("/opt/quillo");
   const PackageLocation package = read_quillo(KEEP_FLOPPY_MODE);
-  for (auto kind : {PackageFile::catalogue, PackageFile::questionnaire, PackageFile::information,
-                    PackageFile::template_part, PackageFile::register_file,
-                    PackageFile::saved_document, PackageFile::note_pad, PackageFile::program}) {
+  for (auto kind : {PackageFile::CATALOGUE, PackageFile::QUESTIONNAIRE, PackageFile::INFORMATION,
+                    PackageFile::TEMPLATE_PART, PackageFile::REGISTER_FILE,
+                    PackageFile::SAVED_DOCUMENT, PackageFile::NOTE_PAD, PackageFile::PROGRAM}) {
     EXPECT_EQ(package.path(kind, "x.y"), "/opt/quillo/x.y");
   }
   set_quillo(nullptr);
-  EXPECT_EQ(read_quillo(KEEP_FLOPPY_MODE).path(PackageFile::program, "pre_qlo"), "pre_qlo");
+  EXPECT_EQ(read_quillo(KEEP_FLOPPY_MODE).path(PackageFile::PROGRAM, "pre_qlo"), "pre_qlo");
 }
 
 TEST_F(StartupTest, TwoDisketteModeSplitsTheFilesOverTheDrives) {
@@ -84,14 +84,14 @@ TEST_F(StartupTest, TwoDisketteModeSplitsTheFilesOverTheDrives) {
     const char* path;
   };
   const Case cases[] = {
-      {PackageFile::catalogue, "pre_leg.sys", "/mnt/b/quillo/pre_leg.sys"},
-      {PackageFile::questionnaire, "will.qst", "/mnt/b/quillo/will.qst"},
-      {PackageFile::template_part, "12.arm", "/mnt/b/quillo/12.arm"},
-      {PackageFile::information, "info.txt", "/mnt/a/quillo/info.txt"},
-      {PackageFile::register_file, "rev_leg.sys", "/mnt/a/quillo/rev_leg.sys"},
-      {PackageFile::saved_document, "3.doc", "/mnt/a/quillo/3.doc"},
-      {PackageFile::note_pad, "note.pad", "/mnt/a/quillo/note.pad"},
-      {PackageFile::program, "rev_qlo", "/mnt/a/quillo/rev_qlo"},
+      {PackageFile::CATALOGUE, "pre_leg.sys", "/mnt/b/quillo/pre_leg.sys"},
+      {PackageFile::QUESTIONNAIRE, "will.qst", "/mnt/b/quillo/will.qst"},
+      {PackageFile::TEMPLATE_PART, "12.arm", "/mnt/b/quillo/12.arm"},
+      {PackageFile::INFORMATION, "info.txt", "/mnt/a/quillo/info.txt"},
+      {PackageFile::REGISTER_FILE, "rev_leg.sys", "/mnt/a/quillo/rev_leg.sys"},
+      {PackageFile::SAVED_DOCUMENT, "3.doc", "/mnt/a/quillo/3.doc"},
+      {PackageFile::NOTE_PAD, "note.pad", "/mnt/a/quillo/note.pad"},
+      {PackageFile::PROGRAM, "rev_qlo", "/mnt/a/quillo/rev_qlo"},
   };
   set_quillo("/media/usb/quillo2/");
   const PackageLocation split = read_quillo(KEEP_FLOPPY_MODE);

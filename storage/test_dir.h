@@ -91,17 +91,17 @@ class TestDir {
 // everything in it to that user; as the test's own user otherwise. true when
 // check returned true.
 inline bool as_unprivileged_user(const TestDir& dir, const std::function<bool()>& check) {
-  constexpr uid_t nobody = 65534;
+  constexpr uid_t NOBODY = 65534;
   const pid_t pid = ::fork();
   if (pid < 0) return false;
   if (pid == 0) {
     if (::geteuid() == 0) {
-      bool given = ::chown(dir.root().c_str(), nobody, nobody) == 0;
+      bool given = ::chown(dir.root().c_str(), NOBODY, NOBODY) == 0;
       for (const auto& e : std::filesystem::recursive_directory_iterator(dir.root())) {
-        given = ::lchown(e.path().c_str(), nobody, nobody) == 0 && given;
+        given = ::lchown(e.path().c_str(), NOBODY, NOBODY) == 0 && given;
       }
-      if (!given || ::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
-          ::setresuid(nobody, nobody, nobody) != 0) {
+      if (!given || ::setgroups(0, nullptr) != 0 || ::setresgid(NOBODY, NOBODY, NOBODY) != 0 ||
+          ::setresuid(NOBODY, NOBODY, NOBODY) != 0) {
         ::_exit(2);
       }
     }

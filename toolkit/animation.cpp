@@ -9,8 +9,8 @@
 namespace {
 
 // A whole opening stays well inside this, however many frames it has.
-constexpr int opening_budget_ms = 120;
-constexpr int frame_pause_max_ms = 20;
+constexpr int OPENING_BUDGET_MS = 120;
+constexpr int FRAME_PAUSE_MAX_MS = 20;
 
 struct Step {
   int whole;  // R (or C)
@@ -39,7 +39,7 @@ void grow(int& size, int& start, const Step& s, int origin) {
 }
 
 void draw_box(const Window& w, const AnimBox& b) {
-  composite().fill_rect(b.top, b.left, b.rows, b.cols, static_cast<cell_t>(0x20 | w.attr()));
+  composite().fill_rect(b.top, b.left, b.rows, b.cols, static_cast<Cell>(0x20 | w.attr()));
   if (w.bordered() && b.rows >= 2 && b.cols >= 2) draw_outline(w, b.top, b.left, b.rows, b.cols);
 }
 
@@ -67,7 +67,8 @@ void play_opening(const Window& w) {
   const int edge = w.bordered() ? 1 : 0;
   const auto boxes = opening_boxes(s.rows + 2 * edge, s.cols + 2 * edge, s.top - edge, s.left - edge,
                                    kit_ega() ? 24 : 4);
-  const int pause = std::min(frame_pause_max_ms, opening_budget_ms / static_cast<int>(boxes.size()));
+  const int pause =
+      std::min(FRAME_PAUSE_MAX_MS, OPENING_BUDGET_MS / static_cast<int>(boxes.size()));
   for (const AnimBox& b : boxes) {
     draw_box(w, b);
     kit_show(composite(), backdrop_cell(), b.top, b.left);

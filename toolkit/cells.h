@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-using cell_t = std::uint16_t;
+using Cell = std::uint16_t;
 
 // The code of the last failure of a toolkit operation that returned -1.
 extern int tk_error;
@@ -18,7 +18,7 @@ extern int tk_error;
 extern int tk_raw_ctrl;
 
 // tk_error codes.
-enum tk_error_code : int {
+enum TkErrorCode : int {
   TK_ERR_HANDLE = 1,       // no window with that handle (unknown or deleted)
   TK_ERR_SLOTS = 2,        // all 128 window slots used, or 128 windows shown
   TK_ERR_KIT = 4,          // the curses kit failed to start

@@ -61,6 +61,6 @@ void recompose_screen() {
   update_screen();
 }
 
-cell_t screen_cell(int row, int col) { return image.at(row, col); }
+Cell screen_cell(int row, int col) { return image.at(row, col); }
 int screen_cursor_row() { return cursor_row; }
 int screen_cursor_col() { return cursor_col; }

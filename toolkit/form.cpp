@@ -45,14 +45,14 @@ int navigate(form_spec& f, int first, int count) {
     if (k == exit_key_of(f)) return -1;
     if (ends_form(f, k)) return k;
     // Any other key that left the field completes the form.
-    switch (action_for(FIELD_EXITS, k).value_or(FieldExit::complete)) {
-      case FieldExit::next:
+    switch (action_for(FIELD_EXITS, k).value_or(FieldExit::COMPLETE)) {
+      case FieldExit::NEXT:
         i = next_field(f, i, count);
         break;
-      case FieldExit::previous:
+      case FieldExit::PREVIOUS:
         i = previous_field(f, i, count);
         break;
-      case FieldExit::complete:
+      case FieldExit::COMPLETE:
         return 0;
     }
   }

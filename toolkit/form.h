@@ -9,7 +9,7 @@
 
 #include "toolkit/window.h"
 
-enum form_kind : std::int16_t {
+enum FormKind : std::int16_t {
   FORM_END = -1,
   FORM_RADIO = 0,
   FORM_RADIO_ON = 1,  // chosen at start if no earlier member of its group is
@@ -58,7 +58,7 @@ struct text_field {
   std::int16_t edit_col = 0;
   std::int16_t maxlen = 0;
   std::int16_t width = 0;
-  frame_style box = FRAME_NONE;                        // around the edit area
+  FrameStyle box = FRAME_NONE;                         // around the edit area
   int (*check)(char* buf, int entry_index) = nullptr;  // 0 refuses the text
   std::uint8_t cursor_at_end = 0;  // the cursor starts after the text, as after End
   // After every key that changed the text, before the field is drawn again;
@@ -80,7 +80,7 @@ struct list_field {
   std::int16_t left = 0;
   std::int16_t rows = 0;
   std::int16_t cols = 0;
-  frame_style frame = FRAME_NONE;  // around the list area
+  FrameStyle frame = FRAME_NONE;  // around the list area
   void (*on_move)(const char* item, int index) = nullptr;
 };
 
@@ -99,7 +99,7 @@ struct form_spec {
   std::int16_t win = -1;  // -1: form_open creates the window (hidden)
   std::uint16_t press_attr = 0;
   std::int16_t exit_key = -1;  // -1 means Escape; 0: only a key of value 0
-  win_show_mode show_mode = NO_SHOW;
+  ShowMode show_mode = NO_SHOW;
   std::int16_t delete_on_close = 0;
   std::int16_t bell = 0;
   void (*on_open)(form_spec*) = nullptr;

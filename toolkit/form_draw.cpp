@@ -13,8 +13,8 @@ namespace form_parts {
 
 namespace {
 
-constexpr int radio_mark = 254;
-constexpr int check_mark = 251;
+constexpr int RADIO_MARK = 254;
+constexpr int CHECK_MARK = 251;
 
 int length(const char* s) { return static_cast<int>(text_or_empty(s).size()); }
 
@@ -122,15 +122,19 @@ ListCursor list_view(const list_field& l) {
   return view;
 }
 
-void draw_radio(const form_spec& f, int i) { draw_marked(f, *choice_of(entry(f, i)), "( ) ", radio_mark); }
+void draw_radio(const form_spec& f, int i) {
+  draw_marked(f, *choice_of(entry(f, i)), "( ) ", RADIO_MARK);
+}
 
-void draw_check(const form_spec& f, int i) { draw_marked(f, *choice_of(entry(f, i)), "[ ] ", check_mark); }
+void draw_check(const form_spec& f, int i) {
+  draw_marked(f, *choice_of(entry(f, i)), "[ ] ", CHECK_MARK);
+}
 
 void draw_button(const form_spec& f, int i, int label_attr, int mark_attr) {
   const choice_field& c = *choice_of(entry(f, i));
   std::string face = std::string(" ").append(text_or_empty(c.label)).append(" ");
   win_print_at(f.win, c.row, c.col - 1, face, label_attr, NO_REFRESH);
-  const frame_style style = value_of(c) != 0 ? FRAME_DOUBLE : FRAME_SINGLE;
+  const FrameStyle style = value_of(c) != 0 ? FRAME_DOUBLE : FRAME_SINGLE;
   win_box(f.win, style, mark_attr, c.row - 1, c.col - 2, 3, length(c.label) + 4, NO_REFRESH);
   win_move(f.win, c.row, c.col, NO_REFRESH);
 }

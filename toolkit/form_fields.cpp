@@ -40,8 +40,9 @@ int run_radio_group(form_spec& f, int first) {
     show(f);
     int k = read_key(f);
     if (k == exit_key_of(f) || ends_form(f, k)) return k;
-    if (k == key::down || k == key::up) {
-      int next = k == key::down ? (focus == last ? first : focus + 1) : (focus == first ? last : focus - 1);
+    if (k == key::DOWN || k == key::UP) {
+      int next = k == key::DOWN ? (focus == last ? first : focus + 1)
+                                : (focus == first ? last : focus - 1);
       if (chosen != -1) {
         set_value(*choice_of(entry(f, chosen)), 0);
         draw_radio(f, chosen);
@@ -65,7 +66,7 @@ int run_check(form_spec& f, int i) {
     show(f);
     int k = read_key(f);
     if (k == exit_key_of(f) || ends_form(f, k)) return k;
-    if (k == key::space) {
+    if (k == key::SPACE) {
       set_value(c, value_of(c) != 0 ? 0 : 1);
       draw_check(f, i);
     } else if (leaves_field(k)) {
@@ -114,18 +115,18 @@ int run_button(form_spec& f, int i) {
     show(f);
     int k = read_key(f);
     if (k == exit_key_of(f) || ends_form(f, k)) return k;
-    if (k == key::enter || k == key::space) {
+    if (k == key::ENTER || k == key::SPACE) {
       // The pressed look stays until the form is hidden.
       draw_button(f, i, f.press_attr, f.press_attr);
       show(f);
       notify(c, value_of(c), i);
-      return key::enter;
+      return key::ENTER;
     }
-    if (k == key::tab) {
+    if (k == key::TAB) {
       leave_button_forward(f, i);
       return k;
     }
-    if (k == key::shift_tab) return k;
+    if (k == key::SHIFT_TAB) return k;
     refuse(f);
   }
 }
@@ -162,7 +163,7 @@ int run_list(form_spec& f, int i) {
     if (ends_form(f, k)) return k;
     if (const auto move = action_for(ITEM_LIST_MOVES, k)) {
       // A list scrolled down keeps its view in the value until it is left.
-      if (v.move(*move) && *move == ListMove::next && l.value != nullptr) {
+      if (v.move(*move) && *move == ListMove::NEXT && l.value != nullptr) {
         *l.value = static_cast<std::int16_t>(-v.first);
       }
       if (l.on_move != nullptr && v.count > 0) l.on_move(l.items[v.current()], v.current());

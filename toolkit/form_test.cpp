@@ -86,15 +86,25 @@ TEST_F(ButtonFormTest, TheKeysDecideWhichButtonEndsTheForm) {
     const char* text;
   };
   const Case cases[] = {
-      {"Enter in the text field", {key::enter}, 0, 1, 0, "Ann"},
-      {"Tab Tab Enter presses Cancel", {key::tab, key::tab, key::enter}, 0, 0, 1, "Ann"},
-      {"Space presses a button too", {key::tab, key::tab, key::space}, 0, 0, 1, "Ann"},
-      {"Tab from Cancel restores Continue", {key::tab, key::tab, key::tab, key::enter}, 0, 1, 0, "Ann"},
-      {"Shift-Tab from the first field", {key::shift_tab, key::enter}, 0, 0, 1, "Ann"},
-      {"Shift-Tab from a button keeps its mark", {key::tab, key::tab, key::shift_tab, key::enter}, 0, 1, 0, "Ann"},
-      {"typing starts at the front", {'J', 'o', key::enter}, 0, 1, 0, "JoAnn"},
-      {"Escape in the text field empties it", {key::end, 'e', key::escape}, -1, 1, 0, ""},
-      {"Escape on a button", {key::tab, key::escape}, -1, 1, 0, "Ann"},
+      {"Enter in the text field", {key::ENTER}, 0, 1, 0, "Ann"},
+      {"Tab Tab Enter presses Cancel", {key::TAB, key::TAB, key::ENTER}, 0, 0, 1, "Ann"},
+      {"Space presses a button too", {key::TAB, key::TAB, key::SPACE}, 0, 0, 1, "Ann"},
+      {"Tab from Cancel restores Continue",
+       {key::TAB, key::TAB, key::TAB, key::ENTER},
+       0,
+       1,
+       0,
+       "Ann"},
+      {"Shift-Tab from the first field", {key::SHIFT_TAB, key::ENTER}, 0, 0, 1, "Ann"},
+      {"Shift-Tab from a button keeps its mark",
+       {key::TAB, key::TAB, key::SHIFT_TAB, key::ENTER},
+       0,
+       1,
+       0,
+       "Ann"},
+      {"typing starts at the front", {'J', 'o', key::ENTER}, 0, 1, 0, "JoAnn"},
+      {"Escape in the text field empties it", {key::END, 'e', key::ESCAPE}, -1, 1, 0, ""},
+      {"Escape on a button", {key::TAB, key::ESCAPE}, -1, 1, 0, "Ann"},
   };
   for (const Case& c : cases) {
     std::strcpy(name.data(), "Ann");
@@ -108,7 +118,7 @@ TEST_F(ButtonFormTest, TheKeysDecideWhichButtonEndsTheForm) {
 }
 
 TEST_F(ButtonFormTest, TheMarkedButtonHasTheDoubleFrame) {
-  ASSERT_EQ(run({key::enter}), 0);
+  ASSERT_EQ(run({key::ENTER}), 0);
   EXPECT_EQ(corner(go_on), 201);
   EXPECT_EQ(corner(cancel), 218);
   EXPECT_EQ(text(7, 11, 10), " Continue ");
@@ -118,7 +128,7 @@ TEST_F(ButtonFormTest, TheMarkedButtonHasTheDoubleFrame) {
   EXPECT_EQ(text(2, 11, 4), "Ann ");
   EXPECT_EQ(win_cell(f.win, 2, 11) & 0xFF00, 0x7000);
 
-  ASSERT_EQ(run({key::tab, key::tab, key::enter}), 0);
+  ASSERT_EQ(run({key::TAB, key::TAB, key::ENTER}), 0);
   EXPECT_EQ(corner(go_on), 218);
   EXPECT_EQ(corner(cancel), 201);
   EXPECT_EQ(win_cell(f.win, 7, 36) & 0xFF00, 0x4F00) << "pressed in press_attr";
@@ -129,21 +139,21 @@ TEST_F(ButtonFormTest, TabLeavesNoMarkWhileAButtonStillFollows) {
   f.entries[1] = {FORM_TEXT, &field};
   // From Continue to the text field: Cancel follows later, so no button
   // keeps the mark and Enter in the text field ends with neither set.
-  ASSERT_EQ(run({key::tab, key::enter}), 0);
+  ASSERT_EQ(run({key::TAB, key::ENTER}), 0);
   EXPECT_EQ(go_on_value, 0);
   EXPECT_EQ(cancel_value, 0);
 }
 
 TEST_F(ButtonFormTest, WithExitKeyZeroEscapeIsAnUnusedKey) {
   f.exit_key = 0;
-  EXPECT_EQ(run({key::escape, key::tab, key::escape, key::shift_tab, key::enter}), 0);
+  EXPECT_EQ(run({key::ESCAPE, key::TAB, key::ESCAPE, key::SHIFT_TAB, key::ENTER}), 0);
   EXPECT_STREQ(name.data(), "Ann");
   EXPECT_EQ(go_on_value, 1);
-  EXPECT_EQ(run({key::ctrl_2}), -1);
+  EXPECT_EQ(run({key::CTRL_2}), -1);
   EXPECT_STREQ(name.data(), "");
 }
 
-bool ctrl_2_key(int k) { return k == key::ctrl_2; }
+bool ctrl_2_key(int k) { return k == key::CTRL_2; }
 
 // A form that asks before it is left names its exit key among its end keys:
 // the key still cancels, and the text is there to come back to.
@@ -151,20 +161,20 @@ TEST_F(ButtonFormTest, AnExitKeyAmongTheEndKeysLeavesTheTextInPlace) {
   f.exit_key = 0;
   f.ends_on = ctrl_2_key;
   field.cursor_at_end = 1;
-  EXPECT_EQ(run({'s', key::ctrl_2}), -1);
+  EXPECT_EQ(run({'s', key::CTRL_2}), -1);
   EXPECT_STREQ(name.data(), "Anns");
   f.ends_on = nullptr;
 }
 
-bool pgup_or_f10(int k) { return k == key::pgup || k == key::f10; }
+bool pgup_or_f10(int k) { return k == key::PGUP || k == key::F10; }
 
 TEST_F(ButtonFormTest, EndKeysLeaveFromAnyFieldWithTheTextAsItStands) {
   f.ends_on = pgup_or_f10;
   field.cursor_at_end = 1;
   const std::pair<std::vector<int>, int> cases[] = {
-      {{'s', key::pgup}, key::pgup},
-      {{'s', key::tab, key::f10}, key::f10},
-      {{'s', key::tab, key::tab, key::pgup}, key::pgup},
+      {{'s', key::PGUP}, key::PGUP},
+      {{'s', key::TAB, key::F10}, key::F10},
+      {{'s', key::TAB, key::TAB, key::PGUP}, key::PGUP},
   };
   for (const auto& [keys, rc] : cases) {
     std::strcpy(name.data(), "Ann");
@@ -173,7 +183,7 @@ TEST_F(ButtonFormTest, EndKeysLeaveFromAnyFieldWithTheTextAsItStands) {
     EXPECT_EQ(win_shown(f.win), 0);
   }
   f.ends_on = nullptr;
-  EXPECT_EQ(run({key::pgup, key::enter}), 0);
+  EXPECT_EQ(run({key::PGUP, key::ENTER}), 0);
 }
 
 int refusals = 0;
@@ -186,7 +196,7 @@ int refuse_empty(char* buf, int) {
 TEST_F(ButtonFormTest, ARefusedTextIsEmptiedAndEditedAgain) {
   field.check = refuse_empty;
   std::strcpy(name.data(), "");
-  queue({key::enter, key::tab, 'x', key::enter});
+  queue({key::ENTER, key::TAB, 'x', key::ENTER});
   ASSERT_EQ(form_run(form), 0);
   EXPECT_EQ(refusals, 2);
   EXPECT_STREQ(name.data(), "x");
@@ -208,8 +218,8 @@ TEST_F(ButtonFormTest, OnEditFollowsEveryKeyThatChangesTheTextAndNoOther) {
   edits.clear();
   // Moves, Backspace at the front, Delete at the end and a sixth character
   // change nothing.
-  ASSERT_EQ(run({key::backspace, key::right, key::end, key::del, 'a', 'b', 'c', key::backspace,
-                 key::home, key::del, key::tab, key::shift_tab, key::left, key::enter}),
+  ASSERT_EQ(run({key::BACKSPACE, key::RIGHT, key::END, key::DEL, 'a', 'b', 'c', key::BACKSPACE,
+                 key::HOME, key::DEL, key::TAB, key::SHIFT_TAB, key::LEFT, key::ENTER}),
             0);
   EXPECT_EQ(edits, (std::vector<std::string>{"Anna", "Annab", "Anna", "nna"}));
   EXPECT_EQ(text(4, 4, 1), "3");
@@ -253,15 +263,21 @@ TEST_F(RadioFormTest, EachGroupIsOneStopAndTheChoiceFollowsTheFocus) {
     const char* g20;
   };
   const Case cases[] = {
-      {"the start choices", {key::enter}, "010", "100"},
-      {"focus starts on the chosen member", {key::down, key::enter}, "001", "100"},
-      {"Up from the chosen member", {key::up, key::enter}, "100", "100"},
-      {"Down on the last member wraps", {key::down, key::down, key::enter}, "100", "100"},
-      {"Up on the first member wraps", {key::tab, key::up, key::enter}, "010", "001"},
-      {"Tab enters the second group", {key::tab, key::down, key::enter}, "010", "010"},
-      {"Shift-Tab back to the chosen member", {key::down, key::tab, key::shift_tab, key::up, key::enter}, "010", "100"},
-      {"Tab Tab reaches the button", {key::tab, key::tab, key::down, key::enter}, "010", "100"},
-      {"Shift-Tab from the first group to the last field", {key::shift_tab, key::shift_tab, key::down, key::enter}, "010", "010"},
+      {"the start choices", {key::ENTER}, "010", "100"},
+      {"focus starts on the chosen member", {key::DOWN, key::ENTER}, "001", "100"},
+      {"Up from the chosen member", {key::UP, key::ENTER}, "100", "100"},
+      {"Down on the last member wraps", {key::DOWN, key::DOWN, key::ENTER}, "100", "100"},
+      {"Up on the first member wraps", {key::TAB, key::UP, key::ENTER}, "010", "001"},
+      {"Tab enters the second group", {key::TAB, key::DOWN, key::ENTER}, "010", "010"},
+      {"Shift-Tab back to the chosen member",
+       {key::DOWN, key::TAB, key::SHIFT_TAB, key::UP, key::ENTER},
+       "010",
+       "100"},
+      {"Tab Tab reaches the button", {key::TAB, key::TAB, key::DOWN, key::ENTER}, "010", "100"},
+      {"Shift-Tab from the first group to the last field",
+       {key::SHIFT_TAB, key::SHIFT_TAB, key::DOWN, key::ENTER},
+       "010",
+       "010"},
   };
   for (const Case& c : cases) {
     reset();
@@ -273,12 +289,12 @@ TEST_F(RadioFormTest, EachGroupIsOneStopAndTheChoiceFollowsTheFocus) {
 
 TEST_F(RadioFormTest, AnEndKeyKeepsTheChoiceMadeSoFar) {
   f.ends_on = pgup_or_f10;
-  EXPECT_EQ(run({key::down, key::pgup}), key::pgup);
+  EXPECT_EQ(run({key::DOWN, key::PGUP}), key::PGUP);
   EXPECT_EQ(group(0), "001");
 }
 
 TEST_F(RadioFormTest, ARadioOnAfterASetMemberIsDrawnUnchosenAndBecomesPlain) {
-  ASSERT_EQ(run({key::enter}), 0);
+  ASSERT_EQ(run({key::ENTER}), 0);
   EXPECT_EQ(f.entries[1].kind, FORM_RADIO_ON);  // first chosen of its group: stays
   EXPECT_EQ(f.entries[4].kind, FORM_RADIO);
   EXPECT_EQ(text(1, 29, 4), "(\xFE) ");  // Small
@@ -288,7 +304,7 @@ TEST_F(RadioFormTest, ARadioOnAfterASetMemberIsDrawnUnchosenAndBecomesPlain) {
 
 TEST_F(RadioFormTest, AGroupWithTwoSetValuesKeepsTheFirst) {
   values = {1, 0, 1, 0, 0, 1};
-  ASSERT_EQ(run({key::enter}), 0);
+  ASSERT_EQ(run({key::ENTER}), 0);
   EXPECT_EQ(group(0), "100");
   EXPECT_EQ(group(3), "010");  // Medium's FORM_RADIO_ON comes before Large's value
 }
@@ -332,7 +348,7 @@ TEST_F(CheckFormTest, OnCheckRefusingPutsTheFocusBackOnTheFirstField) {
   f.on_open = count_open;
   f.on_check = refuse_first;
   // Enter on the check box is refused; the next keys land in the text field.
-  ASSERT_EQ(run({key::tab, key::enter, 'y', key::enter}), 0);
+  ASSERT_EQ(run({key::TAB, key::ENTER, 'y', key::ENTER}), 0);
   EXPECT_EQ(opens, 1);
   EXPECT_EQ(checks, 2);
   EXPECT_STREQ(code.data(), "y");
@@ -340,29 +356,29 @@ TEST_F(CheckFormTest, OnCheckRefusingPutsTheFocusBackOnTheFirstField) {
 
 TEST_F(CheckFormTest, TheExitKeyCancelsWithoutAskingOnCheck) {
   f.on_check = refuse_first;
-  EXPECT_EQ(run({key::tab, key::escape}), -1);
+  EXPECT_EQ(run({key::TAB, key::ESCAPE}), -1);
   EXPECT_EQ(checks, 0);
 }
 
 TEST_F(CheckFormTest, SpaceTogglesTheBoxAndLeavingReportsItsValue) {
-  ASSERT_EQ(run({key::tab, key::space, key::tab, key::enter}), 0);
+  ASSERT_EQ(run({key::TAB, key::SPACE, key::TAB, key::ENTER}), 0);
   EXPECT_EQ(urgent, 1);
   EXPECT_EQ(text(4, 4, 4), "[\xFB] ");
   EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 1}}));
-  ASSERT_EQ(run({key::tab, key::space, key::space, key::space, key::enter}), 0);
+  ASSERT_EQ(run({key::TAB, key::SPACE, key::SPACE, key::SPACE, key::ENTER}), 0);
   EXPECT_EQ(urgent, 0);
 }
 
 TEST_F(CheckFormTest, ACheckOnBoxIsSetAtEveryStartAndABoxedFieldSitsInsideItsFrame) {
   f.entries[1].kind = FORM_CHECK_ON;
-  ASSERT_EQ(run({key::enter}), 0);
+  ASSERT_EQ(run({key::ENTER}), 0);
   EXPECT_EQ(urgent, 1);
   EXPECT_EQ(field.edit_col, 4 + 5 + 3);
   EXPECT_EQ(ch(1, 11), 218);  // the box's corner before the edit area
   EXPECT_EQ(ch(3, 22), 217);
 }
 
-const std::array<const char*, 9> months = {"January", "February", "March", "April", "May",
+const std::array<const char*, 9> MONTHS = {"January", "February", "March",  "April", "May",
                                            "June",    "July",     "August", nullptr};
 std::vector<int> moves;
 void record_move(const char*, int index) { moves.push_back(index); }
@@ -389,7 +405,7 @@ class ListFormTest : public FormTest {
   std::uint8_t ok_value = 0;
   list_field list{.value = &value,
                   .label = "Month:",
-                  .items = months.data(),
+                  .items = MONTHS.data(),
                   .label_attr = 0x1F00,
                   .item_attr = 0x1E00,
                   .frame_attr = 0x1F00,
@@ -415,19 +431,24 @@ TEST_F(ListFormTest, MovesScrollTheListAndLeavingStoresTheIndex) {
     int bar;
   };
   const Case cases[] = {
-      {"Down to the bottom row", 0, {key::down, key::down, key::down}, 3, "January ", 3},
-      {"Down past the bottom scrolls", 0, {key::down, key::down, key::down, key::down, key::space}, 5, "March   ", 3},
-      {"End shows the last on the bottom row", 0, {key::end}, 7, "May     ", 3},
-      {"Home after End", 0, {key::end, key::home}, 0, "January ", 0},
-      {"Up at the top scrolls back", -3, {key::up}, 2, "March   ", 0},
-      {"Down at the last item stays", 7, {key::down}, 7, "May     ", 3},
+      {"Down to the bottom row", 0, {key::DOWN, key::DOWN, key::DOWN}, 3, "January ", 3},
+      {"Down past the bottom scrolls",
+       0,
+       {key::DOWN, key::DOWN, key::DOWN, key::DOWN, key::SPACE},
+       5,
+       "March   ",
+       3},
+      {"End shows the last on the bottom row", 0, {key::END}, 7, "May     ", 3},
+      {"Home after End", 0, {key::END, key::HOME}, 0, "January ", 0},
+      {"Up at the top scrolls back", -3, {key::UP}, 2, "March   ", 0},
+      {"Down at the last item stays", 7, {key::DOWN}, 7, "May     ", 3},
       {"a value beyond the rows puts the bar at the bottom", 6, {}, 6, "April   ", 3},
   };
   for (const Case& c : cases) {
     value = c.start;
     std::vector<int> keys = c.keys;
-    keys.push_back(key::tab);
-    keys.push_back(key::enter);
+    keys.push_back(key::TAB);
+    keys.push_back(key::ENTER);
     ASSERT_EQ(run(keys), 0) << c.what;
     EXPECT_EQ(value, c.value) << c.what;
     EXPECT_EQ(row(0), c.top) << c.what;
@@ -437,7 +458,7 @@ TEST_F(ListFormTest, MovesScrollTheListAndLeavingStoresTheIndex) {
 
 TEST_F(ListFormTest, ANegativeValueShowsFromThatItemWithTheBarOnTop) {
   value = -5;
-  ASSERT_EQ(run({key::enter}), 0);
+  ASSERT_EQ(run({key::ENTER}), 0);
   EXPECT_EQ(row(0), "June    ");
   EXPECT_EQ(value, 5);
 }
@@ -450,13 +471,13 @@ TEST_F(ListFormTest, ScrollingKeepsTheViewInTheValueUntilTheFieldIsLeft) {
   watched = &value;
   log = &seen;
   list.on_move = [](const char*, int) { log->push_back(*watched); };
-  ASSERT_EQ(run({key::down, key::down, key::down, key::down, key::down, key::escape}), -1);
+  ASSERT_EQ(run({key::DOWN, key::DOWN, key::DOWN, key::DOWN, key::DOWN, key::ESCAPE}), -1);
   EXPECT_EQ(seen, (std::vector<std::int16_t>{0, 0, 0, -1, -2}));
   EXPECT_EQ(value, 0) << "the exit key puts the value back";
 }
 
 TEST_F(ListFormTest, OnMoveGetsTheIndexUnderTheBar) {
-  ASSERT_EQ(run({key::down, key::end, key::up, key::home, key::enter}), 0);
+  ASSERT_EQ(run({key::DOWN, key::END, key::UP, key::HOME, key::ENTER}), 0);
   EXPECT_EQ(moves, (std::vector<int>{1, 7, 6, 0}));
 }
 
@@ -495,15 +516,15 @@ TEST_F(ButtonFormTest, EveryOpenFormRunsByItsOwnHandle) {
   ASSERT_NE(later_form, -1);
   EXPECT_NE(later_form, form);
 
-  ASSERT_EQ(run({'x', key::enter}), 0);
+  ASSERT_EQ(run({'x', key::ENTER}), 0);
   EXPECT_STREQ(name.data(), "xAnn");
   EXPECT_EQ(ok_value, 0) << "the later form, which marks OK as it starts, did not run";
-  queue({key::enter});
+  queue({key::ENTER});
   EXPECT_EQ(form_run(later_form), 0);
   EXPECT_EQ(ok_value, 1);
 
   EXPECT_EQ(form_close(later_form), 0);
-  EXPECT_EQ(run({key::escape}), -1);
+  EXPECT_EQ(run({key::ESCAPE}), -1);
   tk_error = 0;
   EXPECT_EQ(form_run(later_form), -1) << "a closed form's handle names nothing";
   EXPECT_EQ(tk_error, TK_ERR_NO_CURRENT);

@@ -11,19 +11,19 @@
 
 namespace {
 
-constexpr win_spec small{.rows = 3, .cols = 10};
+constexpr win_spec SMALL{.rows = 3, .cols = 10};
 
 // Run in a fresh process: it fills every place for an open form.
 bool windows_go_with_their_dialogs() {
   screen_open(SCREEN_ONLY);
   std::array<form_spec, FORM_STACK + 1> others{};
   for (form_spec& f : others) {
-    f.spec = small;
+    f.spec = SMALL;
     if (form_open(&f) == -1) return false;
   }
   int refused = -1;
   {
-    FormWindow box(small);
+    FormWindow box(SMALL);
     refused = box.win();
     if (refused == -1 || win_shown(refused) != 1) return false;
     if (box.open(form_spec{}) || box.run() != -1 || tk_error != TK_ERR_NO_CURRENT) return false;
@@ -33,7 +33,7 @@ bool windows_go_with_their_dialogs() {
   if (form_close(0) != 0) return false;
   int opened = -1;
   {
-    FormWindow box(small);
+    FormWindow box(SMALL);
     opened = box.win();
     // A form without fields ends at once.
     if (!box.open(form_spec{}) || box.run() != 0) return false;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-enum frame_style : std::uint8_t {
+enum FrameStyle : std::uint8_t {
   FRAME_NONE = 0x00,
   FRAME_SINGLE = 0x11,
   FRAME_DOUBLE = 0x22,

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr cell_t shadow_cell = 0x0720;
+constexpr Cell SHADOW_CELL = 0x0720;
 
 void draw_border(const Window& w) {
   const win_spec& s = w.spec;
@@ -32,9 +32,11 @@ void draw_title(const Window& w, std::string_view text, std::uint16_t title_attr
   const int length = static_cast<int>(text.size());
   const int row = on_top ? w.spec.top - 1 : w.spec.top + w.spec.rows;
   const int col = title_column(w, length, align);
-  const auto attr = static_cast<cell_t>(title_attr & 0xFF00);
+  const auto attr = static_cast<Cell>(title_attr & 0xFF00);
   for (int i = 0; i < length; ++i) {
-    composite().put(row, col + i, static_cast<cell_t>(static_cast<unsigned char>(text[static_cast<std::size_t>(i)]) | attr));
+    composite().put(
+        row, col + i,
+        static_cast<Cell>(static_cast<unsigned char>(text[static_cast<std::size_t>(i)]) | attr));
   }
 }
 
@@ -43,10 +45,10 @@ void draw_title(const Window& w, std::string_view text, std::uint16_t title_attr
 void draw_border_note(const Window& w, int end) {
   const int length = std::min(static_cast<int>(w.border_note.size()), end - w.spec.left);
   const int row = w.spec.top + w.spec.rows;
-  const auto attr = static_cast<cell_t>(w.spec.frame_attr & 0xFF00);
+  const auto attr = static_cast<Cell>(w.spec.frame_attr & 0xFF00);
   for (int i = 0; i < length; ++i) {
     const auto c = static_cast<unsigned char>(w.border_note[static_cast<std::size_t>(i)]);
-    composite().put(row, end - length + i, static_cast<cell_t>(c | attr));
+    composite().put(row, end - length + i, static_cast<Cell>(c | attr));
   }
 }
 
@@ -57,11 +59,11 @@ void draw_shadow(const Window& w) {
   const int bottom = s.top + s.rows;
   const bool on_left = s.frame == FRAME_SHADOW_LEFT;
   const int side = on_left ? s.left - 2 : s.left + s.cols;
-  img.fill_rect(s.top + 1, side, s.rows, 2, shadow_cell);
+  img.fill_rect(s.top + 1, side, s.rows, 2, SHADOW_CELL);
   if (on_left) {
-    img.fill_rect(bottom, s.left, 1, s.cols - 2, shadow_cell);
+    img.fill_rect(bottom, s.left, 1, s.cols - 2, SHADOW_CELL);
   } else {
-    img.fill_rect(bottom, s.left + 2, 1, s.cols - 2, shadow_cell);
+    img.fill_rect(bottom, s.left + 2, 1, s.cols - 2, SHADOW_CELL);
   }
 }
 
@@ -80,7 +82,7 @@ void draw_outline(const Window& w, int top, int left, int rows, int cols) {
     img.put(r, right, w.vline);
   }
   const Corners k = corners_for(w.vline, w.hline);
-  const auto attr = static_cast<cell_t>(w.spec.frame_attr & 0xFF00);
+  const auto attr = static_cast<Cell>(w.spec.frame_attr & 0xFF00);
   img.put(top, left, k.top_left | attr);
   img.put(top, right, k.top_right | attr);
   img.put(bottom, left, k.bottom_left | attr);
@@ -95,10 +97,9 @@ void draw_frame(const Window& w) {
   draw_border(w);
   if (!w.title.empty()) draw_title(w, w.title, w.title_attr, w.title_on_top != 0, w.title_align);
   if (!w.footer.empty()) draw_title(w, w.footer, w.footer_attr, false, 1);
-  const auto attr = static_cast<cell_t>(w.spec.frame_attr & 0xFF00);
+  const auto attr = static_cast<Cell>(w.spec.frame_attr & 0xFF00);
   const int col = w.spec.left + w.spec.cols - 2;
-  if (w.more_above) composite().put(w.spec.top - 1, col, static_cast<cell_t>(0x1E | attr));
-  if (w.more_below)
-    composite().put(w.spec.top + w.spec.rows, col, static_cast<cell_t>(0x1F | attr));
+  if (w.more_above) composite().put(w.spec.top - 1, col, static_cast<Cell>(0x1E | attr));
+  if (w.more_below) composite().put(w.spec.top + w.spec.rows, col, static_cast<Cell>(0x1F | attr));
   draw_border_note(w, col - 1);
 }

@@ -13,7 +13,7 @@ using FramesTest = Screen;
 
 TEST_F(FramesTest, BorderStylesUseTheCornerTable) {
   struct Case {
-    frame_style frame;
+    FrameStyle frame;
     const char* top;
     const char* side;
     const char* bottom;
@@ -21,8 +21,8 @@ TEST_F(FramesTest, BorderStylesUseTheCornerTable) {
   const Case cases[] = {
       {FRAME_SINGLE, "┌──┐", "│", "└──┘"},
       {FRAME_DOUBLE, "╔══╗", "║", "╚══╝"},
-      {static_cast<frame_style>(0x02), "╒══╕", "│", "╘══╛"},
-      {static_cast<frame_style>(0x20), "╓──╖", "║", "╙──╜"},
+      {static_cast<FrameStyle>(0x02), "╒══╕", "│", "╘══╛"},
+      {static_cast<FrameStyle>(0x20), "╓──╖", "║", "╙──╜"},
   };
   for (const Case& c : cases) {
     const int w = make(5, 5, 2, 2, 0x1E00, c.frame);

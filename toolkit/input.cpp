@@ -14,8 +14,8 @@
 namespace {
 
 bool echoed(int k) {
-  return k == key::backspace || k == key::tab || k == key::line_feed || k == key::enter ||
-         (k >= key::space && k <= 255);
+  return k == key::BACKSPACE || k == key::TAB || k == key::LINE_FEED || k == key::ENTER ||
+         (k >= key::SPACE && k <= 255);
 }
 
 void draw_field(int win, int row, int col, const LineEditor& ed, int attr) {
@@ -30,24 +30,32 @@ void changed(const FormFieldKeys& keys) {
 
 // The keys that change the text; false for any other key.
 bool erase_key(LineEditor& ed, int k, const FormFieldKeys& keys) {
-  if (k != key::backspace && k != key::del) return false;
-  if (k == key::backspace ? ed.backspace() : ed.del()) changed(keys);
+  if (k != key::BACKSPACE && k != key::DEL) return false;
+  if (k == key::BACKSPACE ? ed.backspace() : ed.del()) changed(keys);
   return true;
 }
 
 // The cursor keys every editor handles alike; false for any other key.
 bool move_key(LineEditor& ed, int k) {
   switch (k) {
-    case key::left: ed.left(); return true;
-    case key::right: ed.right(); return true;
-    case key::home: ed.home(); return true;
-    case key::end: ed.end(); return true;
+    case key::LEFT:
+      ed.left();
+      return true;
+    case key::RIGHT:
+      ed.right();
+      return true;
+    case key::HOME:
+      ed.home();
+      return true;
+    case key::END:
+      ed.end();
+      return true;
     default: return false;
   }
 }
 
 // The editor's loop; in form mode it returns the key that leaves the field.
-int edit_line(int win, int row, int col, int maxlen, int width, char* buf, int attr, idle_fn idle,
+int edit_line(int win, int row, int col, int maxlen, int width, char* buf, int attr, IdleFn idle,
               bool form, const FormFieldKeys& keys) {
   const int exit_key = keys.exit_key;
   LineEditor ed(buf, maxlen, width);
@@ -57,11 +65,11 @@ int edit_line(int win, int row, int col, int maxlen, int width, char* buf, int a
     ed.scroll();
     draw_field(win, row, col, ed, attr);
     int k = kit_read_key(poll ? 0 : 1);
-    if (k == key::none) {
+    if (k == key::NONE) {
       if (poll) idle();
       continue;
     }
-    if (k >= key::space && k <= 255) {
+    if (k >= key::SPACE && k <= 255) {
       if (ed.insert(static_cast<unsigned char>(k))) changed(keys);
       continue;
     }
@@ -73,9 +81,9 @@ int edit_line(int win, int row, int col, int maxlen, int width, char* buf, int a
       return exit_key;
     }
     if (erase_key(ed, k, keys) || move_key(ed, k)) continue;
-    if (form && (k == key::tab || k == key::shift_tab || k == key::enter)) return k;
-    if (!form && k == key::enter) return ed.length();
-    if (!form && k == key::escape) {
+    if (form && (k == key::TAB || k == key::SHIFT_TAB || k == key::ENTER)) return k;
+    if (!form && k == key::ENTER) return ed.length();
+    if (!form && k == key::ESCAPE) {
       ed.clear();
       return 0;
     }
@@ -102,10 +110,10 @@ int edit_form_field(int win, int row, int col, int maxlen, int width, char* buf,
   return edit_line(win, row, col, maxlen, width, buf, attr, nullptr, true, keys);
 }
 
-int win_getkey(int win, int wait, idle_fn idle, int echo) {
+int win_getkey(int win, int wait, IdleFn idle, int echo) {
   bool poll = wait == 0 || idle != nullptr;
   int k = kit_read_key(poll ? 0 : 1);
-  while (k == key::none && wait != 0) {
+  while (k == key::NONE && wait != 0) {
     if (idle != nullptr) idle();
     k = kit_read_key(0);
   }
@@ -113,7 +121,7 @@ int win_getkey(int win, int wait, idle_fn idle, int echo) {
   return k;
 }
 
-int win_edit(int win, int row, int col, int maxlen, int width, char* buf, int attr,
-             idle_fn idle, int exit_key) {
+int win_edit(int win, int row, int col, int maxlen, int width, char* buf, int attr, IdleFn idle,
+             int exit_key) {
   return edit_line(win, row, col, std::abs(maxlen), width, buf, attr, idle, maxlen < 0, {.exit_key = exit_key});
 }

@@ -13,7 +13,7 @@
 template <typename Action>
 struct KeyBinding {
   using action_type = Action;
-  int key = key::none;
+  int key = key::NONE;
   Action action{};
   constexpr bool binds(int k) const { return key == k; }
 };
@@ -44,34 +44,34 @@ constexpr std::array<Binding, N + M> joined(const std::array<Binding, N>& shared
 }
 
 // The moves of a bar over a list or of a view over a text.
-enum class ListMove { next, previous, first, last, page_forward, page_back };
+enum class ListMove { NEXT, PREVIOUS, FIRST, LAST, PAGE_FORWARD, PAGE_BACK };
 using ListKey = KeyBinding<ListMove>;
 
 // What every list and view shares: the arrows, Home and End, with Left and
 // Right standing for Home and End.
 inline constexpr std::array<ListKey, 6> LIST_MOVES{{
-    {key::down, ListMove::next},
-    {key::up, ListMove::previous},
-    {key::home, ListMove::first},
-    {key::left, ListMove::first},
-    {key::end, ListMove::last},
-    {key::right, ListMove::last},
+    {key::DOWN, ListMove::NEXT},
+    {key::UP, ListMove::PREVIOUS},
+    {key::HOME, ListMove::FIRST},
+    {key::LEFT, ListMove::FIRST},
+    {key::END, ListMove::LAST},
+    {key::RIGHT, ListMove::LAST},
 }};
 
 // Lists of items (the pick list, the form's list) step with Space and
 // Backspace too; views of a text leave those keys to typing.
 inline constexpr auto ITEM_LIST_MOVES = joined(LIST_MOVES, std::array<ListKey, 2>{{
-                                                               {key::space, ListMove::next},
-                                                               {key::backspace, ListMove::previous},
+                                                               {key::SPACE, ListMove::NEXT},
+                                                               {key::BACKSPACE, ListMove::PREVIOUS},
                                                            }});
 
 // A pick list steps down with Tab as with Space; a form's list leaves Tab
 // to the form.
 inline constexpr auto PICK_LIST_MOVES =
-    joined(ITEM_LIST_MOVES, std::array<ListKey, 1>{{{key::tab, ListMove::next}}});
+    joined(ITEM_LIST_MOVES, std::array<ListKey, 1>{{{key::TAB, ListMove::NEXT}}});
 
 // Views of a text (the viewer, the note pad) page with PgDn and PgUp.
 inline constexpr auto VIEW_MOVES = joined(LIST_MOVES, std::array<ListKey, 2>{{
-                                                          {key::pgdn, ListMove::page_forward},
-                                                          {key::pgup, ListMove::page_back},
+                                                          {key::PGDN, ListMove::PAGE_FORWARD},
+                                                          {key::PGUP, ListMove::PAGE_BACK},
                                                       }});

@@ -32,15 +32,16 @@ Padding padding_rules(int baud) {
 }
 
 // Terminfo's names, in the order of Cap.
-constexpr std::array<const char*, cap_count> cap_names = {
-    "clear", "sgr0", "op",  "bold", "rev", "smacs", "rmacs", "enacs", "smam", "rmam", "smcup", "acsc",
-    "cup",   "setaf", "setab", "ich", "cr",  "cub1",  "cuf1",  "cud1",  "cub",  "cuf",  "hpa",   "vpa",
-    "el",    "ech",  "rep", "csr",  "ind", "ri",    "indn",  "rin",   "dl1",  "il1",  "dl",    "il",
+constexpr std::array<const char*, CAP_COUNT> CAP_NAMES = {
+    "clear", "sgr0",  "op",   "bold", "rev",   "smacs", "rmacs", "enacs", "smam",
+    "rmam",  "smcup", "acsc", "cup",  "setaf", "setab", "ich",   "cr",    "cub1",
+    "cuf1",  "cud1",  "cub",  "cuf",  "hpa",   "vpa",   "el",    "ech",   "rep",
+    "csr",   "ind",   "ri",   "indn", "rin",   "dl1",   "il1",   "dl",    "il",
 };
 
 TermCaps read_caps(int baud) {
   TermCaps c;
-  for (std::size_t i = 0; i < cap_count; ++i) c.strings[i] = string_cap(cap_names[i]);
+  for (std::size_t i = 0; i < CAP_COUNT; ++i) c.strings[i] = string_cap(CAP_NAMES[i]);
   c.back_colour_erase = flag_cap("bce");
   c.keeps_scrolled_lines = flag_cap("da") || flag_cap("db");
   c.scrolls_at_last_cell = flag_cap("am") && !flag_cap("xenl");

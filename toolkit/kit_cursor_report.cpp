@@ -15,13 +15,13 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 ReportMatch match_report(std::string_view bytes) {
-  constexpr std::string_view lead = "\x1b[";
-  if (bytes.size() <= lead.size())
-    return lead.starts_with(bytes) ? ReportMatch::partial : ReportMatch::no;
-  if (!bytes.starts_with(lead)) return ReportMatch::no;
+  constexpr std::string_view LEAD = "\x1b[";
+  if (bytes.size() <= LEAD.size())
+    return LEAD.starts_with(bytes) ? ReportMatch::PARTIAL : ReportMatch::NO;
+  if (!bytes.starts_with(LEAD)) return ReportMatch::NO;
   int numbers = 1;
   std::size_t digits = 0;
-  const std::string_view rest = bytes.substr(lead.size());
+  const std::string_view rest = bytes.substr(LEAD.size());
   for (std::size_t i = 0; i < rest.size(); ++i) {
     const char c = rest[i];
     if (is_digit(c)) {
@@ -30,12 +30,12 @@ ReportMatch match_report(std::string_view bytes) {
       ++numbers;
       digits = 0;
     } else if (c == 'R' && numbers == 2 && digits > 0 && i + 1 == rest.size()) {
-      return ReportMatch::complete;
+      return ReportMatch::COMPLETE;
     } else {
-      return ReportMatch::no;
+      return ReportMatch::NO;
     }
   }
-  return ReportMatch::partial;
+  return ReportMatch::PARTIAL;
 }
 
 void ReportScanner::take(char byte) {
@@ -44,9 +44,9 @@ void ReportScanner::take(char byte) {
   // rest may still hold the start of one.
   while (!pending_.empty()) {
     switch (match_report(pending_)) {
-      case ReportMatch::partial:
+      case ReportMatch::PARTIAL:
         return;
-      case ReportMatch::complete: {
+      case ReportMatch::COMPLETE: {
         const std::string_view column = std::string_view(pending_).substr(pending_.find(';') + 1);
         int value = 0;
         std::from_chars(column.data(), column.data() + column.size() - 1, value);
@@ -54,7 +54,7 @@ void ReportScanner::take(char byte) {
         pending_.clear();
         return;
       }
-      case ReportMatch::no:
+      case ReportMatch::NO:
         input_.push_back(pending_.front());
         pending_.erase(0, 1);
         break;
@@ -73,7 +73,7 @@ void expect_late_reports(int count, ReportClock::time_point until) {
 
 bool take_late_report(std::string_view sequence, ReportClock::time_point now) {
   if (now > outstanding.until) outstanding.count = 0;
-  if (outstanding.count == 0 || match_report(sequence) != ReportMatch::complete) return false;
+  if (outstanding.count == 0 || match_report(sequence) != ReportMatch::COMPLETE) return false;
   --outstanding.count;
   return true;
 }

@@ -22,7 +22,7 @@ struct Modifier {
   char parameter;
   int KeyValues::*value;
 };
-constexpr std::array<Modifier, 3> modifiers = {{
+constexpr std::array<Modifier, 3> MODIFIERS = {{
     {'2', &KeyValues::shift},
     {'3', &KeyValues::alt},
     {'5', &KeyValues::ctrl},
@@ -38,7 +38,7 @@ class Table {
   void add_csi(std::string_view prefix, char final, const KeyValues& v) {
     add("[" + std::string(prefix) + final, v.plain);
     const std::string first = prefix.empty() ? "1" : std::string(prefix);
-    for (const Modifier& m : modifiers) add("[" + first + ';' + m.parameter + final, v.*m.value);
+    for (const Modifier& m : MODIFIERS) add("[" + first + ';' + m.parameter + final, v.*m.value);
   }
   // rxvt marks Shift and Ctrl by the final character of ESC [ n ~.
   void add_rxvt(std::string_view number, const KeyValues& v) {
@@ -55,13 +55,13 @@ struct LetterKey {
   char final;
   KeyValues values;
 };
-constexpr std::array<LetterKey, 6> cursor_keys = {{
-    {'A', {.plain = key::up, .ctrl = key::ctrl_up}},
-    {'B', {.plain = key::down, .ctrl = key::ctrl_down}},
-    {'C', {.plain = key::right, .ctrl = key::ctrl_right}},
-    {'D', {.plain = key::left, .ctrl = key::ctrl_left}},
-    {'H', {.plain = key::home, .ctrl = key::ctrl_home}},
-    {'F', {.plain = key::end, .ctrl = key::ctrl_end}},
+constexpr std::array<LetterKey, 6> CURSOR_KEYS = {{
+    {'A', {.plain = key::UP, .ctrl = key::CTRL_UP}},
+    {'B', {.plain = key::DOWN, .ctrl = key::CTRL_DOWN}},
+    {'C', {.plain = key::RIGHT, .ctrl = key::CTRL_RIGHT}},
+    {'D', {.plain = key::LEFT, .ctrl = key::CTRL_LEFT}},
+    {'H', {.plain = key::HOME, .ctrl = key::CTRL_HOME}},
+    {'F', {.plain = key::END, .ctrl = key::CTRL_END}},
 }};
 
 struct TildeKey {
@@ -69,57 +69,57 @@ struct TildeKey {
   KeyValues values;
 };
 // ESC [ n ~: the VT220's editing keys, with rxvt's Home and End as 7 and 8.
-constexpr std::array<TildeKey, 8> editing_keys = {{
-    {"1", {.plain = key::home, .ctrl = key::ctrl_home}},
-    {"2", {.plain = key::ins}},
-    {"3", {.plain = key::del}},
-    {"4", {.plain = key::end, .ctrl = key::ctrl_end}},
-    {"5", {.plain = key::pgup, .ctrl = key::ctrl_pgup}},
-    {"6", {.plain = key::pgdn, .ctrl = key::ctrl_pgdn}},
-    {"7", {.plain = key::home, .ctrl = key::ctrl_home}},
-    {"8", {.plain = key::end, .ctrl = key::ctrl_end}},
+constexpr std::array<TildeKey, 8> EDITING_KEYS = {{
+    {"1", {.plain = key::HOME, .ctrl = key::CTRL_HOME}},
+    {"2", {.plain = key::INS}},
+    {"3", {.plain = key::DEL}},
+    {"4", {.plain = key::END, .ctrl = key::CTRL_END}},
+    {"5", {.plain = key::PGUP, .ctrl = key::CTRL_PGUP}},
+    {"6", {.plain = key::PGDN, .ctrl = key::CTRL_PGDN}},
+    {"7", {.plain = key::HOME, .ctrl = key::CTRL_HOME}},
+    {"8", {.plain = key::END, .ctrl = key::CTRL_END}},
 }};
 
 KeyValues function_key(int n) {
-  return {.plain = key::f1 + n - 1,
-          .shift = key::shift_f1 + n - 1,
-          .alt = key::alt_f1 + n - 1,
-          .ctrl = key::ctrl_f1 + n - 1};
+  return {.plain = key::F1 + n - 1,
+          .shift = key::SHIFT_F1 + n - 1,
+          .alt = key::ALT_F1 + n - 1,
+          .ctrl = key::CTRL_F1 + n - 1};
 }
 
 // F1 to F10 as the VT220 numbers them (rxvt and PuTTY send F1-F4 so too).
-constexpr std::array<std::string_view, 10> vt220_function_numbers = {"11", "12", "13", "14", "15",
+constexpr std::array<std::string_view, 10> VT220_FUNCTION_NUMBERS = {"11", "12", "13", "14", "15",
                                                                      "17", "18", "19", "20", "21"};
-constexpr std::string_view f11_number = "23";
+constexpr std::string_view F11_NUMBER = "23";
 // rxvt and the Linux console send Shift-F3..F10 as F13..F20; their Shift-F1
 // and Shift-F2 are F11 and F12, which keep that meaning.
-constexpr std::array<std::string_view, 8> shifted_function_numbers = {"25", "26", "28", "29",
+constexpr std::array<std::string_view, 8> SHIFTED_FUNCTION_NUMBERS = {"25", "26", "28", "29",
                                                                       "31", "32", "33", "34"};
 
 void add_cursor_keys(Table& t) {
-  for (const LetterKey& k : cursor_keys) {
+  for (const LetterKey& k : CURSOR_KEYS) {
     t.add_csi("", k.final, k.values);
     t.add(std::string("O") + k.final, k.values.plain);  // application mode
   }
   // rxvt: Ctrl with a cursor key is ESC O and the letter in lower case.
-  for (const LetterKey& k : cursor_keys) {
+  for (const LetterKey& k : CURSOR_KEYS) {
     if (k.final <= 'D')
       t.add(std::string("O") + static_cast<char>(k.final - 'A' + 'a'), k.values.ctrl);
   }
 }
 
 void add_editing_keys(Table& t) {
-  for (const TildeKey& k : editing_keys) {
+  for (const TildeKey& k : EDITING_KEYS) {
     t.add_csi(k.number, '~', k.values);
     t.add_rxvt(k.number, k.values);
   }
-  t.add("[Z", key::shift_tab);
+  t.add("[Z", key::SHIFT_TAB);
 }
 
 void add_function_keys(Table& t) {
   for (int n = 1; n <= 10; ++n) {
     const KeyValues v = function_key(n);
-    const std::string_view number = vt220_function_numbers[static_cast<std::size_t>(n - 1)];
+    const std::string_view number = VT220_FUNCTION_NUMBERS[static_cast<std::size_t>(n - 1)];
     t.add_csi(number, '~', v);
     t.add_rxvt(number, v);
     if (n <= 4) {
@@ -127,15 +127,15 @@ void add_function_keys(Table& t) {
       t.add_csi("", final, {.shift = v.shift, .alt = v.alt, .ctrl = v.ctrl});  // ESC [ P is no F1
       t.add(std::string("O") + final, v.plain);
       // Older xterms and their imitators: the modifier after ESC O.
-      for (const Modifier& m : modifiers) t.add(std::string("O") + m.parameter + final, v.*m.value);
+      for (const Modifier& m : MODIFIERS) t.add(std::string("O") + m.parameter + final, v.*m.value);
     }
     if (n <= 5)
       t.add(std::string("[[") + static_cast<char>('A' + n - 1), v.plain);  // Linux console
     if (n >= 3)
-      t.add("[" + std::string(shifted_function_numbers[static_cast<std::size_t>(n - 3)]) + '~',
+      t.add("[" + std::string(SHIFTED_FUNCTION_NUMBERS[static_cast<std::size_t>(n - 3)]) + '~',
             v.shift);
   }
-  t.add("[" + std::string(f11_number) + '~', key::f11);
+  t.add("[" + std::string(F11_NUMBER) + '~', key::F11);
 }
 
 }  // namespace

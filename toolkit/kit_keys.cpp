@@ -22,19 +22,29 @@
 
 namespace {
 
-constexpr int outside_poll_ms = 250;
+constexpr int OUTSIDE_POLL_MS = 250;
 // What the reader makes of a late cursor position report: nothing at all.
-constexpr int dropped_report = -2;
+constexpr int DROPPED_REPORT = -2;
 
-constexpr std::array<std::pair<int, int>, 17> fixed_codes = {{
-    {KEY_UP, key::up},         {KEY_DOWN, key::down},    {KEY_LEFT, key::left},
-    {KEY_RIGHT, key::right},   {KEY_HOME, key::home},    {KEY_END, key::end},
-    {KEY_NPAGE, key::pgdn},    {KEY_PPAGE, key::pgup},   {KEY_IC, key::ins},
-    {KEY_DC, key::del},        {KEY_BTAB, key::shift_tab}, {KEY_ENTER, key::enter},
-    {KEY_BACKSPACE, key::backspace},
+constexpr std::array<std::pair<int, int>, 17> FIXED_CODES = {{
+    {KEY_UP, key::UP},
+    {KEY_DOWN, key::DOWN},
+    {KEY_LEFT, key::LEFT},
+    {KEY_RIGHT, key::RIGHT},
+    {KEY_HOME, key::HOME},
+    {KEY_END, key::END},
+    {KEY_NPAGE, key::PGDN},
+    {KEY_PPAGE, key::PGUP},
+    {KEY_IC, key::INS},
+    {KEY_DC, key::DEL},
+    {KEY_BTAB, key::SHIFT_TAB},
+    {KEY_ENTER, key::ENTER},
+    {KEY_BACKSPACE, key::BACKSPACE},
     // The keypad's corners where a terminal reports them apart.
-    {KEY_A1, key::home},       {KEY_A3, key::pgup},      {KEY_C1, key::end},
-    {KEY_C3, key::pgdn},
+    {KEY_A1, key::HOME},
+    {KEY_A3, key::PGUP},
+    {KEY_C1, key::END},
+    {KEY_C3, key::PGDN},
 }};
 
 // The Ctrl cursor keys have no fixed curses code: terminfo names them as
@@ -46,28 +56,28 @@ struct NamedKey {
   int code = 0;
 };
 std::array<NamedKey, 9> named_keys = {{
-    {"kLFT5", key::ctrl_left},
-    {"kRIT5", key::ctrl_right},
-    {"kUP5", key::ctrl_up},
-    {"kDN5", key::ctrl_down},
-    {"kHOM5", key::ctrl_home},
-    {"kEND5", key::ctrl_end},
-    {"kNXT5", key::ctrl_pgdn},
-    {"kPRV5", key::ctrl_pgup},
-    {"kcbt2", key::shift_tab},
+    {"kLFT5", key::CTRL_LEFT},
+    {"kRIT5", key::CTRL_RIGHT},
+    {"kUP5", key::CTRL_UP},
+    {"kDN5", key::CTRL_DOWN},
+    {"kHOM5", key::CTRL_HOME},
+    {"kEND5", key::CTRL_END},
+    {"kNXT5", key::CTRL_PGDN},
+    {"kPRV5", key::CTRL_PGUP},
+    {"kcbt2", key::SHIFT_TAB},
 }};
 bool named_looked_up = false;
 
 // The common encodings that terminfo does not name get key codes of their own
 // above every code curses hands out, common_values[code - first_common_code]
 // their values. A string terminfo names already keeps its meaning.
-constexpr int first_common_code = 0x1000;
+constexpr int FIRST_COMMON_CODE = 0x1000;
 std::vector<int> common_values;
 
 void define_common_keys() {
   for (const KeyEncoding& e : common_key_encodings()) {
     if (key_defined(e.bytes.c_str()) != 0) continue;
-    const int code = first_common_code + static_cast<int>(common_values.size());
+    const int code = FIRST_COMMON_CODE + static_cast<int>(common_values.size());
     if (define_key(e.bytes.c_str(), code) == OK) common_values.push_back(e.value);
   }
 }
@@ -85,8 +95,8 @@ void look_up_named_keys() {
 }
 
 int extended_value(int code) {
-  const auto common = static_cast<std::size_t>(code - first_common_code);
-  if (code >= first_common_code && common < common_values.size()) return common_values[common];
+  const auto common = static_cast<std::size_t>(code - FIRST_COMMON_CODE);
+  if (code >= FIRST_COMMON_CODE && common < common_values.size()) return common_values[common];
   for (const NamedKey& k : named_keys) {
     if (k.code != 0 && k.code == code) return k.value;
   }
@@ -112,7 +122,7 @@ std::deque<int> typed_ahead;
 // bytes start with as its curses code, as curses would have read it
 // (key_defined takes a string that goes on past a key for that key).
 int next_typed_ahead() {
-  if (typed_ahead.front() == key::escape) {
+  if (typed_ahead.front() == key::ESCAPE) {
     for (std::size_t n = 2; n <= typed_ahead.size(); ++n) {
       const std::string bytes(typed_ahead.begin(),
                               typed_ahead.begin() + static_cast<std::ptrdiff_t>(n));
@@ -146,7 +156,7 @@ int next_input(bool wait) {
   // A wait is cut into short ones: between them the key read looks for a
   // recorded signal and a terminal that has gone.
   if (wait) {
-    wtimeout(stdscr, outside_poll_ms);
+    wtimeout(stdscr, OUTSIDE_POLL_MS);
   } else {
     nodelay(stdscr, TRUE);
   }
@@ -195,7 +205,7 @@ int unnamed_sequence(int introducer) {
     }
     sequence.push_back(static_cast<char>(c));
     if (introducer == 'O' || (c >= 0x40 && c <= 0x7E)) {  // the final character
-      return take_late_report(sequence) ? dropped_report : 0;
+      return take_late_report(sequence) ? DROPPED_REPORT : 0;
     }
     if (c < 0x20 || c > 0x3F) {
       unread(c);  // not part of a sequence: a key of its own
@@ -219,16 +229,16 @@ bool late_report_key(int code) {
 // is already there when ESC arrives.
 int after_escape() {
   int c = next_input(false);
-  if (c == ERR) return key::escape;
+  if (c == ERR) return key::ESCAPE;
   if (c == KEY_RESIZE) {
     kit_resized();
-    return key::escape;
+    return key::ESCAPE;
   }
   if (!is_byte(c)) return 0;  // Alt with a cursor or function key: no PC value
-  if (c == key::escape) {
+  if (c == key::ESCAPE) {
     // Two Escapes in quick succession stay two Escapes.
     unread(c);
-    return key::escape;
+    return key::ESCAPE;
   }
   if (c == '[' || c == 'O') return unnamed_sequence(c);
   if (c >= 0x80) {
@@ -263,7 +273,7 @@ int read_key(int wait) {
   for (;;) {
     int c = next_input(wait != 0);
     if (c == ERR) {
-      if (!wait) return key::none;
+      if (!wait) return key::NONE;
       act_on_outside_events();
       continue;
     }
@@ -275,9 +285,9 @@ int read_key(int wait) {
       if (late_report_key(c)) continue;
       return extended_value(c);
     }
-    if (c == key::escape) {
+    if (c == key::ESCAPE) {
       const int k = after_escape();
-      if (k == dropped_report) continue;
+      if (k == DROPPED_REPORT) continue;
       return k;
     }
     long ch = read_character(c);
@@ -294,7 +304,7 @@ std::deque<int> queued_keys;
 
 int queued_key(int wait) {
   if (queued_keys.empty()) {
-    if (!wait) return key::none;
+    if (!wait) return key::NONE;
     std::fputs("kit_read_key: waiting for a key with none queued\n", stderr);
     std::abort();
   }
@@ -313,7 +323,7 @@ void kit_queue_keys(std::initializer_list<int> keys) { queued_keys.insert(queued
 
 int kit_map_keycode(int code) {
   if (code >= KEY_F0 && code <= KEY_F(63)) return function_key_value(code - KEY_F0);
-  for (auto [curses_code, value] : fixed_codes) {
+  for (auto [curses_code, value] : FIXED_CODES) {
     if (curses_code == code) return value;
   }
   return 0;

@@ -40,19 +40,35 @@ TEST(AltKeys, CharactersWithoutAnAltValueGiveZero) {
 
 TEST(FunctionKeys, TerminfoNumbersMapOntoThePcBlocks) {
   const Case cases[] = {
-      {1, key::f1},        {2, 262},           {10, key::f10},    {11, key::f11},
-      {13, key::shift_f1}, {22, 280},          {25, key::ctrl_f1}, {34, 290},
-      {49, key::alt_f1},   {58, 300},
+      {1, key::F1},
+      {2, 262},
+      {10, key::F10},
+      {11, key::F11},
+      {13, key::SHIFT_F1},
+      {22, 280},
+      {25, key::CTRL_F1},
+      {34, 290},
+      {49, key::ALT_F1},
+      {58, 300},
       // Keys the PC keyboard has no value for.
-      {0, 0},  {12, 0}, {23, 0}, {24, 0}, {35, 0}, {37, 0}, {48, 0}, {59, 0}, {63, 0},
+      {0, 0},
+      {12, 0},
+      {23, 0},
+      {24, 0},
+      {35, 0},
+      {37, 0},
+      {48, 0},
+      {59, 0},
+      {63, 0},
   };
   for (auto [n, value] : cases) EXPECT_EQ(function_key_value(n), value) << "F" << n;
 }
 
 TEST(TypedKeys, AsciiPassesBackspaceUnifiesAndUnicodeBecomesCp437) {
   const Case cases[] = {
-      {'a', 'a'}, {' ', 32}, {'~', '~'}, {0, 0}, {9, 9}, {10, 10}, {13, 13}, {8, 8},
-      {127, key::backspace},
+      {'a', 'a'},     {' ', 32}, {'~', '~'},
+      {0, 0},         {9, 9},    {10, 10},
+      {13, 13},       {8, 8},    {127, key::BACKSPACE},
       {0xE9, 0x82},    // é
       {0x2593, 0xB2},  // dark shade
       {0x00A0, 0xFF},  // no-break space

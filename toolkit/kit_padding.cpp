@@ -5,7 +5,7 @@
 namespace {
 
 // Bits per character on the line, as curses counts them.
-constexpr long bits_per_char = 9;
+constexpr long BITS_PER_CHAR = 9;
 
 struct Delay {
   long tenths_ms = 0;
@@ -55,7 +55,7 @@ std::string with_padding(std::string_view cap, const Padding& rules, int affecte
     i += d.length;
     long tenths = d.per_line ? d.tenths_ms * affected_lines : d.tenths_ms;
     if (tenths <= 0 || !(normal_delay || d.mandatory) || rules.no_pad_byte) continue;
-    const long count = tenths / 10 * rules.baud / (bits_per_char * 1000);
+    const long count = tenths / 10 * rules.baud / (BITS_PER_CHAR * 1000);
     out.append(static_cast<std::size_t>(count), rules.pad_byte);
   }
   return out;

@@ -31,7 +31,7 @@ std::string normal;       // kept apart: a signal handler sends it
 std::string whole_region;
 volatile std::sig_atomic_t updating = 0;
 std::string alternate;    // enter the alternate screen
-std::vector<cell_t> want;  // the whole terminal as the next update wants it
+std::vector<Cell> want;   // the whole terminal as the next update wants it
 std::string bytes;
 
 // All of it, or as much as the terminal takes before it goes away.
@@ -56,7 +56,7 @@ void send(const std::string& data) {
 void start_painting() {
   const KitState& k = kit_state();
   TermCaps caps = caps_of_terminal();
-  alternate = with_padding(caps[Cap::smcup], caps.padding);
+  alternate = with_padding(caps[Cap::SMCUP], caps.padding);
   writer.setup(std::move(caps), k.colour_mode, k.utf8);
   writer.set_repeats(settle_repeats(writer, k.utf8, send));
   normal = writer.normal_bytes();
@@ -76,7 +76,7 @@ bool terminal_big_enough() {
 
 void forget_shown() { writer.forget(); }
 
-void paint_image(const ScreenImage& image, cell_t surround, int cursor_row, int cursor_col) {
+void paint_image(const ScreenImage& image, Cell surround, int cursor_row, int cursor_col) {
   const KitState& k = kit_state();
   want.assign(static_cast<std::size_t>(LINES) * static_cast<std::size_t>(COLS), surround);
   const int rows = std::min({image.rows(), k.screen_rows, LINES - off_row});

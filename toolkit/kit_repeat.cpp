@@ -19,21 +19,21 @@ using Clock = MonotonicClock;
 
 // Long enough for a terminal across a network, short enough not to be
 // noticed at start when nobody answers.
-constexpr auto reply_bound = std::chrono::milliseconds(150);
+constexpr auto REPLY_BOUND = std::chrono::milliseconds(150);
 // How much longer a report that missed the probe may still come; after it,
 // xterm's Ctrl-F3 and Shift-F3 (ESC [ 1 ; 5 R, ESC [ 1 ; 2 R) are keys again
 // on a terminal that never answers.
-constexpr auto late_report_lapse = std::chrono::seconds(5);
+constexpr auto LATE_REPORT_LAPSE = std::chrono::seconds(5);
 // A glyph and three repeats, from the left margin: a terminal that repeats
 // reports the column after the fourth cell.
-constexpr int probe_cells = 4;
-constexpr int proven_column = probe_cells + 1;
-constexpr std::string_view cursor_request = "\x1b[6n";
-constexpr std::string_view shade = "\u2593";
+constexpr int PROBE_CELLS = 4;
+constexpr int PROVEN_COLUMN = PROBE_CELLS + 1;
+constexpr std::string_view CURSOR_REQUEST = "\x1b[6n";
+constexpr std::string_view SHADE = "\u2593";
 
 ReportScanner read_reports(std::size_t wanted) {
   ReportScanner scanner;
-  const auto deadline = Clock::now() + reply_bound;
+  const auto deadline = Clock::now() + REPLY_BOUND;
   while (scanner.columns().size() < wanted) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -58,35 +58,35 @@ ReportScanner read_reports(std::size_t wanted) {
 
 RepeatSetting repeat_setting(const char* value) {
   const std::string_view v = value == nullptr ? "" : value;
-  if (v == "on") return RepeatSetting::on;
-  if (v == "off") return RepeatSetting::off;
-  return RepeatSetting::probe;
+  if (v == "on") return RepeatSetting::ON;
+  if (v == "off") return RepeatSetting::OFF;
+  return RepeatSetting::PROBE;
 }
 
 Repeats proven_repeats(const std::vector<int>& columns, bool multibyte_asked) {
   const auto proven = [&](std::size_t i) {
-    return i < columns.size() && columns[i] == proven_column;
+    return i < columns.size() && columns[i] == PROVEN_COLUMN;
   };
   return {.ascii = proven(0), .multibyte = multibyte_asked && proven(1)};
 }
 
 Repeats settle_repeats(const TermWriter& writer, bool utf8, void (*send)(const std::string&)) {
-  constexpr Repeats none{.ascii = false, .multibyte = false};
+  constexpr Repeats NONE{.ascii = false, .multibyte = false};
   const RepeatSetting setting = repeat_setting(std::getenv("QUILLO_REP"));
-  if (setting == RepeatSetting::off) return none;
-  if (setting == RepeatSetting::on) return {};
-  const std::string ascii_run = writer.repeat_bytes("x", probe_cells);
-  if (ascii_run.empty()) return none;
-  std::string ask = "\r" + ascii_run + std::string(cursor_request);
-  if (utf8) ask += "\r" + writer.repeat_bytes(shade, probe_cells) + std::string(cursor_request);
+  if (setting == RepeatSetting::OFF) return NONE;
+  if (setting == RepeatSetting::ON) return {};
+  const std::string ascii_run = writer.repeat_bytes("x", PROBE_CELLS);
+  if (ascii_run.empty()) return NONE;
+  std::string ask = "\r" + ascii_run + std::string(CURSOR_REQUEST);
+  if (utf8) ask += "\r" + writer.repeat_bytes(SHADE, PROBE_CELLS) + std::string(CURSOR_REQUEST);
   // Blanks over what was written, wide glyphs included; the first paint
   // clears the screen in any case.
-  ask += "\r" + std::string(2 * probe_cells, ' ') + "\r";
+  ask += "\r" + std::string(2 * PROBE_CELLS, ' ') + "\r";
   send(ask);
   const std::size_t asked = utf8 ? 2 : 1;
   const ReportScanner answers = read_reports(asked);
   expect_late_reports(static_cast<int>(asked - answers.columns().size()),
-                      Clock::now() + late_report_lapse);
+                      Clock::now() + LATE_REPORT_LAPSE);
   kit_type_ahead(answers.input());
   return proven_repeats(answers.columns(), utf8);
 }

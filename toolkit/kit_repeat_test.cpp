@@ -79,10 +79,10 @@ TEST(RepeatProbe, AKindRepeatsOnlyWhenItsReportShowsTheWholeRun) {
 }
 
 TEST(RepeatProbe, TheSettingForcesOrAsks) {
-  EXPECT_EQ(repeat_setting("on"), RepeatSetting::on);
-  EXPECT_EQ(repeat_setting("off"), RepeatSetting::off);
+  EXPECT_EQ(repeat_setting("on"), RepeatSetting::ON);
+  EXPECT_EQ(repeat_setting("off"), RepeatSetting::OFF);
   for (const char* asks : {"probe", "", "yes", static_cast<const char*>(nullptr)}) {
-    EXPECT_EQ(repeat_setting(asks), RepeatSetting::probe) << (asks == nullptr ? "unset" : asks);
+    EXPECT_EQ(repeat_setting(asks), RepeatSetting::PROBE) << (asks == nullptr ? "unset" : asks);
   }
 }
 

@@ -20,18 +20,18 @@ namespace {
 
 KitState state;
 
-constexpr std::array<std::string_view, 2> notice = {
+constexpr std::array<std::string_view, 2> NOTICE = {
     "Please make this window larger:",
     "the screen needs 80 columns and 25 rows.",
 };
 
-void show_notice() { paint_notice(notice); }
+void show_notice() { paint_notice(NOTICE); }
 
 // curses refreshes a touched stdscr on its next key read, and its resize
 // touches every line: the kit's own writer draws, so stdscr stays untouched.
 void keep_curses_quiet() { untouchwin(stdscr); }
 
-constexpr int size_poll_ms = 100;
+constexpr int SIZE_POLL_MS = 100;
 
 // A resize that curses has not yet taken in (one close behind another can
 // arrive while it handles the first) is found by asking the terminal.
@@ -48,7 +48,7 @@ bool size_changed() {
 // A terminal that has gone or a signal that asks to end ends the wait and
 // the program.
 void wait_for_resize() {
-  wtimeout(stdscr, size_poll_ms);
+  wtimeout(stdscr, SIZE_POLL_MS);
   bool resized = false;
   while (!resized) {
     const int ch = wgetch(stdscr);
@@ -121,7 +121,7 @@ void wait_until_big_enough() {
   forget_shown();
 }
 
-void kit_show(const ScreenImage& image, cell_t surround, int cursor_row, int cursor_col) {
+void kit_show(const ScreenImage& image, Cell surround, int cursor_row, int cursor_col) {
   if (!state.running) return;
   // A resize that arrived with a key is noticed by curses only on its next
   // read: asked here, the screen is drawn for the size the terminal has.

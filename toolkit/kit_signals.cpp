@@ -17,16 +17,16 @@
 
 namespace {
 
-constexpr int hangup_exit_code = 128 + SIGHUP;
+constexpr int HANGUP_EXIT_CODE = 128 + SIGHUP;
 
 // Asked to end: the program's own way out writes the note pad back first.
-constexpr std::array ending_signals = {SIGTERM, SIGINT, SIGHUP};
+constexpr std::array ENDING_SIGNALS = {SIGTERM, SIGINT, SIGHUP};
 // Their default action ends the process: the terminal is restored first.
-constexpr std::array fatal_signals = {SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2,   SIGALRM,
+constexpr std::array FATAL_SIGNALS = {SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2,   SIGALRM,
                                       SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
 // A fault of the program itself: the terminal is restored, then the default
 // action (a core dump) follows as if no handler had been there.
-constexpr std::array crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
+constexpr std::array CRASH_SIGNALS = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
 
 volatile std::sig_atomic_t ending_signal = 0;
 volatile std::sig_atomic_t continued = 0;
@@ -122,10 +122,10 @@ void install_signal_handlers() {
   if (installed) return;
   installed = true;
   have_shell_modes = ::tcgetattr(STDIN_FILENO, &shell_modes) == 0;
-  for (const int sig : ending_signals) install(sig, on_ending_signal);
-  for (const int sig : fatal_signals) install(sig, on_fatal_signal);
+  for (const int sig : ENDING_SIGNALS) install(sig, on_ending_signal);
+  for (const int sig : FATAL_SIGNALS) install(sig, on_fatal_signal);
   use_signal_stack();
-  for (const int sig : crash_signals) install(sig, on_fatal_signal, SA_ONSTACK);
+  for (const int sig : CRASH_SIGNALS) install(sig, on_fatal_signal, SA_ONSTACK);
   install(SIGTSTP, on_stop);
   install(SIGCONT, on_continue);
 }
@@ -153,7 +153,7 @@ bool take_continued() {
 void end_by(int sig) {
   terminal_ours = 0;
   if (sig != 0) take_default_action(sig);
-  std::exit(hangup_exit_code);
+  std::exit(HANGUP_EXIT_CODE);
 }
 
 bool input_gone() {

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int escape_delay_ms = 25;
-constexpr int ega_lines = 43;
+constexpr int ESCAPE_DELAY_MS = 25;
+constexpr int EGA_LINES = 43;
 
 SCREEN* kit_screen = nullptr;
 
@@ -48,7 +48,7 @@ void refuse_input_without_terminal() {
 
 [[noreturn]] void refuse_terminal(const char* term, const TermType& type, TerminfoFit fit) {
   const std::string lines =
-      refusal_lines(curses_version(), term, type.terminfo, fit == TerminfoFit::cannot_address);
+      refusal_lines(curses_version(), term, type.terminfo, fit == TerminfoFit::CANNOT_ADDRESS);
   std::fputs(lines.c_str(), stderr);
   std::exit(2);
 }
@@ -67,8 +67,8 @@ void set_colours(const TermType& type) {
   const int colours = tigetnum("colors");
   k.colour_flag = type.colour && colours >= 8 && terminfo_has("setaf") && terminfo_has("setab") &&
                   !no_color_asked();
-  k.colour_mode = ColourMode::mono;
-  if (k.colour_flag) k.colour_mode = colours >= 16 ? ColourMode::colour16 : ColourMode::colour8;
+  k.colour_mode = ColourMode::MONO;
+  if (k.colour_flag) k.colour_mode = colours >= 16 ? ColourMode::COLOUR16 : ColourMode::COLOUR8;
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ bool kit_start() {
   std::setlocale(LC_ALL, "");
   const char* term = std::getenv("TERM");
   const TermType type = resolve_term(term);
-  if (const TerminfoFit fit = terminfo_fit(type.terminfo.c_str()); fit != TerminfoFit::usable) {
+  if (const TerminfoFit fit = terminfo_fit(type.terminfo.c_str()); fit != TerminfoFit::USABLE) {
     refuse_terminal(term, type, fit);
   }
   install_restore();
@@ -97,7 +97,7 @@ bool kit_start() {
   k.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   k.direct_video = type.direct_video;
   k.ega = type.ega;
-  k.screen_rows = (type.ega && LINES >= ega_lines) ? ega_lines : 25;
+  k.screen_rows = (type.ega && LINES >= EGA_LINES) ? EGA_LINES : 25;
   k.screen_cols = 80;
   k.visibility = 1;
   raw();
@@ -105,7 +105,7 @@ bool kit_start() {
   nonl();
   meta(stdscr, TRUE);
   keypad(stdscr, TRUE);
-  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(escape_delay_ms);
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(ESCAPE_DELAY_MS);
   set_colours(type);
   start_painting();
   prepare_signal_restore();

@@ -9,7 +9,7 @@ struct PackageType {
   TermType type;
 };
 
-const std::array<PackageType, 5> package_types = {{
+const std::array<PackageType, 5> PACKAGE_TYPES = {{
     {"ibm-pc", {"linux", true, true, false}},
     {"ega-pc", {"linux", true, true, true}},
     {"bios-pc", {"linux", true, true, false}},
@@ -19,11 +19,11 @@ const std::array<PackageType, 5> package_types = {{
 
 // PC colour c is drawn with terminal colour ansi[c]: the PC puts blue in
 // bit 0, ANSI puts red there.
-constexpr std::array<short, 16> ansi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+constexpr std::array<short, 16> ANSI = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 // Black and blue, the PC colours 0 and 1: the backgrounds that a monochrome
 // screen shows in normal video.
-constexpr int mono_dark_background = 1;
+constexpr int MONO_DARK_BACKGROUND = 1;
 
 // "ncurses 6.4.20221231" -> "ncurses 6.4": the patch date says nothing to a user.
 std::string_view short_version(std::string_view version) {
@@ -36,8 +36,8 @@ std::string_view short_version(std::string_view version) {
 }  // namespace
 
 TermType resolve_term(const char* term) {
-  if (term == nullptr) return package_types[0].type;
-  for (const PackageType& p : package_types) {
+  if (term == nullptr) return PACKAGE_TYPES[0].type;
+  for (const PackageType& p : PACKAGE_TYPES) {
     if (p.name == term) return p.type;
   }
   return {term, true, true, false};
@@ -81,11 +81,12 @@ TermStyle style_for(std::uint8_t attr, ColourMode mode) {
   const int fg = attr & 0x0F;
   const int bg = attr >> 4;
   switch (mode) {
-    case ColourMode::colour16:
-      return {ansi[static_cast<std::size_t>(fg)], ansi[static_cast<std::size_t>(bg)], false, false};
-    case ColourMode::colour8:
-      return {ansi[static_cast<std::size_t>(fg & 7)], ansi[static_cast<std::size_t>(bg & 7)], fg >= 8, false};
-    case ColourMode::mono:
+    case ColourMode::COLOUR16:
+      return {ANSI[static_cast<std::size_t>(fg)], ANSI[static_cast<std::size_t>(bg)], false, false};
+    case ColourMode::COLOUR8:
+      return {ANSI[static_cast<std::size_t>(fg & 7)], ANSI[static_cast<std::size_t>(bg & 7)],
+              fg >= 8, false};
+    case ColourMode::MONO:
       break;
   }
   // As the PC's monochrome adapter had it, intensity shows as bold and a
@@ -93,5 +94,5 @@ TermStyle style_for(std::uint8_t attr, ColourMode mode) {
   // and fields are light on a red, the windows light on a blue: so every
   // background lighter than blue counts as light, and a bar stands out from
   // its window as a field does.
-  return {7, 0, fg >= 8, bg > mono_dark_background};
+  return {7, 0, fg >= 8, bg > MONO_DARK_BACKGROUND};
 }

@@ -66,25 +66,25 @@ TEST(KitTerm, AttributesMapOnTerminalColours) {
     TermStyle style;
   };
   const Case cases[] = {
-      {0x07, ColourMode::colour16, {7, 0, false, false}},
-      {0x1E, ColourMode::colour16, {11, 4, false, false}},  // yellow on blue: ANSI puts blue at 4
-      {0x4F, ColourMode::colour16, {15, 1, false, false}},
-      {0xB2, ColourMode::colour16, {2, 14, false, false}},
-      {0x1E, ColourMode::colour8, {3, 4, true, false}},
-      {0xC9, ColourMode::colour8, {4, 1, true, false}},  // a bright background loses its brightness
-      {0x07, ColourMode::mono, {7, 0, false, false}},
-      {0x70, ColourMode::mono, {7, 0, false, true}},
-      {0x0F, ColourMode::mono, {7, 0, true, false}},
+      {0x07, ColourMode::COLOUR16, {7, 0, false, false}},
+      {0x1E, ColourMode::COLOUR16, {11, 4, false, false}},  // yellow on blue: ANSI puts blue at 4
+      {0x4F, ColourMode::COLOUR16, {15, 1, false, false}},
+      {0xB2, ColourMode::COLOUR16, {2, 14, false, false}},
+      {0x1E, ColourMode::COLOUR8, {3, 4, true, false}},
+      {0xC9, ColourMode::COLOUR8, {4, 1, true, false}},  // a bright background loses its brightness
+      {0x07, ColourMode::MONO, {7, 0, false, false}},
+      {0x70, ColourMode::MONO, {7, 0, false, true}},
+      {0x0F, ColourMode::MONO, {7, 0, true, false}},
       // Blue backgrounds (the windows) normal, lighter ones (bars, fields) reversed.
-      {0x1E, ColourMode::mono, {7, 0, true, false}},
-      {0x17, ColourMode::mono, {7, 0, false, false}},
-      {0x4B, ColourMode::mono, {7, 0, true, true}},
-      {0xCF, ColourMode::mono, {7, 0, true, true}},
-      {0x20, ColourMode::mono, {7, 0, false, true}},
+      {0x1E, ColourMode::MONO, {7, 0, true, false}},
+      {0x17, ColourMode::MONO, {7, 0, false, false}},
+      {0x4B, ColourMode::MONO, {7, 0, true, true}},
+      {0xCF, ColourMode::MONO, {7, 0, true, true}},
+      {0x20, ColourMode::MONO, {7, 0, false, true}},
   };
   for (const Case& c : cases) {
     const TermStyle s = style_for(c.attr, c.mode);
-    if (c.mode == ColourMode::mono) {
+    if (c.mode == ColourMode::MONO) {
       EXPECT_EQ(s.bold, c.style.bold) << std::hex << int(c.attr);
       EXPECT_EQ(s.reverse, c.style.reverse) << std::hex << int(c.attr);
     } else {

@@ -21,10 +21,10 @@ int put_rendered(int c) {
 
 TerminfoFit terminfo_fit(const char* name) {
   int status = 0;
-  if (setupterm(name, STDOUT_FILENO, &status) != OK) return TerminfoFit::unknown;
+  if (setupterm(name, STDOUT_FILENO, &status) != OK) return TerminfoFit::UNKNOWN;
   const bool addresses = terminfo_has("cup") && tigetflag("hc") <= 0;
   del_curterm(cur_term);
-  return addresses ? TerminfoFit::usable : TerminfoFit::cannot_address;
+  return addresses ? TerminfoFit::USABLE : TerminfoFit::CANNOT_ADDRESS;
 }
 
 bool terminfo_has(const char* cap) {

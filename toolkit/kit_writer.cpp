@@ -63,15 +63,17 @@ char acs_character(const std::string& acsc, char name) {
 void TermWriter::setup(TermCaps caps, ColourMode mode, bool utf8) {
   caps_ = std::move(caps);
   mode_ = mode;
-  for (std::size_t i = 0; i < cap_count; ++i) padded_[i] = with_padding(caps_.strings[i], caps_.padding);
+  for (std::size_t i = 0; i < CAP_COUNT; ++i)
+    padded_[i] = with_padding(caps_.strings[i], caps_.padding);
   // Leaving the line-drawing set needs rmacs or a full attribute reset.
-  const bool can_draw_lines = !plain(Cap::smacs).empty() && !(plain(Cap::rmacs).empty() && plain(Cap::sgr0).empty());
+  const bool can_draw_lines =
+      !plain(Cap::SMACS).empty() && !(plain(Cap::RMACS).empty() && plain(Cap::SGR0).empty());
   for (int code = 0; code < 256; ++code) {
     Glyph& g = glyphs_[static_cast<std::size_t>(code)];
     g = {};
-    const char32_t u = cp437_to_unicode[static_cast<std::size_t>(code)];
+    const char32_t u = CP437_TO_UNICODE[static_cast<std::size_t>(code)];
     const LineDrawing d = line_drawing(static_cast<unsigned char>(code));
-    const char c = d.name != 0 && can_draw_lines ? acs_character(caps_[Cap::acsc], d.name) : 0;
+    const char c = d.name != 0 && can_draw_lines ? acs_character(caps_[Cap::ACSC], d.name) : 0;
     if (utf8 && wcwidth(static_cast<wchar_t>(u)) == 1) {
       append_utf8(u, g.bytes);
     } else if (c != 0) {
@@ -87,12 +89,12 @@ void TermWriter::setup(TermCaps caps, ColourMode mode, bool utf8) {
     const TermStyle s = style_for(static_cast<std::uint8_t>(attr), mode_);
     Pen& p = pens_[static_cast<std::size_t>(attr)];
     p = {.bold = s.bold, .reverse = s.reverse};
-    if (mode_ != ColourMode::mono) {
+    if (mode_ != ColourMode::MONO) {
       p.fg = s.fg;
       p.bg = s.bg;
     }
   }
-  normal_ = plain(Cap::sgr0) + plain(Cap::op);
+  normal_ = plain(Cap::SGR0) + plain(Cap::OP);
   looked_at_.clear();
   forget();
 }
@@ -104,7 +106,7 @@ std::string TermWriter::param(Cap cap, int p1, int p2) const {
   return caps_[cap].find("$<") == std::string::npos ? std::string(value) : with_padding(value, caps_.padding);
 }
 
-TermWriter::Pen TermWriter::pen_for(cell_t cell) const {
+TermWriter::Pen TermWriter::pen_for(Cell cell) const {
   Pen p = pens_[cell >> 8];
   p.line_drawing = glyph_for(cell).line_drawing;
   return p;
@@ -112,7 +114,7 @@ TermWriter::Pen TermWriter::pen_for(cell_t cell) const {
 
 // Every blank glyph looks like the blank; the pen counts in full, as a
 // cell's attribute is what the program meant (even where it shows nothing).
-TermWriter::Look TermWriter::look_of(const Pen& pen, cell_t cell) const {
+TermWriter::Look TermWriter::look_of(const Pen& pen, Cell cell) const {
   const Glyph& g = glyph_for(cell);
   const Look glyph = g.blank ? Look{' '} : Look{pen.line_drawing} << 8 | (cell & 0xFF);
   return static_cast<Look>(pen.bg + 1) << 20 | static_cast<Look>(pen.fg + 1) << 11 | Look{pen.reverse} << 10 |
@@ -125,7 +127,7 @@ TermWriter::Look TermWriter::look_of(const Pen& pen, cell_t cell) const {
 TermWriter::Look TermWriter::erased_look() const {
   Pen pen = pen_;
   pen.line_drawing = false;
-  if (!pen_known_ || pen.reverse || !(caps_.back_colour_erase || pen == Pen{})) return unknown;
+  if (!pen_known_ || pen.reverse || !(caps_.back_colour_erase || pen == Pen{})) return UNKNOWN;
   return look_of(pen, ' ');
 }
 
@@ -135,23 +137,23 @@ void TermWriter::clear_all(int rows, int cols, std::string& out) {
   rows_ = rows;
   cols_ = cols;
   out += normal_;
-  out += plain(Cap::enacs);
+  out += plain(Cap::ENACS);
   pen_ = {};
-  pen_known_ = !plain(Cap::sgr0).empty();
-  if (caps_.back_colour_erase && mode_ != ColourMode::mono) {
+  pen_known_ = !plain(Cap::SGR0).empty();
+  if (caps_.back_colour_erase && mode_ != ColourMode::MONO) {
     std::array<int, 256> blanks_by_attr{};
-    for (const cell_t cell : want_) {
+    for (const Cell cell : want_) {
       if (glyph_for(cell).blank && !pens_[cell >> 8].reverse) ++blanks_by_attr[cell >> 8];
     }
     const auto most = std::max_element(blanks_by_attr.begin(), blanks_by_attr.end());
     if (*most > 0) set_pen(pens_[static_cast<std::size_t>(most - blanks_by_attr.begin())], out);
   }
-  out += plain(Cap::clear);
+  out += plain(Cap::CLEAR);
   cursor_row_ = 0;
   cursor_col_ = 0;
-  cursor_known_ = !plain(Cap::clear).empty();
+  cursor_known_ = !plain(Cap::CLEAR).empty();
   shown_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols),
-                plain(Cap::clear).empty() ? unknown : erased_look());
+                plain(Cap::CLEAR).empty() ? UNKNOWN : erased_look());
   known_ = true;
 }
 
@@ -162,7 +164,7 @@ void TermWriter::after_glyph(int row, int col) {
   cursor_col_ = col + 1;
 }
 
-void TermWriter::put_cell(int row, int col, cell_t cell, std::string& out) {
+void TermWriter::put_cell(int row, int col, Cell cell, std::string& out) {
   set_pen(pen_for(cell), out);
   out += glyph_for(cell).bytes;
   shown_[at(row, col)] = look_of(pen_, cell);
@@ -176,31 +178,31 @@ void TermWriter::put_last_cell(std::string& out) {
   const int row = rows_ - 1;
   const int col = cols_ - 1;
   const std::size_t last = want_.size() - 1;
-  if (!plain(Cap::rmam).empty() && !plain(Cap::smam).empty()) {
+  if (!plain(Cap::RMAM).empty() && !plain(Cap::SMAM).empty()) {
     move_to(row, col, out);
-    out += plain(Cap::rmam);
+    out += plain(Cap::RMAM);
     put_cell(row, col, want_[last], out);
-    out += plain(Cap::smam);
+    out += plain(Cap::SMAM);
     cursor_known_ = false;
     return;
   }
-  if (!has(Cap::ich) || cols_ < 2) {
+  if (!has(Cap::ICH) || cols_ < 2) {
     shown_[last] = wanted_[last];
     return;
   }
-  const cell_t neighbour = want_[last - 1];
+  const Cell neighbour = want_[last - 1];
   move_to(row, col - 1, out);
   put_cell(row, col - 1, want_[last], out);
-  out += param(Cap::cup, row, col - 1);
-  out += param(Cap::ich, 1);
+  out += param(Cap::CUP, row, col - 1);
+  out += param(Cap::ICH, 1);
   cursor_col_ = col - 1;
   cursor_known_ = true;
   put_cell(row, col - 1, neighbour, out);
   shown_[last] = wanted_[last];
 }
 
-void TermWriter::update(int rows, int cols, std::span<const cell_t> want, int cursor_row, int cursor_col,
-                        bool show_cursor, std::string& out) {
+void TermWriter::update(int rows, int cols, std::span<const Cell> want, int cursor_row,
+                        int cursor_col, bool show_cursor, std::string& out) {
   if (want.empty() || want.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)) return;
   want_ = want;
   // Looks are worked out again only for cells that changed since the last
@@ -228,9 +230,9 @@ void TermWriter::update(int rows, int cols, std::span<const cell_t> want, int cu
 
 void TermWriter::notice(std::span<const Line> text, std::string& out) {
   out += normal_;
-  out += plain(Cap::clear);
+  out += plain(Cap::CLEAR);
   for (const Line& l : text) {
-    out += param(Cap::cup, l.row, l.col);
+    out += param(Cap::CUP, l.row, l.col);
     out += l.text;
   }
   forget();

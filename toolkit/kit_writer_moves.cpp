@@ -30,37 +30,39 @@ std::string TermWriter::rewrite_between(int row, int from, int to, std::size_t l
 
 void TermWriter::move_to(int row, int col, std::string& out) {
   if (cursor_known_ && cursor_row_ == row && cursor_col_ == col) return;
-  std::string best = param(Cap::cup, row, col);
+  std::string best = param(Cap::CUP, row, col);
   const auto consider = [&best](std::string way) {
     if (!way.empty() && (best.empty() || way.size() < best.size())) best = std::move(way);
   };
   if (cursor_known_ && cursor_row_ == row) {
-    consider(param(Cap::hpa, col));
+    consider(param(Cap::HPA, col));
     if (col < cursor_col_) {
       const int steps = cursor_col_ - col;
-      if (!plain(Cap::cub1).empty() && plain(Cap::cub1).size() * static_cast<std::size_t>(steps) < best.size()) {
-        consider(repeated(plain(Cap::cub1), steps));
+      if (!plain(Cap::CUB1).empty() &&
+          plain(Cap::CUB1).size() * static_cast<std::size_t>(steps) < best.size()) {
+        consider(repeated(plain(Cap::CUB1), steps));
       }
-      consider(param(Cap::cub, steps));
-      if (col == 0) consider(plain(Cap::cr));
+      consider(param(Cap::CUB, steps));
+      if (col == 0) consider(plain(Cap::CR));
     } else {
       const int steps = col - cursor_col_;
-      if (plain(Cap::cuf1).size() * static_cast<std::size_t>(steps) < best.size()) consider(repeated(plain(Cap::cuf1), steps));
-      consider(param(Cap::cuf, steps));
+      if (plain(Cap::CUF1).size() * static_cast<std::size_t>(steps) < best.size())
+        consider(repeated(plain(Cap::CUF1), steps));
+      consider(param(Cap::CUF, steps));
       consider(rewrite_between(row, cursor_col_, col, best.size()));
     }
   } else if (cursor_known_ && cursor_col_ == col) {
-    consider(param(Cap::vpa, row));
+    consider(param(Cap::VPA, row));
   }
   // One row down, then to the column: the terminal's line feed may take the
   // cursor to the left margin too, so the column is set afresh.
-  const std::string& down = plain(Cap::cud1);
-  if (cursor_known_ && row == cursor_row_ + 1 && !down.empty() && !plain(Cap::cr).empty()) {
+  const std::string& down = plain(Cap::CUD1);
+  if (cursor_known_ && row == cursor_row_ + 1 && !down.empty() && !plain(Cap::CR).empty()) {
     if (col == 0) {
-      consider(down + plain(Cap::cr));
+      consider(down + plain(Cap::CR));
     } else {
-      if (has(Cap::hpa)) consider(down + param(Cap::hpa, col));
-      if (has(Cap::cuf)) consider(down + plain(Cap::cr) + param(Cap::cuf, col));
+      if (has(Cap::HPA)) consider(down + param(Cap::HPA, col));
+      if (has(Cap::CUF)) consider(down + plain(Cap::CR) + param(Cap::CUF, col));
     }
   }
   out += best;

@@ -57,17 +57,18 @@ void TermWriter::set_pen(const Pen& want, std::string& out) {
   if (pen_known_ && pen_ == want) return;
   std::string change;
   const bool reset = !pen_known_ || (pen_.bold && !want.bold) || (pen_.reverse && !want.reverse) ||
-                     (pen_.line_drawing && !want.line_drawing && plain(Cap::rmacs).empty());
+                     (pen_.line_drawing && !want.line_drawing && plain(Cap::RMACS).empty());
   if (reset) {
-    change += plain(Cap::sgr0);
+    change += plain(Cap::SGR0);
     pen_ = {};
     pen_known_ = true;
   }
-  if (want.bold && !pen_.bold) change += plain(Cap::bold);
-  if (want.reverse && !pen_.reverse) change += plain(Cap::rev);
-  if (want.fg != pen_.fg && want.fg >= 0) change += param(Cap::setaf, want.fg);
-  if (want.bg != pen_.bg && want.bg >= 0) change += param(Cap::setab, want.bg);
-  if (want.line_drawing != pen_.line_drawing) change += want.line_drawing ? plain(Cap::smacs) : plain(Cap::rmacs);
+  if (want.bold && !pen_.bold) change += plain(Cap::BOLD);
+  if (want.reverse && !pen_.reverse) change += plain(Cap::REV);
+  if (want.fg != pen_.fg && want.fg >= 0) change += param(Cap::SETAF, want.fg);
+  if (want.bg != pen_.bg && want.bg >= 0) change += param(Cap::SETAB, want.bg);
+  if (want.line_drawing != pen_.line_drawing)
+    change += want.line_drawing ? plain(Cap::SMACS) : plain(Cap::RMACS);
   out += joined_renditions(change);
   pen_ = want;
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // What a cursor step after an erase costs at most, about.
-constexpr std::size_t step_after_erase = 4;
+constexpr std::size_t STEP_AFTER_ERASE = 4;
 
 }  // namespace
 
@@ -51,12 +51,14 @@ int TermWriter::paint_from(int row, int col, std::string& out) {
 
 // Blanks to the end of the row, or `span` of them, erased in their colour.
 bool TermWriter::erase_run(int row, int col, int run_end, int span, std::string& out) {
-  const cell_t cell = want_[at(row, col)];
+  const Cell cell = want_[at(row, col)];
   const Pen pen = pen_for(cell);
   if (!glyph_for(cell).blank || pen.reverse || !(caps_.back_colour_erase || pen == Pen{})) return false;
-  const bool to_end = run_end == cols_ && !plain(Cap::el).empty();
-  const std::string erase = to_end ? plain(Cap::el) : param(Cap::ech, span);
-  if (erase.empty() || erase.size() + (to_end ? 0 : step_after_erase) >= static_cast<std::size_t>(span)) return false;
+  const bool to_end = run_end == cols_ && !plain(Cap::EL).empty();
+  const std::string erase = to_end ? plain(Cap::EL) : param(Cap::ECH, span);
+  if (erase.empty() ||
+      erase.size() + (to_end ? 0 : STEP_AFTER_ERASE) >= static_cast<std::size_t>(span))
+    return false;
   move_to(row, col, out);
   set_pen(pen, out);
   out += erase;
@@ -67,7 +69,7 @@ bool TermWriter::erase_run(int row, int col, int run_end, int span, std::string&
 
 // One glyph sent and repeated across `span` cells.
 bool TermWriter::repeat_run(int row, int col, int span, std::string& out) {
-  const cell_t cell = want_[at(row, col)];
+  const Cell cell = want_[at(row, col)];
   const Glyph& glyph = glyph_for(cell);
   if (glyph.line_drawing || !(glyph.bytes.size() == 1 ? repeats_.ascii : repeats_.multibyte))
     return false;
@@ -85,8 +87,8 @@ bool TermWriter::repeat_run(int row, int col, int span, std::string& out) {
 // The repeat string is asked for with a stand-in character, replaced by
 // the glyph's own bytes, so that a glyph of several bytes repeats too.
 std::string TermWriter::repeat_bytes(std::string_view glyph, int count) const {
-  constexpr char stand_in = 'x';
-  const std::string repeat = param(Cap::rep, stand_in, count);
-  if (repeat.empty() || repeat[0] != stand_in) return {};
+  constexpr char STAND_IN = 'x';
+  const std::string repeat = param(Cap::REP, STAND_IN, count);
+  if (repeat.empty() || repeat[0] != STAND_IN) return {};
   return std::string(glyph) + repeat.substr(1);
 }

@@ -15,15 +15,15 @@
 namespace {
 
 // Blocks moved in one update, at most (one per view that scrolled).
-constexpr int max_blocks = 4;
+constexpr int MAX_BLOCKS = 4;
 
 // What sending a row's differing cells costs, about: a byte a cell, and a
 // cursor address and pen for each run of them; cells between two runs are
 // sent again when that is cheaper than a new address; a long run of one
 // look is erased or repeated for a few bytes where the terminal can.
-constexpr int run_cost = 8;
-constexpr int long_run = 8;
-constexpr int long_run_cost = 6;
+constexpr int RUN_COST = 8;
+constexpr int LONG_RUN = 8;
+constexpr int LONG_RUN_COST = 6;
 
 std::string repeated(const std::string& s, int times) {
   if (s.empty()) return {};
@@ -111,7 +111,7 @@ Block best_block(int rows, const std::vector<bool>& distance, Moved moved, Blank
 
 template <typename Differs>
 int TermWriter::row_cost(int row, Differs differs) const {
-  const bool runs_cheap = has(Cap::ech) || has(Cap::el) || has(Cap::rep);
+  const bool runs_cheap = has(Cap::ECH) || has(Cap::EL) || has(Cap::REP);
   int cost = 0;
   int gap = -1;  // equal cells since the last differing one; -1 before the first
   int c = 0;
@@ -121,12 +121,12 @@ int TermWriter::row_cost(int row, Differs differs) const {
       ++c;
       continue;
     }
-    cost += gap < 0 || gap >= run_cost ? run_cost : gap;
+    cost += gap < 0 || gap >= RUN_COST ? RUN_COST : gap;
     gap = 0;
     int end = c + 1;
     while (end < cols_ && wanted_[at(row, end)] == wanted_[at(row, c)]) ++end;
-    if (runs_cheap && end - c >= long_run) {
-      cost += long_run_cost;
+    if (runs_cheap && end - c >= LONG_RUN) {
+      cost += LONG_RUN_COST;
       c = end;
     } else {
       cost += 1;
@@ -141,12 +141,12 @@ int TermWriter::row_cost(int row, Differs differs) const {
 // margin (as curses takes it too); setting a region back moves it.
 TermWriter::ScrollRoute TermWriter::scroll_route(int top, int bottom, int count, bool up) const {
   const bool whole = top == 0 && bottom == rows_ - 1;
-  const std::string region = whole ? std::string() : param(Cap::csr, top, bottom);
-  const std::string full = whole ? std::string() : param(Cap::csr, 0, rows_ - 1);
-  const std::string step = up ? shorter(param(Cap::indn, count), repeated(plain(Cap::ind), count))
-                              : shorter(param(Cap::rin, count), repeated(plain(Cap::ri), count));
-  const std::string remove = shorter(param(Cap::dl, count), repeated(plain(Cap::dl1), count));
-  const std::string insert = shorter(param(Cap::il, count), repeated(plain(Cap::il1), count));
+  const std::string region = whole ? std::string() : param(Cap::CSR, top, bottom);
+  const std::string full = whole ? std::string() : param(Cap::CSR, 0, rows_ - 1);
+  const std::string step = up ? shorter(param(Cap::INDN, count), repeated(plain(Cap::IND), count))
+                              : shorter(param(Cap::RIN, count), repeated(plain(Cap::RI), count));
+  const std::string remove = shorter(param(Cap::DL, count), repeated(plain(Cap::DL1), count));
+  const std::string insert = shorter(param(Cap::IL, count), repeated(plain(Cap::IL1), count));
   ScrollRoute best;
   const auto consider = [&best](std::string bytes, int cursor_row) {
     if (best.bytes.empty() || bytes.size() < best.bytes.size())
@@ -155,17 +155,17 @@ TermWriter::ScrollRoute TermWriter::scroll_route(int top, int bottom, int count,
   if (whole || !region.empty()) {
     const int step_row = up ? bottom : top;
     if (!step.empty())
-      consider(region + param(Cap::cup, step_row, 0) + step + full, whole ? step_row : -1);
+      consider(region + param(Cap::CUP, step_row, 0) + step + full, whole ? step_row : -1);
     const std::string& edit = up ? remove : insert;
-    if (!edit.empty()) consider(region + param(Cap::cup, top, 0) + edit + full, whole ? top : -1);
+    if (!edit.empty()) consider(region + param(Cap::CUP, top, 0) + edit + full, whole ? top : -1);
   }
   // Without a region the rows below the block go up with it and come back
   // down (or the other way round).
   const bool last = bottom == rows_ - 1;
   if (!remove.empty() && !insert.empty()) {
     const int lower = bottom - count + 1;
-    const std::string at_lower = param(Cap::cup, lower, 0);
-    const std::string at_top = param(Cap::cup, top, 0);
+    const std::string at_lower = param(Cap::CUP, lower, 0);
+    const std::string at_top = param(Cap::CUP, top, 0);
     if (up) {
       consider(at_top + remove + (last ? std::string() : at_lower + insert), last ? top : lower);
     } else {
@@ -176,7 +176,7 @@ TermWriter::ScrollRoute TermWriter::scroll_route(int top, int bottom, int count,
 }
 
 TermWriter::Look TermWriter::scrolled_in_look() const {
-  return caps_.keeps_scrolled_lines ? unknown : erased_look();
+  return caps_.keeps_scrolled_lines ? UNKNOWN : erased_look();
 }
 
 void TermWriter::scroll_shown(int top, int bottom, int count, bool up) {
@@ -216,12 +216,12 @@ std::vector<std::uint64_t> TermWriter::row_hashes(const std::vector<Look>& looks
 }
 
 void TermWriter::scroll_moved_rows(std::string& out) {
-  if (!has(Cap::csr) && !has(Cap::dl) && !has(Cap::dl1)) return;
+  if (!has(Cap::CSR) && !has(Cap::DL) && !has(Cap::DL1)) return;
   std::vector<bool> changed = changed_rows();
   if (std::count(changed.begin(), changed.end(), true) < 2) return;
   const auto urows = static_cast<std::size_t>(rows_);
   const std::vector<std::uint64_t> wanted_hash = row_hashes(wanted_);
-  for (int pass = 0; pass < max_blocks; ++pass) {
+  for (int pass = 0; pass < MAX_BLOCKS; ++pass) {
     if (pass > 0) changed = changed_rows();
     const std::vector<bool> distance = match_distances(changed, wanted_hash, row_hashes(shown_));
     if (std::find(distance.begin(), distance.end(), true) == distance.end()) return;
@@ -236,7 +236,9 @@ void TermWriter::scroll_moved_rows(std::string& out) {
     std::vector<int> vacated(urows, -1);  // want row against a scrolled-in line
     const auto blank = [&](int r) {
       int& v = vacated[static_cast<std::size_t>(r)];
-      if (v < 0) v = row_cost(r, [&](int col) { return erased == unknown || wanted_[at(r, col)] != erased; });
+      if (v < 0)
+        v = row_cost(r,
+                     [&](int col) { return erased == UNKNOWN || wanted_[at(r, col)] != erased; });
       return cost(r, r) - v;
     };
     const auto moved = [&](int r, int from) { return cost(r, r) - cost(r, from); };

@@ -11,19 +11,22 @@
 
 namespace {
 
-constexpr cell_t cell(char ch, int attr) { return static_cast<cell_t>(attr << 8 | static_cast<unsigned char>(ch)); }
+constexpr Cell cell(char ch, int attr) {
+  return static_cast<Cell>(attr << 8 | static_cast<unsigned char>(ch));
+}
 
 // xterm-256color's strings, as the expectations spell them out.
-const std::string normal = "\x1b(B\x1b[m\x1b[39;49m";
-const std::string cleared = normal + "\x1b[H\x1b[2J";
-const std::string white_on_blue = "\x1b[97;44m";
+const std::string NORMAL = "\x1b(B\x1b[m\x1b[39;49m";
+const std::string CLEARED = NORMAL + "\x1b[H\x1b[2J";
+const std::string WHITE_ON_BLUE = "\x1b[97;44m";
 
 struct Screen {
   int rows;
   int cols;
-  std::vector<cell_t> cells;
-  Screen(int r, int c, cell_t fill) : rows(r), cols(c), cells(static_cast<std::size_t>(r * c), fill) {}
-  void put(int r, int c, cell_t v) { cells[static_cast<std::size_t>(r * cols + c)] = v; }
+  std::vector<Cell> cells;
+  Screen(int r, int c, Cell fill)
+      : rows(r), cols(c), cells(static_cast<std::size_t>(r * c), fill) {}
+  void put(int r, int c, Cell v) { cells[static_cast<std::size_t>(r * cols + c)] = v; }
 };
 
 class KitWriter : public ::testing::Test {
@@ -31,7 +34,7 @@ class KitWriter : public ::testing::Test {
   void SetUp() override {
     saved_locale_ = std::setlocale(LC_CTYPE, nullptr);
     ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
-    use("xterm-256color", ColourMode::colour16, true);
+    use("xterm-256color", ColourMode::COLOUR16, true);
   }
   void TearDown() override { std::setlocale(LC_CTYPE, saved_locale_.c_str()); }
 
@@ -57,20 +60,22 @@ TEST_F(KitWriter, FirstPaintClearsAndEveryLaterUpdateSendsOnlyTheDifference) {
   Screen s(3, 4, cell(' ', 0x1F));
   // The screen is cleared in the colour its blanks want (the terminal
   // erases in the background in force).
-  EXPECT_EQ(update(s), normal + white_on_blue + "\x1b[H\x1b[2J");
+  EXPECT_EQ(update(s), NORMAL + WHITE_ON_BLUE + "\x1b[H\x1b[2J");
   EXPECT_EQ(update(s), "");
   s.put(2, 1, cell('X', 0x1F));
   EXPECT_EQ(update(s), "\x1b[3;2HX");
   // Another size, and a terminal that was handed away, start afresh.
-  EXPECT_TRUE(update(Screen(2, 4, cell(' ', 0x1F))).starts_with(normal + white_on_blue + "\x1b[H\x1b[2J"));
+  EXPECT_TRUE(
+      update(Screen(2, 4, cell(' ', 0x1F))).starts_with(NORMAL + WHITE_ON_BLUE + "\x1b[H\x1b[2J"));
   writer_.forget();
-  EXPECT_TRUE(update(Screen(2, 4, cell(' ', 0x1F))).starts_with(normal + white_on_blue + "\x1b[H\x1b[2J"));
+  EXPECT_TRUE(
+      update(Screen(2, 4, cell(' ', 0x1F))).starts_with(NORMAL + WHITE_ON_BLUE + "\x1b[H\x1b[2J"));
 }
 
 TEST_F(KitWriter, SmallChangesCostTheirCellsAnAddressAndColoursOnlyWhereTheyChange) {
   struct Change {
     int row, col;
-    cell_t value;
+    Cell value;
   };
   struct Case {
     const char* name;
@@ -107,7 +112,7 @@ TEST_F(KitWriter, TheColoursOfTheCellAtTheCursorStayInForce) {
   Screen s(4, 10, cell(' ', 0x1F));
   update(s);
   s.put(0, 0, cell('M', 0x70));
-  EXPECT_EQ(update(s, 3, 3, true), "\x1b[30;47mM" + white_on_blue + "\x1b[4;4H");
+  EXPECT_EQ(update(s, 3, 3, true), "\x1b[30;47mM" + WHITE_ON_BLUE + "\x1b[4;4H");
   s.put(3, 3, cell('a', 0x1F));
   EXPECT_EQ(update(s, 3, 4, true), "a");
 }
@@ -120,20 +125,20 @@ TEST_F(KitWriter, EachColourModeDrawsTheAttributeItsOwnWay) {
   };
   const std::string clear = "\x1b[H\x1b[2J";
   const Case cases[] = {
-      {ColourMode::colour16, 0x9E, 0x1E, "\x1b[93;44m" + clear + "\x1b[104ma\x1b[44mb"},
+      {ColourMode::COLOUR16, 0x9E, 0x1E, "\x1b[93;44m" + clear + "\x1b[104ma\x1b[44mb"},
       // Bright foreground as bold, bright background dropped; bold goes off
       // only with the full reset, which takes the colours along.
-      {ColourMode::colour8, 0x9E, 0x16, "\x1b[33;44m" + clear + "\x1b[1ma\x1b(B\x1b[0;33;44mb"},
+      {ColourMode::COLOUR8, 0x9E, 0x16, "\x1b[33;44m" + clear + "\x1b[1ma\x1b(B\x1b[0;33;44mb"},
       // Mono: a reverse blank is no blank to the terminal's erase.
-      {ColourMode::mono, 0x70, 0x0F, clear + "\x1b[7ma\x1b(B\x1b[0;1mb "},
-      {ColourMode::mono, 0x07, 0x4F, clear + "a\x1b[1;7mb "},
+      {ColourMode::MONO, 0x70, 0x0F, clear + "\x1b[7ma\x1b(B\x1b[0;1mb "},
+      {ColourMode::MONO, 0x07, 0x4F, clear + "a\x1b[1;7mb "},
   };
   for (const Case& c : cases) {
     use("xterm-256color", c.mode, true);
     Screen s(1, 3, cell(' ', c.second));
     s.put(0, 0, cell('a', c.first));
     s.put(0, 1, cell('b', c.second));
-    EXPECT_EQ(update(s, 0, 1), normal + c.expect) << static_cast<int>(c.mode) << " " << c.first;
+    EXPECT_EQ(update(s, 0, 1), NORMAL + c.expect) << static_cast<int>(c.mode) << " " << c.first;
   }
 }
 
@@ -149,17 +154,18 @@ TEST_F(KitWriter, GlyphsAreUnicodeOrLineDrawingOrAStandIn) {
       {false, {0xC4, 0xCD, 'A', 0x82}, "\x1b(0qq\x1b(BAe"},
   };
   for (const Case& c : cases) {
-    use("xterm-256color", ColourMode::mono, c.utf8);
+    use("xterm-256color", ColourMode::MONO, c.utf8);
     Screen s(1, static_cast<int>(c.codes.size()) + 1, cell(' ', 0x07));
-    for (std::size_t i = 0; i < c.codes.size(); ++i) s.put(0, static_cast<int>(i), static_cast<cell_t>(0x0700 | c.codes[i]));
-    EXPECT_EQ(update(s, 0, static_cast<int>(c.codes.size())), cleared + c.expect) << c.utf8;
+    for (std::size_t i = 0; i < c.codes.size(); ++i)
+      s.put(0, static_cast<int>(i), static_cast<Cell>(0x0700 | c.codes[i]));
+    EXPECT_EQ(update(s, 0, static_cast<int>(c.codes.size())), CLEARED + c.expect) << c.utf8;
   }
 }
 
 // ansi has automatic margins without the newline glitch and no way to turn
 // them off: its last cell is drawn one to the left and pushed into place.
 TEST_F(KitWriter, TheLastCellNeverScrollsTheScreen) {
-  use("ansi", ColourMode::mono, true);
+  use("ansi", ColourMode::MONO, true);
   Screen s(2, 4, cell(' ', 0x07));
   for (int c = 0; c < 4; ++c) s.put(1, c, cell(static_cast<char>('a' + c), 0x07));
   const std::string ansi_out = update(s);
@@ -167,7 +173,7 @@ TEST_F(KitWriter, TheLastCellNeverScrollsTheScreen) {
   s.put(1, 3, cell('e', 0x07));
   EXPECT_TRUE(update(s).ends_with("e\x1b[2;3H\x1b[1@c"));
 
-  use("xterm-256color", ColourMode::mono, true);
+  use("xterm-256color", ColourMode::MONO, true);
   EXPECT_TRUE(update(s).ends_with("abce"));
 }
 
@@ -177,8 +183,8 @@ TEST_F(KitWriter, TheNoticeStandsOnAClearedScreenAndTheNextUpdateClearsAgain) {
   const TermWriter::Line lines[] = {{1, 2, "too small"}};
   std::string out;
   writer_.notice(lines, out);
-  EXPECT_EQ(out, cleared + "\x1b[2;3Htoo small");
-  EXPECT_TRUE(update(s).starts_with(normal + white_on_blue + "\x1b[H\x1b[2J"));
+  EXPECT_EQ(out, CLEARED + "\x1b[2;3Htoo small");
+  EXPECT_TRUE(update(s).starts_with(NORMAL + WHITE_ON_BLUE + "\x1b[H\x1b[2J"));
 }
 
 // A view of numbered lines between backdrop columns, scrolled by one line
@@ -203,7 +209,7 @@ TEST_F(KitWriter, ABlockOfRowsThatMovedIsScrolledWithTheTerminalsOwnStrings) {
       {"vt100", false, {"\x1b[3;10r\x1b[3;1H\x1bM\x1b[1;12r", "line 0"}, ""},
   };
   for (const Case& c : cases) {
-    use(c.type, ColourMode::colour8, true);
+    use(c.type, ColourMode::COLOUR8, true);
     const auto view = [](int first) {
       Screen v(12, 20, cell('\xB2', 0x17));
       for (int r = 2; r < 10; ++r) {
@@ -259,7 +265,7 @@ TEST_F(KitWriter, RunsAreRepeatedOrErasedWhereTheTerminalCan) {
       {"screen", ' ', 0x1E, "\x1b[2;3H" + std::string(30, ' ')},
   };
   for (const Case& c : cases) {
-    use(c.type, ColourMode::colour8, true);
+    use(c.type, ColourMode::COLOUR8, true);
     writer_.set_repeats(c.repeats);
     Screen s(3, 32, cell('a', 0x1E));
     update(s);

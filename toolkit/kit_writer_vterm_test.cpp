@@ -22,12 +22,12 @@
 
 namespace {
 
-constexpr cell_t cell(unsigned char ch, int attr) { return static_cast<cell_t>(attr << 8 | ch); }
+constexpr Cell cell(unsigned char ch, int attr) { return static_cast<Cell>(attr << 8 | ch); }
 
-constexpr int backdrop_attr = 0x17;
-constexpr int border_attr = 0x1F;
-constexpr int text_attr = 0x1E;
-constexpr int bar_attr = 0x70;
+constexpr int BACKDROP_ATTR = 0x17;
+constexpr int BORDER_ATTR = 0x1F;
+constexpr int TEXT_ATTR = 0x1E;
+constexpr int BAR_ATTR = 0x70;
 
 // The screen the programs put up, in its parts: backdrop, a framed window
 // with a scrolling text, a list with a bar, a field; every step changes one
@@ -49,14 +49,14 @@ class Model {
   int rows() const { return rows_; }
   int cols() const { return cols_; }
 
-  std::vector<cell_t> image() const {
-    std::vector<cell_t> s(static_cast<std::size_t>(rows_ * cols_), cell(0xB2, backdrop_attr));
-    box(s, 2, 3, 18, std::min(cols_ - 6, 72), border_attr);
+  std::vector<Cell> image() const {
+    std::vector<Cell> s(static_cast<std::size_t>(rows_ * cols_), cell(0xB2, BACKDROP_ATTR));
+    box(s, 2, 3, 18, std::min(cols_ - 6, 72), BORDER_ATTR);
     for (int r = 0; r < 16; ++r) {
       const std::string& line = text_[static_cast<std::size_t>((top_ + r) % static_cast<int>(text_.size()))];
       for (int c = 0; c < std::min(cols_ - 8, 70); ++c) {
         const char ch = c < static_cast<int>(line.size()) ? line[static_cast<std::size_t>(c)] : ' ';
-        put(s, 3 + r, 4 + c, cell(static_cast<unsigned char>(ch), text_attr));
+        put(s, 3 + r, 4 + c, cell(static_cast<unsigned char>(ch), TEXT_ATTR));
       }
     }
     if (list_shown_) {
@@ -66,7 +66,8 @@ class Model {
         const std::string name = "Item " + std::to_string(item) + (item % 3 == 0 ? " \x82t\x82" : "");
         for (int c = 0; c < 28; ++c) {
           const char ch = c < static_cast<int>(name.size()) ? name[static_cast<std::size_t>(c)] : ' ';
-          put(s, 6 + r, 21 + c, cell(static_cast<unsigned char>(ch), item == bar_ ? bar_attr : 0x4E));
+          put(s, 6 + r, 21 + c,
+              cell(static_cast<unsigned char>(ch), item == bar_ ? BAR_ATTR : 0x4E));
         }
       }
     }
@@ -107,10 +108,10 @@ class Model {
   }
 
  private:
-  void put(std::vector<cell_t>& s, int r, int c, cell_t v) const {
+  void put(std::vector<Cell>& s, int r, int c, Cell v) const {
     if (r >= 0 && r < rows_ && c >= 0 && c < cols_) s[static_cast<std::size_t>(r * cols_ + c)] = v;
   }
-  void box(std::vector<cell_t>& s, int top, int left, int rows, int cols, int attr) const {
+  void box(std::vector<Cell>& s, int top, int left, int rows, int cols, int attr) const {
     for (int r = top; r < top + rows; ++r) {
       for (int c = left; c < left + cols; ++c) {
         const bool edge_row = r == top || r == top + rows - 1;
@@ -142,7 +143,7 @@ class Model {
   int list_top_ = 0;
   int bar_ = 0;
   std::string field_;
-  std::vector<std::pair<int, cell_t>> specks_;
+  std::vector<std::pair<int, Cell>> specks_;
 };
 
 struct VTermFree {
@@ -183,7 +184,7 @@ int colour_index(const VTermColor& c, bool foreground) {
 // The glyph each code shows in UTF-8; line-drawing characters of the
 // terminal's own set where the test draws without UTF-8.
 char32_t expected_character(unsigned char code, bool utf8) {
-  if (utf8) return code == ' ' ? U' ' : cp437_to_unicode[code];
+  if (utf8) return code == ' ' ? U' ' : CP437_TO_UNICODE[code];
   switch (code) {
     case 0xC9: return U'\u250C';
     case 0xBB: return U'\u2510';
@@ -199,16 +200,16 @@ char32_t expected_character(unsigned char code, bool utf8) {
 
 // Every cell of the emulator against the image; the first differing one
 // named, or empty.
-std::string difference(const Emulator& e, const std::vector<cell_t>& image, int rows, int cols, ColourMode mode,
-                       bool utf8) {
+std::string difference(const Emulator& e, const std::vector<Cell>& image, int rows, int cols,
+                       ColourMode mode, bool utf8) {
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
-      const cell_t want = image[static_cast<std::size_t>(r * cols + c)];
+      const Cell want = image[static_cast<std::size_t>(r * cols + c)];
       const TermStyle s = style_for(static_cast<std::uint8_t>(want >> 8), mode);
       const VTermScreenCell got = e.at(r, c);
       const char32_t ch = got.chars[0] == 0 ? U' ' : got.chars[0];
-      const int fg = mode == ColourMode::mono ? -1 : s.fg;
-      const int bg = mode == ColourMode::mono ? -1 : s.bg;
+      const int fg = mode == ColourMode::MONO ? -1 : s.fg;
+      const int bg = mode == ColourMode::MONO ? -1 : s.bg;
       if (ch != expected_character(static_cast<unsigned char>(want & 0xFF), utf8) || colour_index(got.fg, true) != fg ||
           colour_index(got.bg, false) != bg || (got.attrs.bold != 0) != s.bold ||
           (got.attrs.reverse != 0) != s.reverse) {
@@ -250,8 +251,9 @@ void PrintTo(const Kind& k, std::ostream* os) { *os << k.term << (k.utf8 ? "" : 
 
 // The terminal as one that has none of the writer's shortcuts.
 void strip(TermCaps& caps) {
-  for (const Cap cap : {Cap::csr, Cap::ind, Cap::ri, Cap::indn, Cap::rin, Cap::dl1, Cap::il1, Cap::dl, Cap::il,
-                        Cap::el, Cap::ech, Cap::rep, Cap::hpa, Cap::vpa, Cap::cub, Cap::cuf, Cap::cud1}) {
+  for (const Cap cap :
+       {Cap::CSR, Cap::IND, Cap::RI, Cap::INDN, Cap::RIN, Cap::DL1, Cap::IL1, Cap::DL, Cap::IL,
+        Cap::EL, Cap::ECH, Cap::REP, Cap::HPA, Cap::VPA, Cap::CUB, Cap::CUF, Cap::CUD1}) {
     caps[cap].clear();
   }
   caps.back_colour_erase = false;
@@ -290,7 +292,7 @@ TEST_P(WriterOnTerminal, TheScreenEqualsTheImageAfterEveryStep) {
       } else if (step % 97 == 51) {
         emulator.resize(25, 80);
       }
-      const std::vector<cell_t> image = shown->image();
+      const std::vector<Cell> image = shown->image();
       const bool show_cursor = step % 5 != 0;
       std::string out;
       writer.update(shown->rows(), shown->cols(), image, shown->cursor_row(), shown->cursor_col(), show_cursor, out);
@@ -309,15 +311,16 @@ TEST_P(WriterOnTerminal, TheScreenEqualsTheImageAfterEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, WriterOnTerminal,
-                         ::testing::Values(Kind{"xterm-256color", ColourMode::colour16, true},
-                                           Kind{"linux", ColourMode::colour8, true},
-                                           Kind{"screen", ColourMode::colour8, true},
-                                           Kind{"tmux-256color", ColourMode::colour16, true},
-                                           Kind{"vt100", ColourMode::mono, true},
-                                           Kind{"ansi", ColourMode::colour8, true},
-                                           Kind{"vt100", ColourMode::mono, false},
-                                           Kind{"linux", ColourMode::colour8, false},
-                                           Kind{"xterm-256color", ColourMode::colour16, true, true}),
+                         ::testing::Values(Kind{"xterm-256color", ColourMode::COLOUR16, true},
+                                           Kind{"linux", ColourMode::COLOUR8, true},
+                                           Kind{"screen", ColourMode::COLOUR8, true},
+                                           Kind{"tmux-256color", ColourMode::COLOUR16, true},
+                                           Kind{"vt100", ColourMode::MONO, true},
+                                           Kind{"ansi", ColourMode::COLOUR8, true},
+                                           Kind{"vt100", ColourMode::MONO, false},
+                                           Kind{"linux", ColourMode::COLOUR8, false},
+                                           Kind{"xterm-256color", ColourMode::COLOUR16, true,
+                                                true}),
                          [](const auto& info) {
                            std::string name = std::string(info.param.term) + (info.param.utf8 ? "" : "_acs") +
                                               (info.param.bare ? "_bare" : "");

@@ -31,21 +31,21 @@ bool step_back(ListCursor& c) {
 bool ListCursor::move(ListMove m) {
   const int shown = first;
   switch (m) {
-    case ListMove::next:
+    case ListMove::NEXT:
       return step_forward(*this);
-    case ListMove::previous:
+    case ListMove::PREVIOUS:
       return step_back(*this);
-    case ListMove::first:
+    case ListMove::FIRST:
       first = bar = 0;
       break;
-    case ListMove::last:
+    case ListMove::LAST:
       bar = std::max(0, std::min(count, rows) - 1);
       first = std::max(0, count - 1 - bar);
       break;
-    case ListMove::page_forward:
+    case ListMove::PAGE_FORWARD:
       for (int i = 1; i < rows; ++i) step_forward(*this);
       break;
-    case ListMove::page_back:
+    case ListMove::PAGE_BACK:
       for (int i = 1; i < rows; ++i) step_back(*this);
       break;
   }

@@ -18,17 +18,17 @@ struct MoveCase {
 };
 
 const MoveCase CASES[] = {
-    {"next walks the bar before it scrolls", {0, 2, 10, 4}, {ListMove::next}, 0, 3, false},
-    {"next on the last row scrolls", {0, 3, 10, 4}, {ListMove::next}, 1, 3, true},
-    {"next stops on the last item", {6, 3, 10, 4}, {ListMove::next}, 6, 3, false},
-    {"previous scrolls from the top row", {3, 0, 10, 4}, {ListMove::previous}, 2, 0, true},
-    {"previous stops on the first item", {0, 0, 10, 4}, {ListMove::previous}, 0, 0, false},
-    {"last of a long list", {0, 0, 10, 4}, {ListMove::last}, 6, 3, true},
-    {"last of a short list", {0, 0, 3, 4}, {ListMove::last}, 0, 2, false},
-    {"first from the end", {6, 3, 10, 4}, {ListMove::first}, 0, 0, true},
-    {"an empty list stays put", {0, 0, 0, 4}, {ListMove::next, ListMove::last}, 0, 0, false},
-    {"page on and back", {0, 0, 10, 4}, {ListMove::page_forward, ListMove::page_back}, 0, 0, false},
-    {"page forward from the last row", {0, 3, 10, 4}, {ListMove::page_forward}, 3, 3, true},
+    {"next walks the bar before it scrolls", {0, 2, 10, 4}, {ListMove::NEXT}, 0, 3, false},
+    {"next on the last row scrolls", {0, 3, 10, 4}, {ListMove::NEXT}, 1, 3, true},
+    {"next stops on the last item", {6, 3, 10, 4}, {ListMove::NEXT}, 6, 3, false},
+    {"previous scrolls from the top row", {3, 0, 10, 4}, {ListMove::PREVIOUS}, 2, 0, true},
+    {"previous stops on the first item", {0, 0, 10, 4}, {ListMove::PREVIOUS}, 0, 0, false},
+    {"last of a long list", {0, 0, 10, 4}, {ListMove::LAST}, 6, 3, true},
+    {"last of a short list", {0, 0, 3, 4}, {ListMove::LAST}, 0, 2, false},
+    {"first from the end", {6, 3, 10, 4}, {ListMove::FIRST}, 0, 0, true},
+    {"an empty list stays put", {0, 0, 0, 4}, {ListMove::NEXT, ListMove::LAST}, 0, 0, false},
+    {"page on and back", {0, 0, 10, 4}, {ListMove::PAGE_FORWARD, ListMove::PAGE_BACK}, 0, 0, false},
+    {"page forward from the last row", {0, 3, 10, 4}, {ListMove::PAGE_FORWARD}, 3, 3, true},
 };
 
 TEST(ListCursor, Moves) {
@@ -49,13 +49,13 @@ TEST(ListCursor, Moves) {
 // Lists take Space and Backspace as steps; views leave them to typing, and
 // no table binds a key twice (the second binding would never be reached).
 TEST(KeyTable, SharedMovesAndFolding) {
-  EXPECT_EQ(action_for(ITEM_LIST_MOVES, key::space), ListMove::next);
-  EXPECT_EQ(action_for(VIEW_MOVES, key::space), std::nullopt);
-  EXPECT_EQ(action_for(VIEW_MOVES, key::pgup), ListMove::page_back);
-  EXPECT_EQ(action_for(ITEM_LIST_MOVES, key::pgup), std::nullopt);
+  EXPECT_EQ(action_for(ITEM_LIST_MOVES, key::SPACE), ListMove::NEXT);
+  EXPECT_EQ(action_for(VIEW_MOVES, key::SPACE), std::nullopt);
+  EXPECT_EQ(action_for(VIEW_MOVES, key::PGUP), ListMove::PAGE_BACK);
+  EXPECT_EQ(action_for(ITEM_LIST_MOVES, key::PGUP), std::nullopt);
   EXPECT_EQ(fold_letter('m'), 'M');
   EXPECT_EQ(fold_letter('{'), '{');
-  EXPECT_EQ(fold_letter(key::down), key::down);
+  EXPECT_EQ(fold_letter(key::DOWN), key::DOWN);
   for (const auto* table : {&ITEM_LIST_MOVES, &VIEW_MOVES}) {
     for (std::size_t i = 0; i < table->size(); ++i) {
       for (std::size_t j = i + 1; j < table->size(); ++j) {

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr win_spec small{.rows = 4, .cols = 12};
+constexpr win_spec SMALL{.rows = 4, .cols = 12};
 menu_spec two_row_list() {
   menu_spec m{};
-  m.spec = small;
+  m.spec = SMALL;
   m.visible = 2;
   m.bar_width = 5;
   return m;
@@ -36,7 +36,7 @@ bool windows_go_with_their_lists() {
   int choice = 0;
   int refused = -1;
   {
-    ListWindow box(small);
+    ListWindow box(SMALL);
     refused = box.win();
     if (refused == -1 || win_shown(refused) != 0) return false;
     if (box.open(two_row_list(), rows) || box.run(&choice) != -1 || tk_error != TK_ERR_NO_CURRENT)
@@ -46,9 +46,9 @@ bool windows_go_with_their_lists() {
 
   int opened = -1;
   {
-    ListWindow box(small);
+    ListWindow box(SMALL);
     opened = box.win();
-    kit_queue_keys({key::down, key::enter});
+    kit_queue_keys({key::DOWN, key::ENTER});
     if (!box.open(two_row_list(), rows) || box.run(&choice) != 0 || choice != 1) return false;
   }
   // The dialog closed its list: the place it took is free for another.

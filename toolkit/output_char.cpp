@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr cell_t blank = 0x20;
+constexpr Cell BLANK = 0x20;
 
 // Column 0 of the next row (row 0 after the last).
 void next_line(WinBuffer& b) {
@@ -29,10 +29,10 @@ void add_cell(Window& w, int cell, std::uint16_t attr);
 
 // The second character of a control character's caret form.
 char caret_letter(int c) {
-  static constexpr std::string_view after_z = "[\\]~_";
+  static constexpr std::string_view AFTER_Z = "[\\]~_";
   if (c == 0) return '@';
   if (c <= 26) return static_cast<char>('A' + c - 1);
-  return after_z[static_cast<std::size_t>(c - 27)];
+  return AFTER_Z[static_cast<std::size_t>(c - 27)];
 }
 
 void control(Window& w, int cell, std::uint16_t attr) {
@@ -44,11 +44,11 @@ void control(Window& w, int cell, std::uint16_t attr) {
       break;
     case 9:
       do {
-        add_cell(w, blank | attr, attr);
+        add_cell(w, BLANK | attr, attr);
       } while (b.cur_col % 8 != 0);
       break;
     case 10:
-      for (int col = b.cur_col; col < b.cols; ++col) b.store(b.cur_row, col, blank | attr);
+      for (int col = b.cur_col; col < b.cols; ++col) b.store(b.cur_row, col, BLANK | attr);
       next_line(b);
       break;
     case 13:
@@ -75,7 +75,7 @@ void add_cell(Window& w, int cell, std::uint16_t attr) {
   WinBuffer& b = w.buf;
   const int c = cell & 0xFF;
   if (c >= 32 || tk_raw_ctrl != 0) {
-    const auto value = static_cast<cell_t>((cell & 0xFF00) ? cell : (c | attr));
+    const auto value = static_cast<Cell>((cell & 0xFF00) ? cell : (c | attr));
     b.store(b.cur_row, b.cur_col, value);
     advance_cursor(b);
   } else {
@@ -85,7 +85,7 @@ void add_cell(Window& w, int cell, std::uint16_t attr) {
 
 }  // namespace
 
-int finish(int win, refresh_mode refresh) {
+int finish(int win, RefreshMode refresh) {
   if (refresh != NO_REFRESH) win_refresh(win);
   return 0;
 }
@@ -94,7 +94,7 @@ void win_addch(int win, int cell) {
   if (Window* w = find_window(win)) add_cell(*w, cell, w->attr());
 }
 
-int win_move(int win, int row, int col, refresh_mode refresh) {
+int win_move(int win, int row, int col, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   if (!move_cursor(*w, row, col)) return 0;  // ignored, refresh included
@@ -109,21 +109,21 @@ int win_getyx(int win, int* row, int* col) {
   return 0;
 }
 
-int win_putc(int win, int cell, refresh_mode refresh) {
+int win_putc(int win, int cell, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   add_cell(*w, cell, w->attr());
   return finish(win, refresh);
 }
 
-int win_puts(int win, std::string_view s, refresh_mode refresh) {
+int win_puts(int win, std::string_view s, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   put_string(*w, s, w->attr(), 0);
   return finish(win, refresh);
 }
 
-int win_puts_attr(int win, std::string_view s, int attr, refresh_mode refresh) {
+int win_puts_attr(int win, std::string_view s, int attr, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   // An attribute word without its high byte keeps the window's attribute,
@@ -133,7 +133,7 @@ int win_puts_attr(int win, std::string_view s, int attr, refresh_mode refresh) {
   return finish(win, refresh);
 }
 
-int win_putc_at(int win, int row, int col, int cell, refresh_mode refresh) {
+int win_putc_at(int win, int row, int col, int cell, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_cursor(*w, row, col);
@@ -141,7 +141,7 @@ int win_putc_at(int win, int row, int col, int cell, refresh_mode refresh) {
   return finish(win, refresh);
 }
 
-int win_repc_at(int win, int row, int col, int cell, int count, refresh_mode refresh) {
+int win_repc_at(int win, int row, int col, int cell, int count, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_cursor(*w, row, col);
@@ -149,7 +149,7 @@ int win_repc_at(int win, int row, int col, int cell, int count, refresh_mode ref
   return finish(win, refresh);
 }
 
-int win_puts_at(int win, int row, int col, std::string_view s, refresh_mode refresh) {
+int win_puts_at(int win, int row, int col, std::string_view s, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_cursor(*w, row, col);
@@ -157,7 +157,7 @@ int win_puts_at(int win, int row, int col, std::string_view s, refresh_mode refr
   return finish(win, refresh);
 }
 
-int win_print_at(int win, int row, int col, std::string_view s, int attr, refresh_mode refresh) {
+int win_print_at(int win, int row, int col, std::string_view s, int attr, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_cursor(*w, row, col);
@@ -165,7 +165,7 @@ int win_print_at(int win, int row, int col, std::string_view s, int attr, refres
   return finish(win, refresh);
 }
 
-int win_paint_at(int win, int row, int col, int attr, int count, refresh_mode refresh) {
+int win_paint_at(int win, int row, int col, int attr, int count, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_cursor(*w, row, col);
@@ -173,13 +173,13 @@ int win_paint_at(int win, int row, int col, int attr, int count, refresh_mode re
   const std::uint16_t paint = attr < 256 ? w->attr() : static_cast<std::uint16_t>(attr & 0xFF00);
   for (int i = 0; i < count; ++i) {
     // The character stays as stored, a control glyph included.
-    b.store(b.cur_row, b.cur_col, static_cast<cell_t>((b.get(b.cur_row, b.cur_col) & 0xFF) | paint));
+    b.store(b.cur_row, b.cur_col, static_cast<Cell>((b.get(b.cur_row, b.cur_col) & 0xFF) | paint));
     advance_cursor(b);
   }
   return finish(win, refresh);
 }
 
-int win_cursor_left(int win, refresh_mode refresh) {
+int win_cursor_left(int win, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   WinBuffer& b = w->buf;
@@ -187,7 +187,7 @@ int win_cursor_left(int win, refresh_mode refresh) {
   return finish(win, refresh);
 }
 
-cell_t win_cell(int win, int row, int col) {
+Cell win_cell(int win, int row, int col) {
   const Window* w = find_window(win);
   if (w == nullptr || !w->buf.inside(row, col)) return 0;
   return w->buf.get(row, col);

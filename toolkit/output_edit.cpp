@@ -25,13 +25,13 @@ void move_to_row(WinBuffer& b, int row) {
   }
 }
 
-void delete_cell(Window& w, int row, int col, cell_t fill) {
+void delete_cell(Window& w, int row, int col, Cell fill) {
   WinBuffer& b = w.buf;
   for (int c = col; c < b.cols - 1; ++c) b.store(row, c, b.get(row, c + 1));
   b.store(row, b.cols - 1, fill);
 }
 
-void insert_cell(Window& w, int row, int col, cell_t cell) {
+void insert_cell(Window& w, int row, int col, Cell cell) {
   WinBuffer& b = w.buf;
   for (int c = b.cols - 1; c > col; --c) b.store(row, c, b.get(row, c - 1));
   b.store(row, col, cell);
@@ -41,16 +41,16 @@ void copy_row(WinBuffer& b, int to, int from) {
   for (int c = 0; c < b.cols; ++c) b.store(to, c, b.get(from, c));
 }
 
-void fill_row(WinBuffer& b, int row, cell_t cell) {
+void fill_row(WinBuffer& b, int row, Cell cell) {
   for (int c = 0; c < b.cols; ++c) b.store(row, c, cell);
 }
 
-void delete_row(WinBuffer& b, int row, cell_t fill) {
+void delete_row(WinBuffer& b, int row, Cell fill) {
   for (int r = row; r < b.rows - 1; ++r) copy_row(b, r, r + 1);
   fill_row(b, b.rows - 1, fill);
 }
 
-void insert_row(WinBuffer& b, int row, cell_t fill) {
+void insert_row(WinBuffer& b, int row, Cell fill) {
   for (int r = b.rows - 1; r > row; --r) copy_row(b, r, r - 1);
   fill_row(b, row, fill);
 }
@@ -58,8 +58,8 @@ void insert_row(WinBuffer& b, int row, cell_t fill) {
 // The deletions and insertions of cells and of rows differ only in what
 // they do at the cursor: the window's lookup, the move and the refresh are
 // one for each pair.
-int edit_cell(int win, int row, int col, int cell, refresh_mode refresh,
-              void (*edit)(Window&, int, int, cell_t)) {
+int edit_cell(int win, int row, int col, int cell, RefreshMode refresh,
+              void (*edit)(Window&, int, int, Cell)) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   maybe_move(w->buf, row, col);
@@ -67,8 +67,7 @@ int edit_cell(int win, int row, int col, int cell, refresh_mode refresh,
   return finish(win, refresh);
 }
 
-int edit_row(int win, int row, int fill, refresh_mode refresh,
-             void (*edit)(WinBuffer&, int, cell_t)) {
+int edit_row(int win, int row, int fill, RefreshMode refresh, void (*edit)(WinBuffer&, int, Cell)) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   move_to_row(w->buf, row);
@@ -76,9 +75,9 @@ int edit_row(int win, int row, int fill, refresh_mode refresh,
   return finish(win, refresh);
 }
 
-void scroll_step(Window& w, scroll_dir dir) {
+void scroll_step(Window& w, ScrollDir dir) {
   WinBuffer& b = w.buf;
-  const auto blank = static_cast<cell_t>(0x20 | w.attr());
+  const auto blank = static_cast<Cell>(0x20 | w.attr());
   for (int r = 0; r < b.rows; ++r) {
     if (dir == SCROLL_LEFT) delete_cell(w, r, 0, blank);
     if (dir == SCROLL_RIGHT) insert_cell(w, r, 0, blank);
@@ -88,13 +87,13 @@ void scroll_step(Window& w, scroll_dir dir) {
 }
 
 // A box cell; positions outside the window are left out.
-void box_cell(WinBuffer& b, int row, int col, cell_t cell) {
+void box_cell(WinBuffer& b, int row, int col, Cell cell) {
   if (b.inside(row, col)) b.store(row, col, cell);
 }
 
 }  // namespace
 
-int win_clear_eol(int win, int row, int col, int cell, refresh_mode refresh) {
+int win_clear_eol(int win, int row, int col, int cell, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   WinBuffer& b = w->buf;
@@ -103,7 +102,7 @@ int win_clear_eol(int win, int row, int col, int cell, refresh_mode refresh) {
   return finish(win, refresh);
 }
 
-int win_fill(int win, int row1, int col1, int row2, int col2, int cell, refresh_mode refresh) {
+int win_fill(int win, int row1, int col1, int row2, int col2, int cell, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   WinBuffer& b = w->buf;
@@ -115,30 +114,30 @@ int win_fill(int win, int row1, int col1, int row2, int col2, int cell, refresh_
   return finish(win, refresh);
 }
 
-int win_clear(int win, int cell, refresh_mode refresh) {
+int win_clear(int win, int cell, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   for (int r = 0; r < w->buf.rows; ++r) fill_row(w->buf, r, w->with_attr(cell));
   return finish(win, refresh);
 }
 
-int win_delch(int win, int row, int col, int fill, refresh_mode refresh) {
+int win_delch(int win, int row, int col, int fill, RefreshMode refresh) {
   return edit_cell(win, row, col, fill, refresh, delete_cell);
 }
 
-int win_insch(int win, int row, int col, int cell, refresh_mode refresh) {
+int win_insch(int win, int row, int col, int cell, RefreshMode refresh) {
   return edit_cell(win, row, col, cell, refresh, insert_cell);
 }
 
-int win_delete_line(int win, int row, int fill, refresh_mode refresh) {
+int win_delete_line(int win, int row, int fill, RefreshMode refresh) {
   return edit_row(win, row, fill, refresh, delete_row);
 }
 
-int win_insert_line(int win, int row, int fill, refresh_mode refresh) {
+int win_insert_line(int win, int row, int fill, RefreshMode refresh) {
   return edit_row(win, row, fill, refresh, insert_row);
 }
 
-int win_scroll(int win, int count, scroll_dir dir, refresh_mode refresh) {
+int win_scroll(int win, int count, ScrollDir dir, RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   if (dir < SCROLL_UP || dir > SCROLL_RIGHT) return 0;
@@ -149,15 +148,15 @@ int win_scroll(int win, int count, scroll_dir dir, refresh_mode refresh) {
   return 0;
 }
 
-int win_box(int win, frame_style style, int attr, int row, int col, int height, int width,
-            refresh_mode refresh) {
+int win_box(int win, FrameStyle style, int attr, int row, int col, int height, int width,
+            RefreshMode refresh) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   if (height < 1 || width < 1) return finish(win, refresh);
   WinBuffer& b = w->buf;
-  const auto a = static_cast<cell_t>(attr & 0xFF00);
-  const cell_t h = w->with_attr(horizontal_line(style) | a);
-  const cell_t v = w->with_attr(vertical_line(style) | a);
+  const auto a = static_cast<Cell>(attr & 0xFF00);
+  const Cell h = w->with_attr(horizontal_line(style) | a);
+  const Cell v = w->with_attr(vertical_line(style) | a);
   const int bottom = row + height - 1;
   const int right = col + width - 1;
   for (int c = col; c <= right; ++c) {

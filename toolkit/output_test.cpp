@@ -166,7 +166,7 @@ TEST_F(OutputTest, DeleteAndInsertCellsAndRows) {
 TEST_F(OutputTest, ScrollMovesContentsInFourDirectionsWithoutMovingTheCursor) {
   struct Case {
     int count;
-    scroll_dir dir;
+    ScrollDir dir;
     std::vector<std::string> expect;
   };
   const Case cases[] = {
@@ -175,7 +175,7 @@ TEST_F(OutputTest, ScrollMovesContentsInFourDirectionsWithoutMovingTheCursor) {
       {3, SCROLL_LEFT, {"defghijkl   ", "defghijkl   ", "defghijkl   ", "defghijkl   "}},
       {2, SCROLL_RIGHT, {"  0bcdefghij", "  1bcdefghij", "  2bcdefghij", "  3bcdefghij"}},
       {1,
-       static_cast<scroll_dir>(4),
+       static_cast<ScrollDir>(4),
        {"0bcdefghijkl", "1bcdefghijkl", "2bcdefghijkl", "3bcdefghijkl"}},
   };
   for (const Case& c : cases) {

@@ -40,7 +40,7 @@ bool geometry_fits(const menu_spec& m, const menu_item* items) {
   return w.cols >= needed;
 }
 
-int exit_key_of(const menu_spec& m) { return m.exit_key == -1 ? key::escape : m.exit_key; }
+int exit_key_of(const menu_spec& m) { return m.exit_key == -1 ? key::ESCAPE : m.exit_key; }
 
 // One list row: blanked, the item text, its hot letter, its description.
 void draw_item_row(const menu_spec& m, int row, int index, int blank_width) {
@@ -89,27 +89,27 @@ int letter_row(const menu_spec& m, const ListCursor& v, int k) {
   return -1;
 }
 
-enum class Step { go_on, chosen };
+enum class Step { GO_ON, CHOSEN };
 
 Step apply_key(menu_spec& m, ListCursor& v, int k) {
   if (const auto move = action_for(PICK_LIST_MOVES, k)) {
     // Home and End draw the list again even where it does not scroll.
-    const bool jump = *move == ListMove::first || *move == ListMove::last;
+    const bool jump = *move == ListMove::FIRST || *move == ListMove::LAST;
     if (v.move(*move) || jump) draw_list(m, v.first, v.count);
-    return Step::go_on;
+    return Step::GO_ON;
   }
-  if (k == key::enter || k == key::line_feed) {
+  if (k == key::ENTER || k == key::LINE_FEED) {
     // An empty list has nothing to choose.
-    if (v.count > 0) return Step::chosen;
+    if (v.count > 0) return Step::CHOSEN;
   } else if (m.letters != 0) {
     int row = letter_row(m, v, k);
     if (row >= 0) {
       v.bar = row;
-      return m.letter_moves != 0 ? Step::go_on : Step::chosen;
+      return m.letter_moves != 0 ? Step::GO_ON : Step::CHOSEN;
     }
   }
   if (m.bell != 0) kit_beep();
-  return Step::go_on;
+  return Step::GO_ON;
 }
 
 // Runs the key loop; the chosen index, -1 for the exit key, MENU_OTHER_KEY for the other.
@@ -123,7 +123,7 @@ int run_loop(menu_spec& m, int count) {
     if (k == exit_key_of(m)) return -1;
     if (m.other_key != 0 && fold_letter(k) == fold_letter(m.other_key)) return MENU_OTHER_KEY;
     Step step = apply_key(m, v, k);
-    if (step == Step::chosen) {
+    if (step == Step::CHOSEN) {
       // A letter that chose its item shows the bar there too.
       if (v.bar != previous_row) move_bar(m, v.first, previous_row, v.bar);
       int choice = v.current();

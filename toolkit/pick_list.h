@@ -25,7 +25,7 @@ struct menu_spec {
   std::int16_t predraw = 0;
   std::int16_t hide_after = 0;
   std::int16_t keep_after = 0;
-  win_show_mode show_mode = SHOW;
+  ShowMode show_mode = SHOW;
   std::int16_t first_row = 0;
   std::int16_t visible = 0;
   std::int16_t clear_width = 0;

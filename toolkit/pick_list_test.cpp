@@ -17,12 +17,13 @@
 
 namespace {
 
-constexpr std::uint16_t bar_attr = 0x4F00;
-constexpr std::uint16_t item_attr = 0x1E00;
+constexpr std::uint16_t BAR_ATTR = 0x4F00;
+constexpr std::uint16_t ITEM_ATTR = 0x1E00;
 
-const std::array<const char*, 20> names = {
-    "Alfa",  "Bravo", "Charlie", "Delta", "Echo",  "Foxtrot", "Golf",   "Hotel",  "India", "Juliett",
-    "Kilo",  "Lima",  "Mike",    "November", "Oscar", "Papa", "Quebec", "Romeo", "Sierra", "Tango"};
+const std::array<const char*, 20> NAMES = {"Alfa",    "Bravo",  "Charlie", "Delta",    "Echo",
+                                           "Foxtrot", "Golf",   "Hotel",   "India",    "Juliett",
+                                           "Kilo",    "Lima",   "Mike",    "November", "Oscar",
+                                           "Papa",    "Quebec", "Romeo",   "Sierra",   "Tango"};
 
 // Twenty items in fourteen rows from window row 1; the list stays as the
 // run left it (keep_after) so that the view and the bar can be read.
@@ -30,10 +31,10 @@ class PickListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     screen_open(SCREEN_ONLY);
-    for (std::size_t i = 0; i < names.size(); ++i) items[i] = {names[i], nullptr, nullptr};
+    for (std::size_t i = 0; i < NAMES.size(); ++i) items[i] = {NAMES[i], nullptr, nullptr};
     m.spec = {.rows = 16, .cols = 30, .top = 3, .left = 20, .attr = 0x1E00};
-    m.bar_attr = bar_attr;
-    m.item_attr = item_attr;
+    m.bar_attr = BAR_ATTR;
+    m.item_attr = ITEM_ATTR;
     m.first_row = 1;
     m.visible = 14;
     m.clear_width = 28;
@@ -56,7 +57,7 @@ class PickListTest : public ::testing::Test {
   std::vector<int> bar_rows() const {
     std::vector<int> rows;
     for (int r = 0; r < m.visible; ++r) {
-      if ((win_cell(m.win, 1 + r, 1 + m.bar_width - 1) & 0xFF00) == bar_attr) rows.push_back(r);
+      if ((win_cell(m.win, 1 + r, 1 + m.bar_width - 1) & 0xFF00) == BAR_ATTR) rows.push_back(r);
     }
     return rows;
   }
@@ -79,30 +80,30 @@ TEST_F(PickListTest, KeysScrollTheListAndChooseTheItemUnderTheBar) {
     const char* top_item;
     int bar_row;
   };
-  std::vector<int> down13(13, key::down), down14(14, key::down);
+  std::vector<int> down13(13, key::DOWN), down14(14, key::DOWN);
   std::vector<int> to_eight = down13;
-  to_eight.insert(to_eight.end(), 5, key::down);
-  to_eight.insert(to_eight.end(), 10, key::up);
-  std::vector<int> up_past_top{key::end};
-  up_past_top.insert(up_past_top.end(), 14, key::up);
+  to_eight.insert(to_eight.end(), 5, key::DOWN);
+  to_eight.insert(to_eight.end(), 10, key::UP);
+  std::vector<int> up_past_top{key::END};
+  up_past_top.insert(up_past_top.end(), 14, key::UP);
   const Case cases[] = {
       {"Enter at once", {}, 0, "Alfa", 0},
       {"Down on the 14th row scrolls", down14, 14, "Bravo", 13},
-      {"End shows the last 14", {key::end}, 19, "Golf", 13},
-      {"Right is End", {key::right}, 19, "Golf", 13},
-      {"Home after End", {key::end, key::home}, 0, "Alfa", 0},
-      {"Left after End", {key::end, key::left}, 0, "Alfa", 0},
-      {"Up on the first row does nothing", {key::up}, 0, "Alfa", 0},
+      {"End shows the last 14", {key::END}, 19, "Golf", 13},
+      {"Right is End", {key::RIGHT}, 19, "Golf", 13},
+      {"Home after End", {key::END, key::HOME}, 0, "Alfa", 0},
+      {"Left after End", {key::END, key::LEFT}, 0, "Alfa", 0},
+      {"Up on the first row does nothing", {key::UP}, 0, "Alfa", 0},
       {"Row 3 with item 5 first", to_eight, 8, "Foxtrot", 3},
-      {"Space, Tab and Down go down", {key::space, key::tab, key::down}, 3, "Alfa", 3},
-      {"Backspace goes up", {key::down, key::down, key::backspace}, 1, "Alfa", 1},
+      {"Space, Tab and Down go down", {key::SPACE, key::TAB, key::DOWN}, 3, "Alfa", 3},
+      {"Backspace goes up", {key::DOWN, key::DOWN, key::BACKSPACE}, 1, "Alfa", 1},
       {"Up on row 0 scrolls back", up_past_top, 5, "Foxtrot", 0},
-      {"Down at the last item stays", {key::end, key::down}, 19, "Golf", 13},
+      {"Down at the last item stays", {key::END, key::DOWN}, 19, "Golf", 13},
   };
   open();
   for (const Case& c : cases) {
     for (int k : c.keys) kit_queue_keys({k});
-    kit_queue_keys({key::enter});
+    kit_queue_keys({key::ENTER});
     int choice = -2;
     EXPECT_EQ(menu_run(list, &choice), 0) << c.what;
     EXPECT_EQ(choice, c.choice) << c.what;
@@ -114,7 +115,7 @@ TEST_F(PickListTest, KeysScrollTheListAndChooseTheItemUnderTheBar) {
 // On a bordered window the arrows at the right end of the borders follow
 // the view: the rows cut off above and below.
 TEST_F(PickListTest, TheBordersShowWhereTheListGoesOnBeyondTheWindow) {
-  m.spec.frame = static_cast<frame_style>(0x01);  // a border of single lines by its bits alone
+  m.spec.frame = static_cast<FrameStyle>(0x01);  // a border of single lines by its bits alone
   m.spec.frame_attr = 0x0F00;
   const auto marks = [&] {
     const int col = m.spec.left + m.spec.cols - 2;
@@ -125,17 +126,17 @@ TEST_F(PickListTest, TheBordersShowWhereTheListGoesOnBeyondTheWindow) {
     std::vector<int> keys;  // Enter follows
     const char* marks;
   };
-  std::vector<int> down15(15, key::down);
+  std::vector<int> down15(15, key::DOWN);
   const Case cases[] = {
       {{}, "-V"},
       {down15, "AV"},
-      {{key::end}, "A-"},
-      {{key::home}, "-V"},
+      {{key::END}, "A-"},
+      {{key::HOME}, "-V"},
   };
   open();
   for (const Case& c : cases) {
     for (int k : c.keys) kit_queue_keys({k});
-    kit_queue_keys({key::enter});
+    kit_queue_keys({key::ENTER});
     int choice = -2;
     ASSERT_EQ(menu_run(list, &choice), 0);
     EXPECT_EQ(marks(), c.marks) << c.keys.size() << " keys";
@@ -144,7 +145,7 @@ TEST_F(PickListTest, TheBordersShowWhereTheListGoesOnBeyondTheWindow) {
   items[10] = {};
   m.visible = 10;
   open();
-  kit_queue_keys({key::enter});
+  kit_queue_keys({key::ENTER});
   int choice = -2;
   ASSERT_EQ(menu_run(list, &choice), 0);
   EXPECT_EQ(marks(), "--");
@@ -160,10 +161,10 @@ TEST_F(PickListTest, LettersChooseOrMoveOnlyAmongTheVisibleRows) {
   const Case cases[] = {
       {"a letter chooses at once", 0, {'d'}, 3},
       {"upper case alike", 0, {'D'}, 3},
-      {"with letter_moves it only moves", 1, {'d', key::down, key::enter}, 4},
-      {"Papa is not shown: nothing", 0, {'p', key::enter}, 0},
-      {"Alfa scrolled away: nothing", 0, {key::end, 'a', key::enter}, 19},
-      {"a letter among the scrolled rows", 1, {key::end, 'g', key::enter}, 6},
+      {"with letter_moves it only moves", 1, {'d', key::DOWN, key::ENTER}, 4},
+      {"Papa is not shown: nothing", 0, {'p', key::ENTER}, 0},
+      {"Alfa scrolled away: nothing", 0, {key::END, 'a', key::ENTER}, 19},
+      {"a letter among the scrolled rows", 1, {key::END, 'g', key::ENTER}, 6},
   };
   open();
   for (const Case& c : cases) {
@@ -174,21 +175,22 @@ TEST_F(PickListTest, LettersChooseOrMoveOnlyAmongTheVisibleRows) {
     EXPECT_EQ(choice, c.choice) << c.what;
     std::vector<int> bar = bar_rows();
     ASSERT_EQ(bar.size(), 1u) << c.what;
-    EXPECT_EQ(row_text(bar[0]), names[static_cast<std::size_t>(c.choice)]) << c.what << ": the bar on the choice";
+    EXPECT_EQ(row_text(bar[0]), NAMES[static_cast<std::size_t>(c.choice)])
+        << c.what << ": the bar on the choice";
   }
 }
 
 TEST_F(PickListTest, TheExitKeyGivesMinusOneAndError16) {
   open();
-  kit_queue_keys({key::down, key::escape});
+  kit_queue_keys({key::DOWN, key::ESCAPE});
   int choice = 5;
   tk_error = 0;
   EXPECT_EQ(menu_run(list, &choice), -1);
   EXPECT_EQ(choice, -1);
   EXPECT_EQ(tk_error, TK_ERR_EXIT_KEY);
 
-  m.exit_key = key::f10;  // Escape is then a key like any other
-  kit_queue_keys({key::escape, key::f10});
+  m.exit_key = key::F10;  // Escape is then a key like any other
+  kit_queue_keys({key::ESCAPE, key::F10});
   EXPECT_EQ(menu_run(list, &choice), -1);
 }
 
@@ -198,7 +200,7 @@ TEST_F(PickListTest, TheOtherKeyLeavesWithItsOwnChoiceAndNoError) {
   open();
   int choice = 5;
   for (const int k : {'D', 'd'}) {
-    kit_queue_keys({key::down, 'x', k});
+    kit_queue_keys({key::DOWN, 'x', k});
     EXPECT_EQ(menu_run(list, &choice), 0);
     EXPECT_EQ(choice, MENU_OTHER_KEY);
   }
@@ -215,15 +217,15 @@ TEST_F(PickListTest, EveryOpenListRunsByItsOwnHandle) {
   ASSERT_NE(later, -1);
   EXPECT_NE(later, list);
   int choice = -1;
-  kit_queue_keys({key::down, key::enter});
+  kit_queue_keys({key::DOWN, key::ENTER});
   EXPECT_EQ(menu_run(list, &choice), 0);
   EXPECT_EQ(choice, 1);
-  kit_queue_keys({key::enter});
+  kit_queue_keys({key::ENTER});
   EXPECT_EQ(menu_run(later, &choice), 0);
   EXPECT_EQ(choice, 0);
 
   ASSERT_EQ(menu_close(later), 0);
-  kit_queue_keys({key::down, key::down, key::enter});
+  kit_queue_keys({key::DOWN, key::DOWN, key::ENTER});
   EXPECT_EQ(menu_run(list, &choice), 0);
   EXPECT_EQ(choice, 2);
   tk_error = 0;
@@ -242,9 +244,9 @@ TEST_F(PickListTest, AfterTheChoiceTheListIsRedrawnHiddenOrKept) {
   win_spec other_spec{.rows = 2, .cols = 10, .top = 0, .left = 0};
   int other = win_create(-1, nullptr, &other_spec, SHOW);
 
-  kit_queue_keys({key::end});
-  for (int i = 0; i < 17; ++i) kit_queue_keys({key::up});  // bar to row 0, then back to item 2
-  kit_queue_keys({key::enter});
+  kit_queue_keys({key::END});
+  for (int i = 0; i < 17; ++i) kit_queue_keys({key::UP});  // bar to row 0, then back to item 2
+  kit_queue_keys({key::ENTER});
   int choice = -1;
   ASSERT_EQ(menu_run(list, &choice), 0);
   EXPECT_EQ(choice, 2);
@@ -256,7 +258,7 @@ TEST_F(PickListTest, AfterTheChoiceTheListIsRedrawnHiddenOrKept) {
   EXPECT_EQ(win_top(), other);
 
   m.hide_after = 1;
-  kit_queue_keys({key::enter});
+  kit_queue_keys({key::ENTER});
   ASSERT_EQ(menu_run(list, &choice), 0);
   EXPECT_EQ(win_shown(m.win), 0);
 }
@@ -274,7 +276,7 @@ TEST_F(PickListTest, PredrawLaysTheListReadyUnderTheTopWindow) {
 TEST_F(PickListTest, AnEmptyListHasNothingToChoose) {
   items[0].text = "";
   open();
-  kit_queue_keys({key::enter, key::end, key::down, 'a', key::enter, key::escape});
+  kit_queue_keys({key::ENTER, key::END, key::DOWN, 'a', key::ENTER, key::ESCAPE});
   int choice = 0;
   EXPECT_EQ(menu_run(list, &choice), -1);
   EXPECT_EQ(choice, -1);
@@ -328,7 +330,7 @@ bool menu_table_errors() {
   // Every list that was opened runs.
   int ran = 0;
   for (const int h : handles) {
-    kit_queue_keys({key::enter});
+    kit_queue_keys({key::ENTER});
     ran += menu_run(h, &choice) == 0 && choice == 0 ? 1 : 0;
   }
   return no_current && handles.size() == 17 && full && ran == 17;

@@ -10,37 +10,37 @@ int tk_raw_ctrl = 0;
 
 namespace {
 
-constexpr cell_t blank_cell = 0x0720;
-cell_t backdrop = blank_cell;
+constexpr Cell BLANK_CELL = 0x0720;
+Cell backdrop = BLANK_CELL;
 
 void blank_screen() {
-  composite().fill(blank_cell);
-  kit_show(composite(), blank_cell, 0, 0);
+  composite().fill(BLANK_CELL);
+  kit_show(composite(), BLANK_CELL, 0, 0);
 }
 
 }  // namespace
 
-cell_t backdrop_cell() { return backdrop; }
+Cell backdrop_cell() { return backdrop; }
 
-int screen_open(screen_kit kit) {
+int screen_open(ScreenKit kit) {
   if (kit != SCREEN_ONLY && !kit_running() && !kit_start()) {
     tk_error = TK_ERR_KIT;
     return -1;
   }
-  backdrop = blank_cell;
+  backdrop = BLANK_CELL;
   composite().reset(kit_lines(), kit_cols(), backdrop);
   update_screen();
   return 0;
 }
 
 void screen_fill(int cell, int redraw) {
-  backdrop = static_cast<cell_t>(cell);
+  backdrop = static_cast<Cell>(cell);
   if (redraw != 0) screen_redraw();
 }
 
 void screen_redraw() { recompose_screen(); }
 
-void screen_close(screen_kit kit) {
+void screen_close(ScreenKit kit) {
   // Taking every window off the stack first spares a redraw per window.
   for (int win = 0; win < window_slots_made(); ++win) {
     if (window_slot(win).used) {
@@ -51,7 +51,7 @@ void screen_close(screen_kit kit) {
   for (int win = 0; win < window_slots_made(); ++win) {
     if (window_slot(win).used) win_delete(win, 0);
   }
-  backdrop = blank_cell;
+  backdrop = BLANK_CELL;
   blank_screen();
   if (kit != SCREEN_ONLY) kit_end();
 }

@@ -24,7 +24,7 @@ inline std::string utf8(char32_t c) {
 // Screen row `row` from column `col`, `width` cells, as glyphs.
 inline std::string row_text(int row, int col, int width) {
   std::string out;
-  for (int c = col; c < col + width; ++c) out += utf8(cp437_to_unicode[screen_cell(row, c) & 0xFF]);
+  for (int c = col; c < col + width; ++c) out += utf8(CP437_TO_UNICODE[screen_cell(row, c) & 0xFF]);
   return out;
 }
 
@@ -34,12 +34,12 @@ inline std::uint8_t attr_at(int row, int col) { return static_cast<std::uint8_t>
 inline std::string win_row(int win, int row) {
   std::string out;
   const win_spec* s = win_get_spec(win);
-  for (int c = 0; c < s->cols; ++c) out += utf8(cp437_to_unicode[win_cell(win, row, c) & 0xFF]);
+  for (int c = 0; c < s->cols; ++c) out += utf8(CP437_TO_UNICODE[win_cell(win, row, c) & 0xFF]);
   return out;
 }
 
 inline win_spec spec(int top, int left, int rows, int cols, std::uint16_t attr = 0x1E00,
-                     frame_style frame = FRAME_NONE) {
+                     FrameStyle frame = FRAME_NONE) {
   win_spec s{};
   s.top = static_cast<std::int16_t>(top);
   s.left = static_cast<std::int16_t>(left);
@@ -52,14 +52,14 @@ inline win_spec spec(int top, int left, int rows, int cols, std::uint16_t attr =
 }
 
 inline int make(int top, int left, int rows, int cols, std::uint16_t attr = 0x1E00,
-                frame_style frame = FRAME_NONE, win_show_mode show = SHOW) {
+                FrameStyle frame = FRAME_NONE, ShowMode show = SHOW) {
   win_spec s = spec(top, left, rows, cols, attr, frame);
   return win_create(-1, nullptr, &s, show);
 }
 
 // Every cell of the screen, for before/after comparisons.
-inline std::basic_string<cell_t> snapshot() {
-  std::basic_string<cell_t> out;
+inline std::basic_string<Cell> snapshot() {
+  std::basic_string<Cell> out;
   for (int r = 0; r < 25; ++r) {
     for (int c = 0; c < 80; ++c) out += screen_cell(r, c);
   }

@@ -27,7 +27,7 @@ bool take_text(Window& w, const title_spec& t) {
 
 }  // namespace
 
-int win_footer(int win, const char* text, std::uint16_t attr, win_show_mode show) {
+int win_footer(int win, const char* text, std::uint16_t attr, ShowMode show) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   if (!w->bordered() || text == nullptr) {
@@ -74,7 +74,7 @@ int win_border_note(int win, std::string_view text) {
   return 0;
 }
 
-int win_title(int win, const title_spec* t, win_show_mode show) {
+int win_title(int win, const title_spec* t, ShowMode show) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   if (t == nullptr || !w->bordered() || (t->frame & FRAME_SHADOW) != 0) {
@@ -86,7 +86,7 @@ int win_title(int win, const title_spec* t, win_show_mode show) {
   // A new colour alone recolours the lines as well, so that the sides never
   // differ from the corners.
   if (t->frame != FRAME_NONE || t->frame_attr != 0) {
-    const auto attr = static_cast<cell_t>(w->spec.frame_attr & 0xFF00);
+    const auto attr = static_cast<Cell>(w->spec.frame_attr & 0xFF00);
     w->vline = vertical_line(w->spec.frame) | attr;
     w->hline = horizontal_line(w->spec.frame) | attr;
   }

@@ -11,17 +11,17 @@ struct title_spec {
   const char* text = nullptr;    // nullptr keeps the present title
   std::uint16_t attr = 0;        // 0 means 0x0700
   std::uint16_t frame_attr = 0;  // 0 keeps the border attribute
-  frame_style frame = FRAME_NONE;  // FRAME_NONE keeps the border style; a shadow is refused
+  FrameStyle frame = FRAME_NONE;  // FRAME_NONE keeps the border style; a shadow is refused
   std::uint8_t on_top = 1;       // 1 top border, 0 bottom border
   std::uint8_t align = 1;        // 0 left, 1 centred, other right
 };
 
-int win_title(int win, const title_spec* t, win_show_mode show);
+int win_title(int win, const title_spec* t, ShowMode show);
 
 // A second text on the bottom border, centred and cut to the window's width,
 // kept beside the title (a hint, such as a key the window takes); an empty
 // text removes it. -1 for a window without a border.
-int win_footer(int win, const char* text, std::uint16_t attr, win_show_mode show);
+int win_footer(int win, const char* text, std::uint16_t attr, ShowMode show);
 
 // Arrows where a list goes on beyond its window: an up arrow at the right
 // end of the top border while rows lie above, a down arrow at the right end

@@ -23,6 +23,6 @@ TEST(TypedStandIn, PlainTextForWhatCodePage437Lacks) {
 // other one keeps its own code.
 TEST(TypedStandIn, NeverForACharacterCodePage437Holds) {
   for (int code = 128; code < 256; ++code) {
-    EXPECT_EQ(typed_stand_in(cp437_to_unicode[static_cast<std::size_t>(code)]), "") << code;
+    EXPECT_EQ(typed_stand_in(CP437_TO_UNICODE[static_cast<std::size_t>(code)]), "") << code;
   }
 }

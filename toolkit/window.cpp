@@ -40,7 +40,8 @@ int make_pad(const pad_spec& p) {
   }
   Pad& pad = pad_slot(slot);
   pad.attr = attr_or_grey(p.attr) & 0xFF00;
-  pad.cells.assign(static_cast<std::size_t>(p.rows) * static_cast<std::size_t>(p.cols), static_cast<cell_t>(0x20 | pad.attr));
+  pad.cells.assign(static_cast<std::size_t>(p.rows) * static_cast<std::size_t>(p.cols),
+                   static_cast<Cell>(0x20 | pad.attr));
   pad.rows = p.rows;
   pad.cols = p.cols;
   pad.used = true;
@@ -59,13 +60,13 @@ void make_buffer(Window& w, Pad* pad) {
     b.base = pad->cells.data() + w.spec.pad_row * pad->cols + w.spec.pad_col;
     return;
   }
-  b.own.assign(size * static_cast<std::size_t>(b.cols), static_cast<cell_t>(0x20 | w.attr()));
+  b.own.assign(size * static_cast<std::size_t>(b.cols), static_cast<Cell>(0x20 | w.attr()));
   b.stride = b.cols;
   b.base = b.own.data();
 }
 
 void choose_border(Window& w) {
-  const auto attr = static_cast<cell_t>(w.spec.frame_attr & 0xFF00);
+  const auto attr = static_cast<Cell>(w.spec.frame_attr & 0xFF00);
   w.vline = vertical_line(w.spec.frame) | attr;
   w.hline = horizontal_line(w.spec.frame) | attr;
   w.title.clear();
@@ -128,7 +129,7 @@ void flush_and_update(Window& w, bool whole) {
 
 }  // namespace
 
-int win_create(int share_win, const pad_spec* pad, win_spec* spec, win_show_mode show) {
+int win_create(int share_win, const pad_spec* pad, win_spec* spec, ShowMode show) {
   if (spec == nullptr) {
     tk_error = TK_ERR_INTERIOR;
     return -1;
@@ -167,7 +168,7 @@ void win_delete(int win, int cascade) {
   pad_slot(pad) = Pad{};
 }
 
-int win_show(int win, win_show_mode mode) {
+int win_show(int win, ShowMode mode) {
   Window* w = find_window(win);
   if (w == nullptr) return -1;
   if (w->shown) {

@@ -16,7 +16,7 @@ struct win_spec {
   std::int16_t pad_col = 0;  // first column inside a shared buffer
   std::uint16_t attr = 0;    // window attribute; a zero high byte becomes 0x0700
   std::uint16_t frame_attr = 0;
-  frame_style frame = FRAME_NONE;
+  FrameStyle frame = FRAME_NONE;
 };
 
 struct pad_spec {
@@ -30,7 +30,7 @@ inline constexpr int WIN_SLOTS = 128;
 // How a window comes onto the screen: NO_SHOW leaves it as it is (hidden
 // when new), SHOW draws it, SHOW_OPENING draws a hidden window with the
 // growing-box animation.
-enum win_show_mode : std::int16_t {
+enum ShowMode : std::int16_t {
   NO_SHOW = 0,
   SHOW = 1,
   SHOW_OPENING = 2,
@@ -38,22 +38,22 @@ enum win_show_mode : std::int16_t {
 
 // Whether opening and closing the screen also starts and ends the curses kit
 // (the programs) or leave it as it is (tests that compose headless).
-enum screen_kit : std::uint8_t {
+enum ScreenKit : std::uint8_t {
   SCREEN_ONLY = 0,
   WITH_KIT = 1,
 };
 
-int screen_open(screen_kit kit);
+int screen_open(ScreenKit kit);
 void screen_fill(int cell, int redraw);
-void screen_close(screen_kit kit);
+void screen_close(ScreenKit kit);
 void screen_redraw();
 void screen_suspend();
 
 // share_win -1 and pad nullptr give the window a buffer of its own. spec->attr
 // is updated in the caller's record when its high byte is 0.
-int win_create(int share_win, const pad_spec* pad, win_spec* spec, win_show_mode show);
+int win_create(int share_win, const pad_spec* pad, win_spec* spec, ShowMode show);
 void win_delete(int win, int cascade);
-int win_show(int win, win_show_mode mode);
+int win_show(int win, ShowMode mode);
 int win_raise(int win);
 void win_hide(int win);
 void win_refresh(int win);

@@ -13,8 +13,8 @@ std::array<Pad, PAD_SLOTS> pads;
 
 }  // namespace
 
-void WinBuffer::store(int row, int col, cell_t value) {
-  cell_t& cell = base[row * stride + col];
+void WinBuffer::store(int row, int col, Cell value) {
+  Cell& cell = base[row * stride + col];
   if (cell == value) return;
   cell = value;
   auto r = static_cast<std::size_t>(row);
@@ -62,10 +62,10 @@ int free_pad_slot() {
   return -1;
 }
 
-cell_t vertical_line(int style) { return (style & 0x20) ? LINE_V_DOUBLE : LINE_V_SINGLE; }
-cell_t horizontal_line(int style) { return (style & 0x02) ? LINE_H_DOUBLE : LINE_H_SINGLE; }
+Cell vertical_line(int style) { return (style & 0x20) ? LINE_V_DOUBLE : LINE_V_SINGLE; }
+Cell horizontal_line(int style) { return (style & 0x02) ? LINE_H_DOUBLE : LINE_H_SINGLE; }
 
-Corners corners_for(cell_t vertical, cell_t horizontal) {
+Corners corners_for(Cell vertical, Cell horizontal) {
   const bool dv = (vertical & 0xFF) == LINE_V_DOUBLE;
   const bool dh = (horizontal & 0xFF) == LINE_H_DOUBLE;
   if (dv && dh) return {201, 187, 200, 188};

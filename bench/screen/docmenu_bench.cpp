@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int first_item_row = 6;  // H; the bar is on it when the menu opens
-constexpr int item_col = 3;
-constexpr std::uint8_t bar_attr = 0xCF;
+constexpr int FIRST_ITEM_ROW = 6;  // H; the bar is on it when the menu opens
+constexpr int ITEM_COL = 3;
+constexpr std::uint8_t BAR_ATTR = 0xCF;
 
 harness::Options docmenu(const harness::TempDir& dir) {
   harness::Options o;
@@ -44,10 +44,10 @@ bool reach_notice(const harness::Options& o, std::unique_ptr<harness::Terminal>&
   return true;
 }
 
-const bench::Case start("docmenu_start", [] {
+const bench::Case START("docmenu_start", [] {
   harness::TempDir dir;
   std::unique_ptr<harness::Terminal> started;
-  if (!reach_notice(docmenu(dir), started, "start to the notice", bench::limits::notice)) return;
+  if (!reach_notice(docmenu(dir), started, "start to the notice", bench::limits::NOTICE)) return;
   harness::Terminal& t = *started;
 
   t.reset_byte_count();
@@ -61,11 +61,11 @@ const bench::Case start("docmenu_start", [] {
   bench::report("notice to the main menu", t.bytes_written(), menu_ms);
 
   if (!bench::measure(
-          t, "main menu bar moved one item", bench::limits::menu_bar,
-          [&] { t.send_key(harness::Key::down); },
+          t, "main menu bar moved one item", bench::limits::MENU_BAR,
+          [&] { t.send_key(harness::Key::DOWN); },
           [&] {
             return t.wait_for(
-                [&] { return t.cell(first_item_row + 1, item_col + 1).attr == bar_attr; });
+                [&] { return t.cell(FIRST_ITEM_ROW + 1, ITEM_COL + 1).attr == BAR_ATTR; });
           },
           "no move"))
     return;
@@ -77,15 +77,15 @@ const bench::Case start("docmenu_start", [] {
 // The first screen on a terminal that ignores rep (mosh, GNU screen, or
 // tmux for anything beyond ASCII): its answer at start makes every run go
 // out character by character, which costs that many more bytes.
-const bench::Case start_without_repeat("docmenu_start_without_repeat", [] {
+const bench::Case START_WITHOUT_REPEAT("docmenu_start_without_repeat", [] {
   harness::TempDir dir;
   harness::Options o = docmenu(dir);
   o.repeats = false;
   std::unique_ptr<harness::Terminal> t;
-  if (!reach_notice(o, t, "start to the notice without repeats", bench::limits::notice_bare))
+  if (!reach_notice(o, t, "start to the notice without repeats", bench::limits::NOTICE_BARE))
     return;
   t->send_text(" ");
-  t->send_key(harness::Key::escape);
+  t->send_key(harness::Key::ESCAPE);
   t->wait_exit();
 });
 

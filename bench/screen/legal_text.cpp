@@ -6,13 +6,14 @@
 namespace bench {
 namespace {
 
-constexpr std::array<std::string_view, 48> words = {
-    "the",       "Tenant",    "shall",     "pay",        "to",         "Landlord",  "as",         "rent",
-    "for",       "premises",  "described", "above",      "a",          "monthly",   "sum",        "of",
-    "dollars",   "payable",   "in",        "advance",    "on",         "first",     "day",        "each",
-    "month",     "during",    "term",      "this",       "Agreement",  "without",   "demand",     "deduction",
-    "or",        "set-off",   "and",       "any",        "installment", "not",      "received",   "within",
-    "five",      "days",      "after",     "due",        "date",       "bears",     "late",       "charge"};
+constexpr std::array<std::string_view, 48> WORDS = {
+    "the",       "Tenant",      "shall",    "pay",       "to",     "Landlord", "as",
+    "rent",      "for",         "premises", "described", "above",  "a",        "monthly",
+    "sum",       "of",          "dollars",  "payable",   "in",     "advance",  "on",
+    "first",     "day",         "each",     "month",     "during", "term",     "this",
+    "Agreement", "without",     "demand",   "deduction", "or",     "set-off",  "and",
+    "any",       "installment", "not",      "received",  "within", "five",     "days",
+    "after",     "due",         "date",     "bears",     "late",   "charge"};
 
 }  // namespace
 
@@ -24,7 +25,7 @@ std::vector<std::string> legal_lines(int count) {
     std::string line = std::to_string(i + 1) + ". ";
     const std::size_t width = 62 + static_cast<std::size_t>(i % 5);
     while (line.size() < width) {
-      std::string_view word = words[next++ % words.size()];
+      std::string_view word = WORDS[next++ % WORDS.size()];
       if (line.size() + word.size() > width) word = std::string_view("and or to a of").substr(0, width - line.size());
       line += word;
       if (line.size() < width) line += ' ';

@@ -34,7 +34,7 @@ struct MemoryFigure {
 };
 
 // A program is to stay within this share of the floor's peak.
-constexpr double memory_allowance = 1.10;
+constexpr double MEMORY_ALLOWANCE = 1.10;
 
 // Function-local statics: cases register from other files' static
 // initialisers, whose order against this file's is unspecified.
@@ -123,7 +123,8 @@ bool print_memory_table() {
   };
   row("floor", *floor, floor->peak_kib, "");
   for (const auto& f : memory_figures()) {
-    const bool over = static_cast<double>(f.memory.peak_kib) > memory_allowance * static_cast<double>(floor->peak_kib);
+    const bool over = static_cast<double>(f.memory.peak_kib) >
+                      MEMORY_ALLOWANCE * static_cast<double>(floor->peak_kib);
     good = good && !over;
     row(f.program, f.memory, floor->peak_kib, over ? "OVER" : "ok");
   }

@@ -18,17 +18,19 @@ namespace {
 using harness::Key;
 using namespace pre_qlo_test;
 
-constexpr int guide_lines = 200;
-constexpr int view_rows = 16;
-constexpr std::size_t compared = 20;  // leading characters of a line that identify it
-constexpr int first_item_row = 6;     // the catalogue's first item; the bar starts on it
-constexpr int item_col = 3;
+constexpr int GUIDE_LINES = 200;
+constexpr int VIEW_ROWS = 16;
+constexpr std::size_t COMPARED = 20;  // leading characters of a line that identify it
+constexpr int FIRST_ITEM_ROW = 6;     // the catalogue's first item; the bar starts on it
+constexpr int ITEM_COL = 3;
 
 bool line_at(harness::Terminal& t, int row, int n) {
-  return t.wait_for_text_at(row, document_col, bench::legal_lines(guide_lines)[static_cast<std::size_t>(n)].substr(0, compared));
+  return t.wait_for_text_at(
+      row, DOCUMENT_COL,
+      bench::legal_lines(GUIDE_LINES)[static_cast<std::size_t>(n)].substr(0, COMPARED));
 }
 
-const bench::Case start("pre_qlo_start", [] {
+const bench::Case START("pre_qlo_start", [] {
   harness::Options o;
   o.argv = {QUILLO_PRE_QLO};
   o.env = {std::string("QUILLO=") + QUILLO_PACKAGE_DIR + "/"};
@@ -39,57 +41,59 @@ const bench::Case start("pre_qlo_start", [] {
     return bench::fail("start to the catalogue list", "no catalogue list");
   }
   t.wait_quiet();
-  bench::report("start to the catalogue list", t.bytes_written(), clock.ms(), bench::limits::start);
+  bench::report("start to the catalogue list", t.bytes_written(), clock.ms(), bench::limits::START);
 
-  const std::uint8_t bar = t.cell(first_item_row, item_col).attr;
+  const std::uint8_t bar = t.cell(FIRST_ITEM_ROW, ITEM_COL).attr;
   bench::measure(
-      t, "catalogue bar moved one item", bench::limits::catalogue_bar,
-      [&] { t.send_key(Key::down); },
-      [&] { return t.wait_for([&] { return t.cell(first_item_row + 1, item_col).attr == bar; }); },
+      t, "catalogue bar moved one item", bench::limits::CATALOGUE_BAR,
+      [&] { t.send_key(Key::DOWN); },
+      [&] { return t.wait_for([&] { return t.cell(FIRST_ITEM_ROW + 1, ITEM_COL).attr == bar; }); },
       "no move");
 });
 
-const bench::Case scroll("pre_qlo_viewer", [] {
+const bench::Case SCROLL("pre_qlo_viewer", [] {
   harness::TempDir dir;
   write_package(dir);
-  write_dos(dir, "guide.txt", bench::legal_text(guide_lines));
+  write_dos(dir, "guide.txt", bench::legal_text(GUIDE_LINES));
   harness::Terminal t(options(dir));
   if (!t.wait_for_text("Bill of Sale")) return bench::fail("viewer", "no catalogue list");
-  t.send_key(Key::enter);
-  if (!line_at(t, document_row + view_rows - 1, view_rows - 1)) return bench::fail("viewer", "no information view");
+  t.send_key(Key::ENTER);
+  if (!line_at(t, DOCUMENT_ROW + VIEW_ROWS - 1, VIEW_ROWS - 1))
+    return bench::fail("viewer", "no information view");
   t.wait_quiet();
 
   if (!bench::measure(
-          t, "Down, one line", bench::limits::line, [&] { t.send_key(Key::down); },
-          [&] { return line_at(t, document_row + view_rows - 1, view_rows); }, "no scroll") ||
+          t, "Down, one line", bench::limits::LINE, [&] { t.send_key(Key::DOWN); },
+          [&] { return line_at(t, DOCUMENT_ROW + VIEW_ROWS - 1, VIEW_ROWS); }, "no scroll") ||
       !bench::measure(
-          t, "PgDn, a page", bench::limits::page, [&] { t.send_key(Key::pgdn); },
+          t, "PgDn, a page", bench::limits::PAGE, [&] { t.send_key(Key::PGDN); },
           [&] {
-            return line_at(t, document_row, view_rows) &&
-                   line_at(t, document_row + view_rows - 1, 2 * view_rows - 1);
+            return line_at(t, DOCUMENT_ROW, VIEW_ROWS) &&
+                   line_at(t, DOCUMENT_ROW + VIEW_ROWS - 1, 2 * VIEW_ROWS - 1);
           },
           "no page move"))
     return;
 
   // Back to the catalogue, on to the short note's one question.
-  t.send_key(Key::escape);
-  if (!t.wait_for_text(list_title)) return bench::fail("answer field", "no catalogue list");
+  t.send_key(Key::ESCAPE);
+  if (!t.wait_for_text(LIST_TITLE)) return bench::fail("answer field", "no catalogue list");
   t.wait_quiet();
-  t.send_key(Key::down);
-  t.send_key(Key::down);
-  t.send_key(Key::enter);
-  if (!t.wait_for_text_at(answer_prompt_row, answer_col, "Text of the note")) return bench::fail("answer field", "no question");
+  t.send_key(Key::DOWN);
+  t.send_key(Key::DOWN);
+  t.send_key(Key::ENTER);
+  if (!t.wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Text of the note"))
+    return bench::fail("answer field", "no question");
   t.send_text("Pay Bo");
-  if (!t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bo") || !t.wait_quiet())
+  if (!t.wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, "Pay Bo") || !t.wait_quiet())
     return bench::fail("answer field", "no echo");
 
   if (!bench::measure(
-          t, "character typed in an answer field", bench::limits::typed, [&] { t.send_text("b"); },
-          [&] { return t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bob"); }, "no echo") ||
+          t, "character typed in an answer field", bench::limits::TYPED, [&] { t.send_text("b"); },
+          [&] { return t.wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, "Pay Bob"); }, "no echo") ||
       !bench::measure(
-          t, "Backspace in an answer field", bench::limits::backspace,
-          [&] { t.send_key(Key::backspace); },
-          [&] { return t.wait_for_text_at(answer_edit_row, answer_col, "Pay Bo "); },
+          t, "Backspace in an answer field", bench::limits::BACKSPACE,
+          [&] { t.send_key(Key::BACKSPACE); },
+          [&] { return t.wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, "Pay Bo "); },
           "not rubbed out"))
     return;
   bench::report_memory("pre_qlo", t);
@@ -104,25 +108,25 @@ void amount_key(harness::Terminal& t, std::string_view typed, std::string_view w
   if (!t.wait_for_text(AMOUNT_EXAMPLE) || !t.wait_quiet())
     return bench::fail(figure, "no reason read back");
   bench::measure(
-      t, figure, bench::limits::amount_typed, [&] { t.send_text("9"); },
+      t, figure, bench::limits::AMOUNT_TYPED, [&] { t.send_text("9"); },
       [&] { return t.wait_for_text(words); }, "no words read back");
 }
 
-const bench::Case amount("pre_qlo_amount", [] {
+const bench::Case AMOUNT("pre_qlo_amount", [] {
   harness::TempDir dir;
   write_package(dir);
   harness::Terminal t(options(dir));
   if (!t.wait_for_text("Bill of Sale")) return bench::fail("amount field", "no catalogue list");
   choose(t, 1);
-  if (!t.wait_for_text_at(answer_prompt_row, answer_col, "Name of the seller"))
+  if (!t.wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Name of the seller"))
     return bench::fail("amount field", "no question");
   t.send_text("Ann Lee");
-  t.send_key(Key::enter);
-  if (!t.wait_for_text_at(answer_prompt_row, answer_col, "Price in dollars"))
+  t.send_key(Key::ENTER);
+  if (!t.wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Price in dollars"))
     return bench::fail("amount field", "no amount question");
   amount_key(t, "1,414.1", "one thousand four hundred fourteen & 19/100 Dollars",
              "character typed in an amount field, with its words");
-  for (int i = 0; i < 8; ++i) t.send_key(Key::backspace);
+  for (int i = 0; i < 8; ++i) t.send_key(Key::BACKSPACE);
   amount_key(t, "999,999,999,999.9",
              "hundred ninety nine thousand nine hundred ninety nine & 99/100 Dollars",
              "the same, the longest amount's words");

@@ -19,11 +19,11 @@ namespace {
 using harness::Key;
 using namespace rev_qlo_test;
 
-constexpr int document_lines = 200;
-constexpr int list_rows = 14;  // documents the list shows at once
-constexpr int view_rows = 16;
-constexpr int pad_rows = 10;
-constexpr std::size_t compared = 20;  // leading characters of a line that identify it
+constexpr int DOCUMENT_LINES = 200;
+constexpr int LIST_ROWS = 14;  // documents the list shows at once
+constexpr int VIEW_ROWS = 16;
+constexpr int PAD_ROWS = 10;
+constexpr std::size_t COMPARED = 20;  // leading characters of a line that identify it
 
 harness::Options options(const harness::TempDir& dir) {
   harness::Options o;
@@ -35,97 +35,102 @@ harness::Options options(const harness::TempDir& dir) {
 
 // Line n (from 0) of the document standing on a row of the screen.
 bool line_at(harness::Terminal& t, int row, int col, int n) {
-  return t.wait_for_text_at(row, col, bench::legal_lines(document_lines)[static_cast<std::size_t>(n)].substr(0, compared));
+  return t.wait_for_text_at(
+      row, col,
+      bench::legal_lines(DOCUMENT_LINES)[static_cast<std::size_t>(n)].substr(0, COMPARED));
 }
 
-const bench::Case start("rev_qlo_start", [] {
+const bench::Case START("rev_qlo_start", [] {
   harness::TempDir dir;
   write_documents(dir, 100);
   bench::Stopwatch clock;
   harness::Terminal t(options(dir));
   // Complete once the legend stands under the list and its last row is drawn.
-  if (!t.wait_for_text("Select document") || !t.wait_for_text(list_title) ||
-      !t.wait_for_text_at(list_row + 13, list_col, "Document 14")) {
+  if (!t.wait_for_text("Select document") || !t.wait_for_text(LIST_TITLE) ||
+      !t.wait_for_text_at(LIST_ROW + 13, LIST_COL, "Document 14")) {
     return bench::fail("start to the list of 100 documents", "no list");
   }
   const double ms = clock.ms();
   t.wait_quiet();
-  bench::report("start to the list of 100 documents", t.bytes_written(), ms, bench::limits::start);
+  bench::report("start to the list of 100 documents", t.bytes_written(), ms, bench::limits::START);
 
   // The bar on the first document; Down takes it to the second.
-  const std::uint8_t bar = t.cell(list_row, list_col).attr;
+  const std::uint8_t bar = t.cell(LIST_ROW, LIST_COL).attr;
   if (!bench::measure(
-          t, "list bar moved one item", bench::limits::list_bar, [&] { t.send_key(Key::down); },
-          [&] { return t.wait_for([&] { return t.cell(list_row + 1, list_col).attr == bar; }); },
+          t, "list bar moved one item", bench::limits::LIST_BAR, [&] { t.send_key(Key::DOWN); },
+          [&] { return t.wait_for([&] { return t.cell(LIST_ROW + 1, LIST_COL).attr == bar; }); },
           "no move"))
     return;
 
   // The bar to the last row shown; one more Down scrolls the list by an item.
-  for (int item = 2; item < list_rows; ++item) t.send_key(Key::down);
-  if (!t.wait_for([&] { return t.cell(list_row + list_rows - 1, list_col).attr == bar; }) || !t.wait_quiet())
+  for (int item = 2; item < LIST_ROWS; ++item) t.send_key(Key::DOWN);
+  if (!t.wait_for([&] { return t.cell(LIST_ROW + LIST_ROWS - 1, LIST_COL).attr == bar; }) ||
+      !t.wait_quiet())
     return bench::fail("list scrolled by one item", "no bar at the foot");
   bench::measure(
-      t, "list scrolled by one item", {}, [&] { t.send_key(Key::down); },
-      [&] { return t.wait_for_text_at(list_row + list_rows - 1, list_col, "Document 15"); },
+      t, "list scrolled by one item", {}, [&] { t.send_key(Key::DOWN); },
+      [&] { return t.wait_for_text_at(LIST_ROW + LIST_ROWS - 1, LIST_COL, "Document 15"); },
       "no scroll");
 });
 
-const bench::Case viewer("rev_qlo_viewer", [] {
+const bench::Case VIEWER("rev_qlo_viewer", [] {
   harness::TempDir dir;
   dir.write("rev_leg.sys", harness::crlf("1.doc Lease of the premises\n"));
-  dir.write("1.doc", harness::crlf(bench::legal_text(document_lines)));
-  dir.write("note.pad", harness::crlf(bench::legal_text(document_lines)));
+  dir.write("1.doc", harness::crlf(bench::legal_text(DOCUMENT_LINES)));
+  dir.write("note.pad", harness::crlf(bench::legal_text(DOCUMENT_LINES)));
   harness::Terminal t(options(dir));
-  if (!t.wait_for_text(list_title)) return bench::fail("viewer Down, one line", "no list");
-  t.send_key(Key::enter);
-  if (!line_at(t, document_row + view_rows - 1, document_col, view_rows - 1))
+  if (!t.wait_for_text(LIST_TITLE)) return bench::fail("viewer Down, one line", "no list");
+  t.send_key(Key::ENTER);
+  if (!line_at(t, DOCUMENT_ROW + VIEW_ROWS - 1, DOCUMENT_COL, VIEW_ROWS - 1))
     return bench::fail("viewer Down, one line", "no document");
   t.wait_quiet();
 
   // The second line takes the position on the border from 8% to 9%.
   if (!bench::measure(
-          t, "viewer Down, one line", bench::limits::line, [&] { t.send_key(Key::down); },
-          [&] { return line_at(t, document_row + view_rows - 1, document_col, view_rows); },
+          t, "viewer Down, one line", bench::limits::LINE, [&] { t.send_key(Key::DOWN); },
+          [&] { return line_at(t, DOCUMENT_ROW + VIEW_ROWS - 1, DOCUMENT_COL, VIEW_ROWS); },
           "no scroll") ||
       !bench::measure(
-          t, "viewer Down, one line, the position changing", bench::limits::line,
-          [&] { t.send_key(Key::down); },
-          [&] { return line_at(t, document_row + view_rows - 1, document_col, view_rows + 1); },
+          t, "viewer Down, one line, the position changing", bench::limits::LINE,
+          [&] { t.send_key(Key::DOWN); },
+          [&] { return line_at(t, DOCUMENT_ROW + VIEW_ROWS - 1, DOCUMENT_COL, VIEW_ROWS + 1); },
           "no scroll") ||
       !bench::measure(
-          t, "viewer PgDn, a page", bench::limits::page, [&] { t.send_key(Key::pgdn); },
+          t, "viewer PgDn, a page", bench::limits::PAGE, [&] { t.send_key(Key::PGDN); },
           [&] {
-            return line_at(t, document_row, document_col, view_rows + 1) &&
-                   line_at(t, document_row + view_rows - 1, document_col, 2 * view_rows);
+            return line_at(t, DOCUMENT_ROW, DOCUMENT_COL, VIEW_ROWS + 1) &&
+                   line_at(t, DOCUMENT_ROW + VIEW_ROWS - 1, DOCUMENT_COL, 2 * VIEW_ROWS);
           },
           "no page move"))
     return;
 
   // The note pad opens on its last page; two lines back, then one forward.
-  t.send_key(Key::f2);
-  if (!t.wait_for_text(pad_title)) return bench::fail("note pad Down, one line", "no note pad");
-  const int last_top = document_lines - pad_rows;
-  if (!line_at(t, pad_row, pad_col, last_top)) return bench::fail("note pad Down, one line", "no last page");
-  t.send_key(Key::up);
-  t.send_key(Key::up);
-  if (!line_at(t, pad_row, pad_col, last_top - 2) || !t.wait_quiet())
+  t.send_key(Key::F2);
+  if (!t.wait_for_text(PAD_TITLE)) return bench::fail("note pad Down, one line", "no note pad");
+  const int last_top = DOCUMENT_LINES - PAD_ROWS;
+  if (!line_at(t, PAD_ROW, PAD_COL, last_top))
+    return bench::fail("note pad Down, one line", "no last page");
+  t.send_key(Key::UP);
+  t.send_key(Key::UP);
+  if (!line_at(t, PAD_ROW, PAD_COL, last_top - 2) || !t.wait_quiet())
     return bench::fail("note pad Down, one line", "no scroll back");
   if (!bench::measure(
-          t, "note pad Down, one line", bench::limits::note_pad_line,
-          [&] { t.send_key(Key::down); },
+          t, "note pad Down, one line", bench::limits::NOTE_PAD_LINE,
+          [&] { t.send_key(Key::DOWN); },
           [&] {
-            return line_at(t, pad_row, pad_col, last_top - 1) &&
-                   line_at(t, pad_row + pad_rows - 1, pad_col, last_top + 8);
+            return line_at(t, PAD_ROW, PAD_COL, last_top - 1) &&
+                   line_at(t, PAD_ROW + PAD_ROWS - 1, PAD_COL, last_top + 8);
           },
           "no scroll"))
     return;
 
   // The first key typed brings the view back to the end; measure the next.
-  const std::string last = bench::legal_lines(document_lines).back();
+  const std::string last = bench::legal_lines(DOCUMENT_LINES).back();
   t.send_text("a");
-  if (!t.wait_for_text(last + "a") || !t.wait_quiet()) return bench::fail("note pad, one character typed", "no echo");
+  if (!t.wait_for_text(last + "a") || !t.wait_quiet())
+    return bench::fail("note pad, one character typed", "no echo");
   if (!bench::measure(
-          t, "note pad, one character typed", bench::limits::typed, [&] { t.send_text("b"); },
+          t, "note pad, one character typed", bench::limits::TYPED, [&] { t.send_text("b"); },
           [&] { return t.wait_for_text(last + "ab"); }, "no echo"))
     return;
   bench::report_memory("rev_qlo", t);
@@ -134,31 +139,31 @@ const bench::Case viewer("rev_qlo_viewer", [] {
 // The short document: the first Down brings up the arrow above, the next
 // changes two digits of the position (38% to 40%); from the end the first
 // Up brings up the arrow below and turns 100% into 97%.
-const bench::Case short_viewer("rev_qlo_short_viewer", [] {
+const bench::Case SHORT_VIEWER("rev_qlo_short_viewer", [] {
   // The long document's first lines, so that line_at knows them.
-  constexpr int short_lines = 44;
-  constexpr int last_top = short_lines - view_rows;
+  constexpr int SHORT_LINES = 44;
+  constexpr int LAST_TOP = SHORT_LINES - VIEW_ROWS;
   harness::TempDir dir;
   dir.write("rev_leg.sys", harness::crlf("1.doc Schedule to the lease\n"));
-  dir.write("1.doc", harness::crlf(bench::legal_text(short_lines)));
+  dir.write("1.doc", harness::crlf(bench::legal_text(SHORT_LINES)));
   harness::Terminal t(options(dir));
-  if (!t.wait_for_text(list_title)) return bench::fail("short document Down, one line", "no list");
-  t.send_key(Key::enter);
-  if (!line_at(t, document_row + view_rows - 1, document_col, view_rows - 1) || !t.wait_quiet())
+  if (!t.wait_for_text(LIST_TITLE)) return bench::fail("short document Down, one line", "no list");
+  t.send_key(Key::ENTER);
+  if (!line_at(t, DOCUMENT_ROW + VIEW_ROWS - 1, DOCUMENT_COL, VIEW_ROWS - 1) || !t.wait_quiet())
     return bench::fail("short document Down, one line", "no document");
   const auto move = [&](std::string_view figure, Key key, int top) {
     return bench::measure(
-        t, figure, bench::limits::line, [&] { t.send_key(key); },
-        [&] { return line_at(t, document_row, document_col, top); }, "no scroll");
+        t, figure, bench::limits::LINE, [&] { t.send_key(key); },
+        [&] { return line_at(t, DOCUMENT_ROW, DOCUMENT_COL, top); }, "no scroll");
   };
-  if (!move("short document Down from the top", Key::down, 1) ||
-      !move("short document Down, two digits changing", Key::down, 2))
+  if (!move("short document Down from the top", Key::DOWN, 1) ||
+      !move("short document Down, two digits changing", Key::DOWN, 2))
     return;
-  t.send_key(Key::end);
-  if (!line_at(t, document_row, document_col, last_top) || !t.wait_quiet())
+  t.send_key(Key::END);
+  if (!line_at(t, DOCUMENT_ROW, DOCUMENT_COL, LAST_TOP) || !t.wait_quiet())
     return bench::fail("short document Up from the end", "no last page");
-  if (move("short document Up from the end", Key::up, last_top - 1))
-    move("short document Up, one line", Key::up, last_top - 2);
+  if (move("short document Up from the end", Key::UP, LAST_TOP - 1))
+    move("short document Up, one line", Key::UP, LAST_TOP - 2);
 });
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace {
 // Hiding the half-screen window may rewrite its 12 rows of 80 cells (a
 // three-byte glyph, a colour change and a cursor move per run), never the
 // whole screen, which costs several times that.
-constexpr std::size_t hide_limit = 12 * (80 * 3 + 60);
+constexpr std::size_t HIDE_LIMIT = 12 * (80 * 3 + 60);
 
-const bench::Case screen_core("toolkit_screen", [] {
+const bench::Case SCREEN_CORE("toolkit_screen", [] {
   harness::Options o;
   o.argv = {QUILLO_PROBE, "costs"};
   bench::Stopwatch clock;
@@ -30,18 +30,21 @@ const bench::Case screen_core("toolkit_screen", [] {
 
   t.reset_byte_count();
   t.send_text(" ");
-  if (!t.wait_for_text_at(4, 10, "01:")) return bench::fail("16-row window scrolled by one row", "no scroll");
+  if (!t.wait_for_text_at(4, 10, "01:"))
+    return bench::fail("16-row window scrolled by one row", "no scroll");
   t.wait_quiet();
   bench::report("16-row window scrolled by one row", t.bytes_written());
 
   t.send_text(" ");
-  if (!t.wait_for_text(std::string(80, 'H'))) return bench::fail("half-screen window hidden", "not shown");
+  if (!t.wait_for_text(std::string(80, 'H')))
+    return bench::fail("half-screen window hidden", "not shown");
   t.wait_quiet();
   t.reset_byte_count();
   t.send_text(" ");
-  if (!t.wait_for_gone(std::string(80, 'H'))) return bench::fail("half-screen window hidden", "not hidden");
+  if (!t.wait_for_gone(std::string(80, 'H')))
+    return bench::fail("half-screen window hidden", "not hidden");
   t.wait_quiet();
-  bench::report("half-screen window hidden", t.bytes_written(), {}, hide_limit);
+  bench::report("half-screen window hidden", t.bytes_written(), {}, HIDE_LIMIT);
   t.send_text(" ");
   t.wait_exit();
 });

@@ -11,8 +11,8 @@
 
 namespace {
 
-const std::string kStory = QUILLO_STORIES_DIR "/billsale.ans";
-const std::string kExpected = QUILLO_STORIES_DIR "/billsale.doc";
+const std::string STORY = QUILLO_STORIES_DIR "/billsale.ans";
+const std::string EXPECTED = QUILLO_STORIES_DIR "/billsale.doc";
 
 QuilloRun assemble(std::vector<std::string> more) {
   std::vector<std::string> args{"assemble", "--package", QUILLO_PACKAGE_DIR};
@@ -22,20 +22,20 @@ QuilloRun assemble(std::vector<std::string> more) {
 
 TEST(QuilloAssemble, DocTextAndPdfOfOneAnswerFile) {
   harness::TempDir dir;
-  const QuilloRun doc = assemble({"--answers", kStory});
+  const QuilloRun doc = assemble({"--answers", STORY});
   ASSERT_EQ(doc.exit_code, 0) << doc.err;
-  EXPECT_EQ(doc.out, read_file(kExpected));
-  const QuilloRun text = assemble({"--answers=" + kStory, "--format", "text"});
+  EXPECT_EQ(doc.out, read_file(EXPECTED));
+  const QuilloRun text = assemble({"--answers=" + STORY, "--format", "text"});
   EXPECT_EQ(text.out, without_cr(doc.out));
 
   const std::string pdf = dir.path() + "/doc.pdf";
-  ASSERT_EQ(assemble({"billsale.qst", "-a", kStory, "--format=pdf", "-o", pdf}).exit_code, 0);
+  ASSERT_EQ(assemble({"billsale.qst", "-a", STORY, "--format=pdf", "-o", pdf}).exit_code, 0);
   EXPECT_TRUE(pdf_shows(pdf, text.out));
 }
 
 TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
   harness::TempDir dir;
-  const std::string story = read_file(kStory);
+  const std::string story = read_file(STORY);
   // The price's line moves whenever the story gains a question above it.
   const std::string price_at =
       ":" +
@@ -93,10 +93,10 @@ TEST(QuilloAssemble, FaultsOfTheAnswersAreReportedAndNothingIsWritten) {
 TEST(QuilloAssemble, AnswersFromStandardInputAndTheDocumentToStandardOutput) {
   harness::TempDir dir;
   const QuilloRun piped =
-      run_quillo({"assemble", "--package", QUILLO_PACKAGE_DIR, "-a", "-", "-o", "-"}, {}, kStory);
+      run_quillo({"assemble", "--package", QUILLO_PACKAGE_DIR, "-a", "-", "-o", "-"}, {}, STORY);
   ASSERT_EQ(piped.exit_code, 0) << piped.err;
-  EXPECT_EQ(piped.out, read_file(kExpected));
-  std::string story = read_file(kStory);
+  EXPECT_EQ(piped.out, read_file(EXPECTED));
+  std::string story = read_file(STORY);
   story.replace(story.find("@1 = Linda Chen"), 15, "@1 Linda Chen");
   dir.write("bad.ans", story);
   const QuilloRun faulty = run_quillo({"assemble", "--package", QUILLO_PACKAGE_DIR, "--answers=-"},
@@ -170,7 +170,7 @@ TEST(QuilloAssemble, APdfDocxOrOdtIsNotWrittenToATerminal) {
                         Case{"odt", "an ODT", "mimetype"}}) {
     harness::Options o;
     o.argv = {QUILLO_PROGRAM, "assemble", "--package", QUILLO_PACKAGE_DIR,
-              "-a",           kStory,     "--format",  c.format};
+              "-a",           STORY,      "--format",  c.format};
     harness::Terminal t(o);
     ASSERT_TRUE(t.wait_exit());
     EXPECT_EQ(t.exit_code(), 2);

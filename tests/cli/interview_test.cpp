@@ -151,7 +151,7 @@ TEST(QuilloInterview, OnADumbTerminal) {
                                      std::pair{"Yes or no [yes]: ", "n"}}) {
     ASSERT_TRUE(t.wait_for_text(asked)) << t.screen_text();
     t.send_text(reply);
-    t.send_key(harness::Key::enter);
+    t.send_key(harness::Key::ENTER);
     ASSERT_TRUE(t.wait_for_text(std::string(asked) + reply)) << t.screen_text();
   }
   ASSERT_TRUE(t.wait_exit()) << t.screen_text();

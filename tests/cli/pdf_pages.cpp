@@ -72,8 +72,8 @@ std::string joined(const std::vector<std::string>& words) {
   return text;
 }
 
-constexpr double kLeast = 0.75 * 72;
-constexpr double kMost = 1.25 * 72;
+constexpr double LEAST = 0.75 * 72;
+constexpr double MOST = 1.25 * 72;
 
 }  // namespace
 
@@ -100,8 +100,8 @@ constexpr double kMost = 1.25 * 72;
     if (std::abs(page.width - paper.width) > 0.5 || std::abs(page.height - paper.height) > 0.5)
       return ::testing::AssertionFailure() << where << page.width << " x " << page.height;
     for (const Word& w : page.words) {
-      if (w.x_min < kLeast || w.y_min < kLeast || page.width - w.x_max < kLeast ||
-          page.height - w.y_max < kLeast)
+      if (w.x_min < LEAST || w.y_min < LEAST || page.width - w.x_max < LEAST ||
+          page.height - w.y_max < LEAST)
         return ::testing::AssertionFailure()
                << where << "'" << w.text << "' at " << w.x_min << "," << w.y_min << " - " << w.x_max
                << "," << w.y_max << " is in the margin";
@@ -119,7 +119,7 @@ constexpr double kMost = 1.25 * 72;
     for (const Word& w : page.words) (w.y_min < bottom - 1 ? body : footer).push_back(w.text);
     const std::string number =
         "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
-    if (!joined(footer).ends_with(number) || page.height - page.words.back().y_max > kMost)
+    if (!joined(footer).ends_with(number) || page.height - page.words.back().y_max > MOST)
       return ::testing::AssertionFailure()
              << where << "footer '" << joined(footer) << "' for " << number;
     const auto first = std::min(lines.size(), p * per_page);
@@ -131,7 +131,7 @@ constexpr double kMost = 1.25 * 72;
              << where << "shows\n  " << joined(body) << "\ninstead of lines " << first + 1 << " to "
              << last << "\n  " << want;
   }
-  if (left > kMost)
+  if (left > MOST)
     return ::testing::AssertionFailure() << "a left margin of " << left / 72 << " inch";
   return ::testing::AssertionSuccess();
 }

@@ -37,24 +37,24 @@ TEST(SavedAnswers, AssembleOverTheSavedAnswersGivesTheSavedDocument) {
   write_loan_package(dir);
   Terminal t(options(dir));
   ASSERT_TRUE(t.wait_for_text("Loan Agreement")) << t.screen_text();
-  t.send_key(Key::down);
-  t.send_key(Key::enter);
+  t.send_key(Key::DOWN);
+  t.send_key(Key::ENTER);
   for (const auto& [prompt, text] :
        {std::pair{"Name of the borrower", "Ann Lee"}, std::pair{"Amount lent", "1,250.00"}}) {
-    ASSERT_TRUE(t.wait_for_text_at(answer_prompt_row, answer_col, prompt)) << t.screen_text();
+    ASSERT_TRUE(t.wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, prompt)) << t.screen_text();
     t.send_text(text);
-    ASSERT_TRUE(t.wait_for_text_at(answer_edit_row, answer_col, text)) << t.screen_text();
-    t.send_key(Key::enter);
+    ASSERT_TRUE(t.wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, text)) << t.screen_text();
+    t.send_key(Key::ENTER);
   }
-  ASSERT_TRUE(t.wait_for_text_at(yes_no_prompt_row, question_text_col, "Add the standard terms"));
-  t.send_key(Key::enter);
-  ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Borrower: Ann Lee"))
+  ASSERT_TRUE(t.wait_for_text_at(YES_NO_PROMPT_ROW, QUESTION_TEXT_COL, "Add the standard terms"));
+  t.send_key(Key::ENTER);
+  ASSERT_TRUE(t.wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Borrower: Ann Lee"))
       << t.screen_text();
   t.send_text("s");
   ASSERT_TRUE(t.wait_for_text("Enter document description:")) << t.screen_text();
   t.send_text("Loan to Ann Lee");
   ASSERT_TRUE(t.wait_for_text("Loan to Ann Lee"));
-  t.send_key(Key::enter);
+  t.send_key(Key::ENTER);
   ASSERT_TRUE(t.wait_for_text("Page up/down")) << t.screen_text();
   t.send_text("m");
   ASSERT_TRUE(t.wait_exit());
@@ -101,15 +101,15 @@ TEST(SavedAnswers, AssembleOverTheSavedAnswersGivesTheSavedDocument) {
   Terminal r(review);
   ASSERT_TRUE(r.wait_for_text("Loan to Ann Lee")) << r.screen_text();
   ASSERT_TRUE(r.wait_quiet());
-  r.send_key(Key::down);
-  r.send_key(Key::enter);
+  r.send_key(Key::DOWN);
+  r.send_key(Key::ENTER);
   ASSERT_TRUE(r.wait_for_text("Borrower: Ann Lee")) << r.screen_text();
   r.send_alt('d');
   ASSERT_TRUE(r.wait_for_text("quillo restore 1")) << r.screen_text();
-  r.send_key(Key::enter);
+  r.send_key(Key::ENTER);
   ASSERT_TRUE(r.wait_for_gone("Borrower: Ann Lee")) << r.screen_text();
   ASSERT_TRUE(r.wait_for_gone("Loan to Ann Lee")) << r.screen_text();
-  r.send_key(Key::escape);
+  r.send_key(Key::ESCAPE);
   ASSERT_TRUE(r.wait_exit());
   ASSERT_FALSE(dir.exists("1.doc"));
   EXPECT_EQ(run_quillo({"deleted", "--package", dir.path()}).out,

@@ -25,12 +25,12 @@ using harness::Terminal;
 using namespace pre_qlo_test;
 using namespace std::chrono_literals;
 
-constexpr unsigned char radio_mark = 254;
-constexpr int document_bottom_border = 21;
-constexpr std::string_view edit_hint = " E: Edit the answers ";
-constexpr std::string_view why_hint = " E: Edit the answers  W: Why this line ";
-constexpr std::string_view rev_list_title = "<< Work with Existing Document >>";
-constexpr std::string_view replace_question = "Replace the document it was edited from?";
+constexpr unsigned char RADIO_MARK = 254;
+constexpr int DOCUMENT_BOTTOM_BORDER = 21;
+constexpr std::string_view EDIT_HINT = " E: Edit the answers ";
+constexpr std::string_view WHY_HINT = " E: Edit the answers  W: Why this line ";
+constexpr std::string_view REV_LIST_TITLE = "<< Work with Existing Document >>";
+constexpr std::string_view REPLACE_QUESTION = "Replace the document it was edited from?";
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -50,13 +50,13 @@ class Answers : public testing::Test {
  protected:
   void start_pre_qlo() {
     term_ = std::make_unique<Terminal>(options(dir_));
-    ASSERT_TRUE(term_->wait_for_text(list_title)) << term_->screen_text();
+    ASSERT_TRUE(term_->wait_for_text(LIST_TITLE)) << term_->screen_text();
   }
   void start_rev_qlo() {
     harness::Options o = options(dir_);
     o.argv = {QUILLO_REV_QLO};
     term_ = std::make_unique<Terminal>(o);
-    ASSERT_TRUE(term_->wait_for_text(rev_list_title)) << term_->screen_text();
+    ASSERT_TRUE(term_->wait_for_text(REV_LIST_TITLE)) << term_->screen_text();
     ASSERT_TRUE(term_->wait_quiet());
   }
   // Leaves the program by 'M' from a viewer of a saved document.
@@ -72,8 +72,8 @@ class Answers : public testing::Test {
   void enter_through() {
     for (int step = 0; step < 300; ++step) {
       term().wait_quiet(300ms);
-      if (in_viewer() || term().contains(review_title)) return;
-      term().send_key(Key::enter);
+      if (in_viewer() || term().contains(REVIEW_TITLE)) return;
+      term().send_key(Key::ENTER);
     }
     FAIL() << "the interview did not end\n" << term().screen_text();
   }
@@ -83,10 +83,10 @@ class Answers : public testing::Test {
                std::optional<bool> replace = std::nullopt) {
     term().send_text("s");
     if (replace) {
-      ASSERT_TRUE(term().wait_for_text(replace_question)) << term().screen_text();
+      ASSERT_TRUE(term().wait_for_text(REPLACE_QUESTION)) << term().screen_text();
       EXPECT_TRUE(term().wait_for_text("Replace/keep both")) << term().screen_text();
-      if (!*replace) term().send_key(Key::down);
-      term().send_key(Key::enter);
+      if (!*replace) term().send_key(Key::DOWN);
+      term().send_key(Key::ENTER);
     }
     ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
     if (!offered.empty()) {
@@ -95,19 +95,19 @@ class Answers : public testing::Test {
     }
     term().send_text(description);
     ASSERT_TRUE(term().wait_for_text(std::string(offered) + std::string(description)));
-    term().send_key(Key::enter);
+    term().send_key(Key::ENTER);
     ASSERT_TRUE(term().wait_for_gone("Enter document description:")) << term().screen_text();
     ASSERT_TRUE(term().wait_for_text("Page up/down")) << term().screen_text();
   }
   // Escape from a saved document's viewer, and the list is back.
   void back_to_list(std::string_view title) {
-    term().send_key(Key::escape);
+    term().send_key(Key::ESCAPE);
     term().wait_quiet(300ms);
     ASSERT_TRUE(term().wait_for_text(title)) << term().screen_text();
   }
   void open_saved(int entry) {
-    for (int i = 0; i < entry; ++i) term().send_key(Key::down);
-    term().send_key(Key::enter);
+    for (int i = 0; i < entry; ++i) term().send_key(Key::DOWN);
+    term().send_key(Key::ENTER);
     ASSERT_TRUE(term().wait_for_text("Delete")) << term().screen_text();
   }
   // The bill of sale walked and saved.
@@ -122,27 +122,27 @@ class Answers : public testing::Test {
 
   void choose(int entry) { pre_qlo_test::choose(term(), entry); }
   void expect_answer_dialog(std::string_view prompt, std::string_view in_place) {
-    ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, prompt))
+    ASSERT_TRUE(term().wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, prompt))
         << term().screen_text();
-    ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, std::string(in_place) + " "))
+    ASSERT_TRUE(term().wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, std::string(in_place) + " "))
         << term().screen_text();
     // The cursor stands after the text in place.
     EXPECT_TRUE(term().wait_for([&] {
-      return term().cursor_row() == answer_edit_row &&
-             term().cursor_col() == answer_col + static_cast<int>(in_place.size());
+      return term().cursor_row() == ANSWER_EDIT_ROW &&
+             term().cursor_col() == ANSWER_COL + static_cast<int>(in_place.size());
     })) << prompt;
   }
   void answer(std::string_view prompt, std::string_view text) {
     expect_answer_dialog(prompt, "");
     term().send_text(text);
-    ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, text)) << term().screen_text();
-    term().send_key(Key::enter);
+    ASSERT_TRUE(term().wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, text)) << term().screen_text();
+    term().send_key(Key::ENTER);
   }
   // The radio mark of the option at a screen row.
   void expect_marked(int prompt_row, std::string_view prompt, int row) {
-    ASSERT_TRUE(term().wait_for_text_at(prompt_row, question_text_col, prompt))
+    ASSERT_TRUE(term().wait_for_text_at(prompt_row, QUESTION_TEXT_COL, prompt))
         << term().screen_text();
-    EXPECT_TRUE(term().wait_for([&] { return term().cell(row, 4).ch == radio_mark; }))
+    EXPECT_TRUE(term().wait_for([&] { return term().cell(row, 4).ch == RADIO_MARK; }))
         << prompt << "\n"
         << term().screen_text();
   }
@@ -153,7 +153,7 @@ class Answers : public testing::Test {
   // With press_row, the box is checked to stand 72 wide at column 4, its
   // "Press any key" line there with the odd spare cell to its left.
   void expect_why(std::string_view top, const std::vector<std::string>& box, int press_row = -1) {
-    ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, top)) << term().screen_text();
+    ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, top)) << term().screen_text();
     ASSERT_TRUE(term().wait_quiet());
     const auto before = e2e::snapshot(term());
     term().send_text("w");
@@ -179,9 +179,9 @@ class Answers : public testing::Test {
   // "Question (questionnaire line N): " for the sale's line that starts with
   // `start`, found as the questionnaire grows.
   static std::string question_at(std::string_view start) {
-    const std::size_t at = sale_questionnaire.find("\n" + std::string(start));
+    const std::size_t at = SALE_QUESTIONNAIRE.find("\n" + std::string(start));
     const auto line =
-        std::count(sale_questionnaire.begin(), sale_questionnaire.begin() + at + 1, '\n');
+        std::count(SALE_QUESTIONNAIRE.begin(), SALE_QUESTIONNAIRE.begin() + at + 1, '\n');
     return "Question (questionnaire line " + std::to_string(line + 1) + "): ";
   }
   // The sale's lines from the top: Seller (part 100), Warranty (the yes to
@@ -191,17 +191,17 @@ class Answers : public testing::Test {
                {"Line 1 of the document comes from line 1 of part 100.arm.",
                 "In every document of this kind (questionnaire line 1)."},
                13);
-    for (int i = 0; i < 4; ++i) term().send_key(Key::down);
+    for (int i = 0; i < 4; ++i) term().send_key(Key::DOWN);
     expect_why(" Warranty: one year", {"Line 5 of the document comes from line 1 of part 101.arm.",
                                        question_at("#101 ") + "Include a warranty", "Answer: Yes"});
-    term().send_key(Key::down);
+    term().send_key(Key::DOWN);
     expect_why(" Ship to: 1 Main St",
                {"Line 6 of the document comes from line 1 of part 103.arm.",
                 question_at("#102/") + "How are the goods delivered", "Answer: Shipped"});
   }
 
   void quit_from_list() {
-    term().send_key(Key::escape);
+    term().send_key(Key::ESCAPE);
     ASSERT_TRUE(term().wait_exit());
     EXPECT_EQ(term().exit_code(), 0);
   }
@@ -219,40 +219,40 @@ TEST_F(Answers, PgUpGoesBackThroughEveryDialogWithTheAnswersInPlace) {
   // At the first question PgUp only rings the bell.
   expect_answer_dialog("Name of the seller", "");
   const int bells = term().bells();
-  term().send_key(Key::pgup);
+  term().send_key(Key::PGUP);
   ASSERT_TRUE(term().wait_for([&] { return term().bells() > bells; }));
   answer("Name of the seller", "Ann Lee");
   answer("Price in dollars", "12.50");
-  pick(choice_prompt_row, "Colour of the goods", 2);
+  pick(CHOICE_PROMPT_ROW, "Colour of the goods", 2);
   answer("Colour of the goods", "Forest green");
-  pick(yes_no_prompt_row, "Include a warranty", 1);
-  pick(choice_prompt_row, "How are the goods delivered", 1);
+  pick(YES_NO_PROMPT_ROW, "Include a warranty", 1);
+  pick(CHOICE_PROMPT_ROW, "How are the goods delivered", 1);
   expect_answer_dialog("Shipping address", "");
   term().send_text("1 Main");  // not accepted: Back leaves it
 
-  term().send_key(Key::pgup);
-  expect_marked(choice_prompt_row, "How are the goods delivered", 11);
-  term().send_key(Key::pgup);
-  expect_marked(yes_no_prompt_row, "Include a warranty", 12);
-  term().send_key(Key::pgup);
-  expect_marked(choice_prompt_row, "Colour of the goods", 14);
-  term().send_key(Key::pgup);
+  term().send_key(Key::PGUP);
+  expect_marked(CHOICE_PROMPT_ROW, "How are the goods delivered", 11);
+  term().send_key(Key::PGUP);
+  expect_marked(YES_NO_PROMPT_ROW, "Include a warranty", 12);
+  term().send_key(Key::PGUP);
+  expect_marked(CHOICE_PROMPT_ROW, "Colour of the goods", 14);
+  term().send_key(Key::PGUP);
   expect_answer_dialog("Price in dollars", "12.50");
-  term().send_key(Key::backspace);
+  term().send_key(Key::BACKSPACE);
   term().send_text("5");
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   // Forward again: each later answer in place, Enter keeps it.
-  expect_marked(choice_prompt_row, "Colour of the goods", 14);
-  term().send_key(Key::enter);
+  expect_marked(CHOICE_PROMPT_ROW, "Colour of the goods", 14);
+  term().send_key(Key::ENTER);
   expect_answer_dialog("Colour of the goods", "Forest green");
-  term().send_key(Key::enter);
-  expect_marked(yes_no_prompt_row, "Include a warranty", 12);
-  term().send_key(Key::enter);
-  expect_marked(choice_prompt_row, "How are the goods delivered", 11);
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
+  expect_marked(YES_NO_PROMPT_ROW, "Include a warranty", 12);
+  term().send_key(Key::ENTER);
+  expect_marked(CHOICE_PROMPT_ROW, "How are the goods delivered", 11);
+  term().send_key(Key::ENTER);
   answer("Shipping address", "1 Main St");
   make_document_from_review(term());
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"))
+  ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Seller: Ann Lee"))
       << term().screen_text();
   EXPECT_TRUE(term().contains(" Price: 12.55"));
   EXPECT_TRUE(term().contains(" Colour: Forest green"));
@@ -272,21 +272,21 @@ TEST_F(Answers, ChangingAnAnswerAfterBackGivesTheDocumentOfTheChangedInterview) 
   answer("Street address, city, state and ZIP code of the borrower", "1 Elm St, Troy, NY");
   answer("Full name of the lender", "Bob Roe");
   answer("Street address, city, state and ZIP code of the lender", "2 Oak St, Troy, NY");
-  for (int i = 0; i < 3; ++i) term().send_key(Key::pgup);
+  for (int i = 0; i < 3; ++i) term().send_key(Key::PGUP);
   expect_answer_dialog("Street address, city, state and ZIP code of the borrower",
                        "1 Elm St, Troy, NY");
-  for (int i = 0; i < 18; ++i) term().send_key(Key::backspace);
+  for (int i = 0; i < 18; ++i) term().send_key(Key::BACKSPACE);
   term().send_text("9 Ash St, Troy, NY");
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   expect_answer_dialog("Full name of the lender", "Bob Roe");
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   expect_answer_dialog("Street address, city, state and ZIP code of the lender",
                        "2 Oak St, Troy, NY");
   enter_through();
   make_document_from_review(term());
   save_as("Changed on the way");
-  term().send_key(Key::escape);
-  ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
+  term().send_key(Key::ESCAPE);
+  ASSERT_TRUE(term().wait_for_text(LIST_TITLE)) << term().screen_text();
 
   choose(1);
   answer("Full name of the borrower", "Ann Lee");
@@ -325,18 +325,18 @@ TEST_F(Answers, ANoAfterBackClosesTheBlockAndYesBringsItsAnswersBack) {
   start_pre_qlo();
   choose(1);
   answer("Name of the tenant", "Ann Lee");
-  pick(yes_no_prompt_row, "Does the tenant keep a pet", 0);
+  pick(YES_NO_PROMPT_ROW, "Does the tenant keep a pet", 0);
   answer("Kind of pet", "a cat");
   expect_answer_dialog("Date of the lease", "");
-  term().send_key(Key::pgup);
+  term().send_key(Key::PGUP);
   expect_answer_dialog("Kind of pet", "a cat");
-  term().send_key(Key::pgup);
-  expect_marked(yes_no_prompt_row, "Does the tenant keep a pet", 10);
-  term().send_key(Key::down);
-  term().send_key(Key::enter);
+  term().send_key(Key::PGUP);
+  expect_marked(YES_NO_PROMPT_ROW, "Does the tenant keep a pet", 10);
+  term().send_key(Key::DOWN);
+  term().send_key(Key::ENTER);
   answer("Date of the lease", "May 1");
   make_document_from_review(term());
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
+  ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Tenant: Ann Lee"))
       << term().screen_text();
   EXPECT_FALSE(term().contains("Pet:"));
   save_as("Without the pet");
@@ -344,14 +344,14 @@ TEST_F(Answers, ANoAfterBackClosesTheBlockAndYesBringsItsAnswersBack) {
   // E: back to Yes, and the pet's answer is there again.
   term().send_text("e");
   expect_answer_dialog("Name of the tenant", "Ann Lee");
-  term().send_key(Key::enter);
-  expect_marked(yes_no_prompt_row, "Does the tenant keep a pet", 12);
-  term().send_key(Key::up);
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
+  expect_marked(YES_NO_PROMPT_ROW, "Does the tenant keep a pet", 12);
+  term().send_key(Key::UP);
+  term().send_key(Key::ENTER);
   expect_answer_dialog("Kind of pet", "a cat");
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   expect_answer_dialog("Date of the lease", "May 1");
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text(" Pet: a cat")) << term().screen_text();
   // An edit of the document just saved, as rev_qlo's E makes: kept beside it.
@@ -371,17 +371,17 @@ TEST_F(Answers, ACancelledEditLeavesTheDocumentAsItWas) {
   start_pre_qlo();
   choose(2);
   answer("Text of the note", "Pay Bob");
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Note: Pay Bob"));
+  ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Note: Pay Bob"));
   save_as("Reminder");
   term().send_text("e");
   expect_answer_dialog("Text of the note", "Pay Bob");
   term().send_text(" now");
   term().send_bytes(std::string_view("\0", 1));  // Ctrl-2 cancels
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Note: Pay Bob "))
+  ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Note: Pay Bob "))
       << term().screen_text();
   term().send_text("s");
-  ASSERT_TRUE(term().wait_for_text(already_saved)) << term().screen_text();
-  ASSERT_TRUE(term().wait_for_gone(already_saved));
+  ASSERT_TRUE(term().wait_for_text(ALREADY_SAVED)) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_gone(ALREADY_SAVED));
   term().send_text("m");
   ASSERT_TRUE(term().wait_exit());
   EXPECT_FALSE(dir_.exists("2.doc"));
@@ -398,22 +398,22 @@ TEST_F(Answers, EditInRevQloChangesOnlyTheAmountAndSavesANewEntry) {
   start_rev_qlo();
   open_saved(1);
   ASSERT_TRUE(term().wait_for([&] {
-    return term().row_text(document_bottom_border).find(edit_hint) != std::string::npos;
+    return term().row_text(DOCUMENT_BOTTOM_BORDER).find(EDIT_HINT) != std::string::npos;
   })) << term().screen_text();
   term().send_text("e");
   expect_answer_dialog("Name of the seller", "Ann Lee");
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   expect_answer_dialog("Price in dollars", "1,250.00");
-  for (int i = 0; i < 8; ++i) term().send_key(Key::backspace);
+  for (int i = 0; i < 8; ++i) term().send_key(Key::BACKSPACE);
   term().send_text("2,500.00");
-  ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, "2,500.00 "));
-  term().send_key(Key::f10);
+  ASSERT_TRUE(term().wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, "2,500.00 "));
+  term().send_key(Key::F10);
   make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text(" Price: 2,500.00")) << term().screen_text();
   save_as(" again", "Sale to Bob (edited)", false);
   back_to_list("Sale to Bob");  // back to the old document's viewer first
   EXPECT_TRUE(term().contains("Seller: Ann Lee"));
-  back_to_list(rev_list_title);
+  back_to_list(REV_LIST_TITLE);
   EXPECT_TRUE(term().contains("Sale to Bob (edited) again"));
   quit_from_list();
 
@@ -440,20 +440,20 @@ TEST_F(Answers, ReplacingTheEditedDocumentKeepsTheOldOneAmongTheDeleted) {
   open_saved(1);
   term().send_text("e");
   expect_answer_dialog("Name of the seller", "Ann Lee");
-  term().send_key(Key::f10);
+  term().send_key(Key::F10);
   make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text(" Price: 1,250.00")) << term().screen_text();
   term().send_text("s");
-  ASSERT_TRUE(term().wait_for_text(replace_question)) << term().screen_text();
-  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text(REPLACE_QUESTION)) << term().screen_text();
+  term().send_key(Key::ENTER);
   ASSERT_TRUE(term().wait_for_text("Sale to Bob (edited)")) << term().screen_text();
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   ASSERT_TRUE(term().wait_for_text("deleted documents as 1 (quillo restore 1)."))
       << term().screen_text();
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   ASSERT_TRUE(term().wait_for_text("Page up/down")) << term().screen_text();
-  term().send_key(Key::escape);  // the new document's viewer, then the list
-  ASSERT_TRUE(term().wait_for_text(rev_list_title)) << term().screen_text();
+  term().send_key(Key::ESCAPE);  // the new document's viewer, then the list
+  ASSERT_TRUE(term().wait_for_text(REV_LIST_TITLE)) << term().screen_text();
   ASSERT_TRUE(term().wait_for_text("Sale to Bob (edited)")) << term().screen_text();
   quit_from_list();
   EXPECT_EQ(dir_.read("rev_leg.sys"),
@@ -476,15 +476,15 @@ TEST_F(Answers, AltDKeepsTheDocumentInDeletedAndTheReusedNumberGetsItsOwnAnswers
   term().send_alt('d');
   ASSERT_TRUE(term().wait_for_text("Kept among the deleted documents as 1."))
       << term().screen_text();
-  term().send_key(Key::enter);
-  ASSERT_TRUE(term().wait_for_text(rev_list_title)) << term().screen_text();
+  term().send_key(Key::ENTER);
+  ASSERT_TRUE(term().wait_for_text(REV_LIST_TITLE)) << term().screen_text();
   quit_from_list();
   EXPECT_EQ(dir_.read("rev_leg.sys"), "0.doc  How to work with saved documents\r\n");
 
   start_pre_qlo();
   choose(2);
   answer("Text of the note", "Pay Bob");
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Note: Pay Bob"));
+  ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Note: Pay Bob"));
   save_as("Reminder");
   term().send_text("m");
   ASSERT_TRUE(term().wait_exit());
@@ -501,7 +501,7 @@ TEST_F(Answers, AltDKeepsTheDocumentInDeletedAndTheReusedNumberGetsItsOwnAnswers
 // that has no question any more, and the new question is asked empty.
 TEST_F(Answers, EditAfterTheQuestionnaireChangedSaysHowManyAnswersAreNotReused) {
   save_sale("Sale to Bob");
-  std::string changed(sale_questionnaire);
+  std::string changed(SALE_QUESTIONNAIRE);
   changed.replace(changed.find("!2 Price in dollars\n"), 20, "@5 Name of the buyer\n");
   write_dos(dir_, "sale.qst", changed);
   start_rev_qlo();
@@ -511,10 +511,10 @@ TEST_F(Answers, EditAfterTheQuestionnaireChangedSaysHowManyAnswersAreNotReused) 
   EXPECT_TRUE(term().contains("the questionnaire has changed since the save."));
   term().send_text(" ");
   expect_answer_dialog("Name of the seller", "Ann Lee");
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   expect_answer_dialog("Name of the buyer", "");
   term().send_text("Bob Roe");
-  term().send_key(Key::f10);
+  term().send_key(Key::F10);
   make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text(" Colour: Blue")) << term().screen_text();
   EXPECT_TRUE(term().contains(" Ship to: 1 Main St"));
@@ -533,13 +533,13 @@ TEST_F(Answers, EOnADocumentWithoutAnswersOrWithoutItsKindOnlySaysSo) {
   dir_.write("rev_leg.sys", dir_.read("rev_leg.sys") + "2.doc Saved long ago\r\n");
   start_rev_qlo();
   open_saved(2);
-  EXPECT_FALSE(term().contains(edit_hint));
+  EXPECT_FALSE(term().contains(EDIT_HINT));
   term().send_text("e");
   ASSERT_TRUE(term().wait_for_text("This document was saved without its answers,"))
       << term().screen_text();
   term().send_text(" ");
   ASSERT_TRUE(term().wait_for_gone("saved without its answers")) << term().screen_text();
-  back_to_list(rev_list_title);
+  back_to_list(REV_LIST_TITLE);
 
   write_dos(dir_, "pre_leg.sys", "guide.txt Guide to the test package\nnote.qst Short Note\n");
   open_saved(1);
@@ -559,21 +559,21 @@ TEST_F(Answers, WTellsWhereTheTopLineCameFromInPreQlo) {
   start_pre_qlo();
   walk_sale(term());
   ASSERT_TRUE(term().wait_for([&] {
-    return term().row_text(document_bottom_border).find(why_hint) != std::string::npos;
+    return term().row_text(DOCUMENT_BOTTOM_BORDER).find(WHY_HINT) != std::string::npos;
   })) << term().screen_text();
   expect_why_of_the_sale();
 
   // Without the warranty the top line after four downs is the shipping one.
   term().send_text("e");
   expect_answer_dialog("Name of the seller", "Ann Lee");
-  term().send_key(Key::enter);
-  term().send_key(Key::enter);
-  pick(choice_prompt_row, "Colour of the goods", 0);
-  pick(yes_no_prompt_row, "Include a warranty", 1);
-  term().send_key(Key::f10);
+  term().send_key(Key::ENTER);
+  term().send_key(Key::ENTER);
+  pick(CHOICE_PROMPT_ROW, "Colour of the goods", 0);
+  pick(YES_NO_PROMPT_ROW, "Include a warranty", 1);
+  term().send_key(Key::F10);
   make_document_from_review(term());
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"));
-  for (int i = 0; i < 4; ++i) term().send_key(Key::down);
+  ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Seller: Ann Lee"));
+  for (int i = 0; i < 4; ++i) term().send_key(Key::DOWN);
   expect_why(" Ship to: 1 Main St",
              {"Line 5 of the document comes from line 1 of part 103.arm.", "Answer: Shipped"});
 }
@@ -591,16 +591,16 @@ TEST_F(Answers, WTellsWhereTheTopLineCameFromInRevQlo) {
   start_rev_qlo();
   open_saved(1);
   ASSERT_TRUE(term().wait_for([&] {
-    return term().row_text(document_bottom_border).find(why_hint) != std::string::npos;
+    return term().row_text(DOCUMENT_BOTTOM_BORDER).find(WHY_HINT) != std::string::npos;
   })) << term().screen_text();
   expect_why_of_the_sale();
-  back_to_list(rev_list_title);
+  back_to_list(REV_LIST_TITLE);
 
   write_dos(dir_, "101.arm", " Warranty: two years\n");
   open_saved(1);
   expect_why("Seller: Ann Lee", {"Its kind of document has changed since the save,",
                                  "so where its lines came from is not known."});
-  back_to_list(rev_list_title);
+  back_to_list(REV_LIST_TITLE);
 
   open_saved(2);
   EXPECT_FALSE(term().contains("W: Why this line"));

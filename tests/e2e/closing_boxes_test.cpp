@@ -20,7 +20,7 @@ using e2e::snapshot;
 using harness::Key;
 using harness::Terminal;
 
-constexpr const char* terms[] = {"xterm-256color", "screen"};
+constexpr const char* TERMS[] = {"xterm-256color", "screen"};
 
 class ClosingBoxes : public rev_qlo_test::RevQlo {
  protected:
@@ -28,7 +28,7 @@ class ClosingBoxes : public rev_qlo_test::RevQlo {
     harness::Options o = options();
     o.term = term;
     this->term = std::make_unique<Terminal>(o);
-    ASSERT_TRUE(this->term->wait_for_text(rev_qlo_test::list_title)) << this->term->screen_text();
+    ASSERT_TRUE(this->term->wait_for_text(rev_qlo_test::LIST_TITLE)) << this->term->screen_text();
   }
   // Opens the box with `open`, waits for `shown`, closes it with `close`.
   void open_and_close(const std::function<void()>& open, std::string_view shown,
@@ -46,27 +46,27 @@ class ClosingBoxes : public rev_qlo_test::RevQlo {
 
 TEST_F(ClosingBoxes, ThePrinterQuestionsTheNotePadAndItsHelp) {
   rev_qlo_test::write_documents(dir, 2);
-  for (const char* name : terms) {
+  for (const char* name : TERMS) {
     SCOPED_TRACE(name);
     start_in(name);
     open_entry(1, "Document 2");
-    open_and_close([&] { term->send_text("p"); }, rev_qlo_test::printer_question,
-                   [&] { term->send_key(Key::escape); });
+    open_and_close([&] { term->send_text("p"); }, rev_qlo_test::PRINTER_QUESTION,
+                   [&] { term->send_key(Key::ESCAPE); });
     open_and_close(
         [&] {
-          term->send_key(Key::f2);
-          ASSERT_TRUE(term->wait_for_text(rev_qlo_test::pad_title));
+          term->send_key(Key::F2);
+          ASSERT_TRUE(term->wait_for_text(rev_qlo_test::PAD_TITLE));
           term->send_text("a note");
           ASSERT_TRUE(term->wait_for_text("a note"));
         },
-        rev_qlo_test::pad_title, [&] { term->send_key(Key::f2); });
-    term->send_key(Key::f2);
+        rev_qlo_test::PAD_TITLE, [&] { term->send_key(Key::F2); });
+    term->send_key(Key::F2);
     ASSERT_TRUE(term->wait_for_text("a note"));
-    open_and_close([&] { term->send_key(Key::f1); },
+    open_and_close([&] { term->send_key(Key::F1); },
                    "HELP FOR THE NOTE PAD UTILITY:", [&] { term->send_text(" "); });
-    open_and_close([&] { term->send_key(Key::f3); }, rev_qlo_test::printer_question,
-                   [&] { term->send_key(Key::escape); });
-    term->send_key(Key::f2);
+    open_and_close([&] { term->send_key(Key::F3); }, rev_qlo_test::PRINTER_QUESTION,
+                   [&] { term->send_key(Key::ESCAPE); });
+    term->send_key(Key::F2);
     term->send_text("m");
     ASSERT_TRUE(term->wait_exit());
   }
@@ -76,7 +76,7 @@ TEST_F(ClosingBoxes, ThePrinterQuestionsTheNotePadAndItsHelp) {
 // on a terminal larger than the screen.
 TEST(ClosingBoxesDocmenu, TheHelpPanel) {
   harness::TempDir dir;
-  for (const char* name : terms) {
+  for (const char* name : TERMS) {
     SCOPED_TRACE(name);
     harness::Options o;
     o.argv = {QUILLO_DOCMENU};
@@ -90,9 +90,9 @@ TEST(ClosingBoxesDocmenu, TheHelpPanel) {
     ASSERT_TRUE(t.wait_for_text("Quit to DOS"));
     ASSERT_TRUE(t.wait_quiet());
     const auto before = snapshot(t);
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     ASSERT_TRUE(t.wait_for_text("Items may be selected")) << t.screen_text();
-    t.send_key(Key::down);
+    t.send_key(Key::DOWN);
     ASSERT_TRUE(t.wait_for_gone("Items may be selected"));
     ASSERT_TRUE(t.wait_quiet());
     expect_same_screen(t, before);
@@ -101,7 +101,7 @@ TEST(ClosingBoxesDocmenu, TheHelpPanel) {
 
 TEST(ClosingBoxesPreQlo, TheDescriptionDialogCancelled) {
   using namespace pre_qlo_test;
-  for (const char* name : terms) {
+  for (const char* name : TERMS) {
     SCOPED_TRACE(name);
     // Each run in a package of its own: a run ended with the document
     // unsaved leaves its draft to be offered.
@@ -118,7 +118,7 @@ TEST(ClosingBoxesPreQlo, TheDescriptionDialogCancelled) {
     const auto before = snapshot(t);
     t.send_text("s");
     ASSERT_TRUE(t.wait_for_text("Enter document description:")) << t.screen_text();
-    t.send_key(Key::escape);
+    t.send_key(Key::ESCAPE);
     ASSERT_TRUE(t.wait_for_gone("Enter document description:"));
     ASSERT_TRUE(t.wait_quiet());
     expect_same_screen(t, before);

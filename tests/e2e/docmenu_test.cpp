@@ -107,7 +107,7 @@ TEST_F(Docmenu, NoticeWaitsForAKeyThenTheMenuAppears) {
             LEGEND_MAIN_MENU.actions);
   EXPECT_FALSE(t.cursor_visible());
 
-  t.send_key(Key::escape);
+  t.send_key(Key::ESCAPE);
   expect_clean_end(t);
   EXPECT_EQ(log(), "");
 }
@@ -123,7 +123,7 @@ TEST_F(Docmenu, LetterMovesTheBarAndEnterStartsTheChild) {
   EXPECT_EQ(bar_row(t), ITEM_ROW + 1);
   EXPECT_EQ(log(), "");  // nothing started yet
 
-  t.send_key(Key::enter);
+  t.send_key(Key::ENTER);
   ASSERT_TRUE(wait_log_lines(t, 1));
   EXPECT_EQ(log(), path_of("pre_qlo") + "|\n");  // its path, then the empty subtitle
   // The child's 0 brings the menu back as it first was: title band, menu with
@@ -133,7 +133,7 @@ TEST_F(Docmenu, LetterMovesTheBarAndEnterStartsTheChild) {
   EXPECT_TRUE(t.running());
 
   t.send_text("x");
-  t.send_key(Key::enter);
+  t.send_key(Key::ENTER);
   expect_clean_end(t);
 }
 
@@ -143,7 +143,7 @@ TEST_F(Docmenu, TheTwoDisketteMarkerIsNamedOnStandardErrorBeforeTheScreenOpens) 
   Terminal t(o);
   reach_menu(t);
   t.send_text("x");
-  t.send_key(Key::enter);
+  t.send_key(Key::ENTER);
   ASSERT_TRUE(t.wait_exit()) << t.screen_text();
   EXPECT_TRUE(t.contains("two-diskette marker")) << t.screen_text();
 }
@@ -154,11 +154,11 @@ TEST_F(Docmenu, ChildCodesOtherThanOneComeBackToTheMenu) {
   reach_menu(t);
   const auto menu = snapshot(t);
   t.send_text("w");
-  t.send_key(Key::enter);
+  t.send_key(Key::ENTER);
   ASSERT_TRUE(wait_log_lines(t, 1));
   expect_same_screen(t, menu);
   EXPECT_EQ(log(), path_of("rev_qlo") + "|\n");
-  t.send_key(Key::escape);
+  t.send_key(Key::ESCAPE);
   expect_clean_end(t);
 }
 
@@ -186,7 +186,7 @@ TEST_F(Docmenu, ChildEndingThePackageOrMissingEndsTheMenu) {
     Terminal t(options(1));
     reach_menu(t);
     t.send_text(c.letter);
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     expect_clean_end(t);
     EXPECT_EQ(log(), c.log.empty() ? "" : path_of(c.log));
     EXPECT_FALSE(t.contains(MENU_TITLE)) << t.screen_text();
@@ -202,9 +202,17 @@ TEST_F(Docmenu, EscapeLeavesLikeQuit) {
     void (*leave)(Terminal&);
   };
   const Case cases[] = {
-      {"Escape", [](Terminal& t) { t.send_key(Key::escape); }},
-      {"X then Enter", [](Terminal& t) { t.send_text("x"); t.send_key(Key::enter); }},
-      {"End then Enter", [](Terminal& t) { t.send_key(Key::end); t.send_key(Key::enter); }},
+      {"Escape", [](Terminal& t) { t.send_key(Key::ESCAPE); }},
+      {"X then Enter",
+       [](Terminal& t) {
+         t.send_text("x");
+         t.send_key(Key::ENTER);
+       }},
+      {"End then Enter",
+       [](Terminal& t) {
+         t.send_key(Key::END);
+         t.send_key(Key::ENTER);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -220,7 +228,7 @@ TEST_F(Docmenu, HelpStaysUntilAKeyAndLeavesTheMenuAsItWas) {
   Terminal t(options());
   reach_menu(t);
   const auto menu = snapshot(t);
-  t.send_key(Key::enter);  // the bar starts on H
+  t.send_key(Key::ENTER);  // the bar starts on H
   ASSERT_TRUE(t.wait_for_text_at(5, 3, "Items may be selected in either of two ways:"))
       << t.screen_text();
   ASSERT_TRUE(t.wait_for_text_at(20, 23, PRESS_ANY_KEY));
@@ -232,7 +240,7 @@ TEST_F(Docmenu, HelpStaysUntilAKeyAndLeavesTheMenuAsItWas) {
   ASSERT_TRUE(t.wait_for_gone("Items may be selected"));
   ASSERT_TRUE(t.wait_quiet());
   expect_same_screen(t, menu);
-  t.send_key(Key::escape);
+  t.send_key(Key::ESCAPE);
   expect_clean_end(t);
 }
 
@@ -262,12 +270,12 @@ TEST_F(Docmenu, ShellRunsAndTheMenuReturns) {
     reach_menu(t);
     const auto menu = snapshot(t);
     t.send_text("s");
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     ASSERT_TRUE(wait_log_lines(t, 1));
     EXPECT_EQ(log(), names[i]);
     expect_same_screen(t, menu);
     EXPECT_TRUE(t.running());
-    t.send_key(Key::escape);
+    t.send_key(Key::ESCAPE);
     expect_clean_end(t);
   }
 }

@@ -20,7 +20,7 @@ namespace {
 using harness::Key;
 using harness::Terminal;
 
-constexpr std::string_view offer = "Continue the unfinished interview of";
+constexpr std::string_view OFFER = "Continue the unfinished interview of";
 
 void write_lease_package(const harness::TempDir& dir) {
   write_dos(dir, "pre_leg.sys", "guide.txt Guide\nlease.qst Residential Lease\n");
@@ -55,18 +55,18 @@ class Drafts : public testing::Test {
     choose(t, 1);
     answer(t, "Name of the tenant", "Ann Lee");
     answer(t, "Monthly rent", "950.00");
-    pick(t, yes_no_prompt_row, "Does the tenant keep a pet", 0);
-    ASSERT_TRUE(t.wait_for_text_at(answer_prompt_row, answer_col, "Kind of pet"))
+    pick(t, YES_NO_PROMPT_ROW, "Does the tenant keep a pet", 0);
+    ASSERT_TRUE(t.wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Kind of pet"))
         << t.screen_text();
     t.send_text("a c");
-    ASSERT_TRUE(t.wait_for_text_at(answer_edit_row, answer_col, "a c")) << t.screen_text();
+    ASSERT_TRUE(t.wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, "a c")) << t.screen_text();
   }
   // A continued interview ends on the review of its answers.
   static void last_answers_and_save(Terminal& t, bool continued) {
     answer(t, "Kind of pet", "a cat");
     answer(t, "Date of the lease", "May 1");
     if (continued) make_document_from_review(t);
-    ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
+    ASSERT_TRUE(t.wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Tenant: Ann Lee"))
         << t.screen_text();
     save_and_quit(t);
   }
@@ -74,7 +74,7 @@ class Drafts : public testing::Test {
     t.send_text("s");
     ASSERT_TRUE(t.wait_for_text("Enter document description:")) << t.screen_text();
     t.send_text("Lease");
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     ASSERT_TRUE(t.wait_for_gone("Enter document description:")) << t.screen_text();
   }
   static void save_and_quit(Terminal& t) {
@@ -91,7 +91,7 @@ class Drafts : public testing::Test {
     choose(t, 1);
     answer(t, "Name of the tenant", "Ann Lee");
     answer(t, "Monthly rent", "950.00");
-    pick(t, yes_no_prompt_row, "Does the tenant keep a pet", 0);
+    pick(t, YES_NO_PROMPT_ROW, "Does the tenant keep a pet", 0);
     last_answers_and_save(t, false);
     return other.read("1.doc");
   }
@@ -101,16 +101,16 @@ class Drafts : public testing::Test {
     choose(t, 1);
     answer(t, "Name of the tenant", "Ann Lee");
     answer(t, "Monthly rent", "950.00");
-    pick(t, yes_no_prompt_row, "Does the tenant keep a pet", 0);
+    pick(t, YES_NO_PROMPT_ROW, "Does the tenant keep a pet", 0);
     answer(t, "Kind of pet", "a cat");
     answer(t, "Date of the lease", "May 1");
-    ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
+    ASSERT_TRUE(t.wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Tenant: Ann Lee"))
         << t.screen_text();
   }
   // A continued draft ends on the review of its answers; F10 makes the document.
   static void through_review(Terminal& t) {
     ASSERT_TRUE(t.wait_for_text("<< Review of the Answers >>")) << t.screen_text();
-    t.send_key(Key::f10);
+    t.send_key(Key::F10);
   }
   static void kill(std::unique_ptr<Terminal>& t) {
     t->send_signal(SIGKILL);
@@ -155,13 +155,13 @@ TEST_F(Drafts, AnInterviewCutOffGoesOnWhereItWasAndSavesTheSameDocument) {
     }
     EXPECT_EQ(drafts_in(dir_).size(), 2u);  // its lock file and its answers
     auto t = start();
-    ASSERT_TRUE(t->wait_for_text(offer)) << t->screen_text();
+    ASSERT_TRUE(t->wait_for_text(OFFER)) << t->screen_text();
     EXPECT_TRUE(t->wait_for_text("left on ")) << t->screen_text();
-    t->send_key(Key::enter);  // Yes is marked
+    t->send_key(Key::ENTER);  // Yes is marked
     // The first question without an answer, empty: only the typing was lost.
-    ASSERT_TRUE(t->wait_for_text_at(answer_prompt_row, answer_col, "Kind of pet"))
+    ASSERT_TRUE(t->wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Kind of pet"))
         << t->screen_text();
-    EXPECT_TRUE(t->wait_for_text_at(answer_edit_row, answer_col, "     "));
+    EXPECT_TRUE(t->wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, "     "));
     last_answers_and_save(*t, true);
     EXPECT_EQ(dir_.read("1.doc"), expected);
     EXPECT_TRUE(drafts_in(dir_).empty());
@@ -178,15 +178,15 @@ TEST_F(Drafts, TheDraftOfARunningCopyIsItsOwnUntilItEnds) {
   first_answers(*first);
   auto second = start();
   ASSERT_TRUE(second->wait_quiet());
-  EXPECT_FALSE(second->contains(offer));
+  EXPECT_FALSE(second->contains(OFFER));
   EXPECT_EQ(drafts_in(dir_).size(), 2u);
   first->send_signal(SIGKILL);
   ASSERT_TRUE(first->wait_exit());
   choose(*second, 1);
-  ASSERT_TRUE(second->wait_for_text(offer)) << second->screen_text();
-  second->send_key(Key::down);
-  second->send_key(Key::enter);
-  ASSERT_TRUE(second->wait_for_text_at(answer_prompt_row, answer_col, "Name of the tenant"))
+  ASSERT_TRUE(second->wait_for_text(OFFER)) << second->screen_text();
+  second->send_key(Key::DOWN);
+  second->send_key(Key::ENTER);
+  ASSERT_TRUE(second->wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Name of the tenant"))
       << second->screen_text();
   EXPECT_TRUE(drafts_in(dir_).empty());
 }
@@ -205,27 +205,27 @@ TEST_F(Drafts, ADocumentNotYetSavedComesBackAfterACrashAndGoesWhenLeftUnsaved) {
     kill(t);
     EXPECT_EQ(drafts_in(dir_).size(), 2u);
     t = start();
-    ASSERT_TRUE(t->wait_for_text(offer)) << t->screen_text();
-    t->send_key(Key::enter);
+    ASSERT_TRUE(t->wait_for_text(OFFER)) << t->screen_text();
+    t->send_key(Key::ENTER);
     through_review(*t);  // no question asked again
-    ASSERT_TRUE(t->wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
+    ASSERT_TRUE(t->wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Tenant: Ann Lee"))
         << t->screen_text();
     if (save) {
       Drafts::save(*t);
       t->send_text("s");  // once this says so, the save is over
-      ASSERT_TRUE(t->wait_for_text(already_saved)) << t->screen_text();
+      ASSERT_TRUE(t->wait_for_text(ALREADY_SAVED)) << t->screen_text();
       EXPECT_TRUE(drafts_in(dir_).empty()) << "the draft goes once the document is saved";
       t->send_text("m");
       ASSERT_TRUE(t->wait_exit());
       EXPECT_EQ(dir_.read("1.doc"), expected);
     } else {
-      t->send_key(Key::escape);
+      t->send_key(Key::ESCAPE);
       ASSERT_TRUE(t->wait_for_text("Document has not been saved; Enter description:"))
           << t->screen_text();
-      t->send_key(Key::tab);
-      t->send_key(Key::tab);
-      t->send_key(Key::enter);
-      ASSERT_TRUE(t->wait_for_text(list_title)) << t->screen_text();
+      t->send_key(Key::TAB);
+      t->send_key(Key::TAB);
+      t->send_key(Key::ENTER);
+      ASSERT_TRUE(t->wait_for_text(LIST_TITLE)) << t->screen_text();
       EXPECT_TRUE(drafts_in(dir_).empty());
       EXPECT_FALSE(dir_.exists("2.doc"));
     }
@@ -249,12 +249,12 @@ class EditDrafts : public Drafts {
     old_document_ = dir_.read("1.doc");
     auto t = open_saved_lease();
     t->send_text("e");
-    ASSERT_TRUE(t->wait_for_text_at(answer_edit_row, answer_col, "Ann Lee")) << t->screen_text();
-    t->send_key(Key::enter);
-    ASSERT_TRUE(t->wait_for_text_at(answer_edit_row, answer_col, "950.00")) << t->screen_text();
-    t->send_key(Key::enter);
-    pick(*t, yes_no_prompt_row, "Does the tenant keep a pet", 1);  // now No
-    ASSERT_TRUE(t->wait_for_text_at(answer_prompt_row, answer_col, "Date of the lease"))
+    ASSERT_TRUE(t->wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, "Ann Lee")) << t->screen_text();
+    t->send_key(Key::ENTER);
+    ASSERT_TRUE(t->wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, "950.00")) << t->screen_text();
+    t->send_key(Key::ENTER);
+    pick(*t, YES_NO_PROMPT_ROW, "Does the tenant keep a pet", 1);  // now No
+    ASSERT_TRUE(t->wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Date of the lease"))
         << t->screen_text();
     kill(t);
     for (const std::string& name : drafts_in(dir_)) {
@@ -265,26 +265,26 @@ class EditDrafts : public Drafts {
   }
   std::unique_ptr<Terminal> open_saved_lease() {
     auto t = start_rev_qlo();
-    t->send_key(Key::down);
-    t->send_key(Key::enter);
+    t->send_key(Key::DOWN);
+    t->send_key(Key::ENTER);
     EXPECT_TRUE(t->wait_for_text("Tenant: Ann Lee")) << t->screen_text();
     return t;
   }
   // Yes to the offer; the edit's document, saved in the place of 1.doc.
   void continue_and_replace(Terminal& t) {
     ASSERT_TRUE(t.wait_for_text("Continue the unfinished edit of 1.doc,")) << t.screen_text();
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     through_review(t);
-    ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Tenant: Ann Lee"))
+    ASSERT_TRUE(t.wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Tenant: Ann Lee"))
         << t.screen_text();
     EXPECT_FALSE(t.contains("Pet:"));
     t.send_text("s");
     ASSERT_TRUE(t.wait_for_text("Replace the document it was edited from?")) << t.screen_text();
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     ASSERT_TRUE(t.wait_for_text("Lease (edited)")) << t.screen_text();
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     ASSERT_TRUE(t.wait_for_text("deleted documents as 1")) << t.screen_text();
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     t.send_text("m");
     ASSERT_TRUE(t.wait_exit());
     EXPECT_EQ(dir_.read("deleted/1.doc"), old_document_);
@@ -320,26 +320,26 @@ TEST_F(Drafts, EveryDraftLeftIsOfferedInTurnAndOneOfAKindGoneIsClearedAway) {
   write_draft("CCCCCC", "kind = lease.qst\n@1 = Cy Poe\n!2 = 10.00\n", 3);
   auto t = start_unwaited();
   ASSERT_TRUE(t->wait_for_text("its answers cannot be read.")) << t->screen_text();
-  t->send_key(Key::enter);
+  t->send_key(Key::ENTER);
   ASSERT_TRUE(t->wait_for_text("An unfinished interview of gone.qst")) << t->screen_text();
   EXPECT_TRUE(t->contains("is no longer in the catalogue."));
-  t->send_key(Key::enter);
-  ASSERT_TRUE(t->wait_for_text(offer)) << t->screen_text();
-  t->send_key(Key::down);  // No: the newer lease goes
-  t->send_key(Key::enter);
-  ASSERT_TRUE(t->wait_for_text(offer)) << t->screen_text();
-  t->send_key(Key::enter);
-  pick(*t, yes_no_prompt_row, "Does the tenant keep a pet", 1);
+  t->send_key(Key::ENTER);
+  ASSERT_TRUE(t->wait_for_text(OFFER)) << t->screen_text();
+  t->send_key(Key::DOWN);  // No: the newer lease goes
+  t->send_key(Key::ENTER);
+  ASSERT_TRUE(t->wait_for_text(OFFER)) << t->screen_text();
+  t->send_key(Key::ENTER);
+  pick(*t, YES_NO_PROMPT_ROW, "Does the tenant keep a pet", 1);
   answer(*t, "Date of the lease", "May 1");
   through_review(*t);
-  ASSERT_TRUE(t->wait_for_text_at(document_row, document_col, "Tenant: Cy Poe"))
+  ASSERT_TRUE(t->wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Tenant: Cy Poe"))
       << t->screen_text();
-  t->send_key(Key::escape);
+  t->send_key(Key::ESCAPE);
   ASSERT_TRUE(t->wait_for_text("Document has not been saved; Enter description:"));
   t->send_text("Cy");
-  t->send_key(Key::enter);
-  ASSERT_TRUE(t->wait_for_text(list_title)) << t->screen_text();
-  EXPECT_FALSE(t->contains(offer));
+  t->send_key(Key::ENTER);
+  ASSERT_TRUE(t->wait_for_text(LIST_TITLE)) << t->screen_text();
+  EXPECT_FALSE(t->contains(OFFER));
   EXPECT_TRUE(drafts_in(dir_).empty());
   EXPECT_NE(dir_.read("1.doc").find("Rent: 10.00"), std::string::npos) << dir_.read("1.doc");
 }

@@ -24,10 +24,10 @@ class Endings : public RevQlo {
   void type_notes() {
     start();
     open_entry(1, "Document 2");
-    term->send_key(Key::f2);
-    ASSERT_TRUE(term->wait_for_text(pad_title)) << term->screen_text();
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text(PAD_TITLE)) << term->screen_text();
     term->send_text("notes");
-    ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "notes"));
+    ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "notes"));
   }
   void expect_terminal_as_found() {
     EXPECT_TRUE(term->terminal_restored()) << "alternate screen left, cursor shown, keypad normal";
@@ -70,12 +70,12 @@ TEST_F(Endings, ATerminalClosedWhileHangupsAreIgnoredEndsItWithTheNotesKept) {
   harness::Options o = options();
   o.argv = {"/bin/sh", "-c", "trap '' HUP; exec \"$0\"", QUILLO_REV_QLO};
   term = std::make_unique<harness::Terminal>(o);
-  ASSERT_TRUE(term->wait_for_text(list_title));
+  ASSERT_TRUE(term->wait_for_text(LIST_TITLE));
   open_entry(1, "Document 2");
-  term->send_key(Key::f2);
-  ASSERT_TRUE(term->wait_for_text(pad_title));
+  term->send_key(Key::F2);
+  ASSERT_TRUE(term->wait_for_text(PAD_TITLE));
   term->send_text("notes");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "notes"));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "notes"));
   term->hang_up();
   ASSERT_TRUE(term->wait_exit(harness::Millis(3000))) << "still running after the hangup";
   EXPECT_EQ(term->exit_code(), 129);
@@ -143,7 +143,7 @@ TEST_F(Endings, AStopLeavesTheTerminalSaneAndTheContinueDrawsTheWholeScreen) {
   harness::Options o = options();
   o.argv = {"/bin/bash", "-c", "set -m; \"$0\"; read -r go; fg", QUILLO_REV_QLO};
   term = std::make_unique<harness::Terminal>(o);
-  ASSERT_TRUE(term->wait_for_text(list_title));
+  ASSERT_TRUE(term->wait_for_text(LIST_TITLE));
   open_entry(1, "Document 2");
   term->send_signal(SIGTSTP);
   ASSERT_TRUE(term->wait_for([&] { return term->terminal_restored() && term->modes_restored(); }))

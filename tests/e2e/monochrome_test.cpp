@@ -20,7 +20,7 @@ struct Monochrome {
   const char* term;
   std::vector<std::string> env;
 };
-const Monochrome monochrome[] = {{"vt100", {}}, {"xterm-256color", {"NO_COLOR=1"}}};
+const Monochrome MONOCHROME[] = {{"vt100", {}}, {"xterm-256color", {"NO_COLOR=1"}}};
 
 std::string attrs(const Terminal& t, int row, int first_col, int last_col) {
   std::string out;
@@ -53,7 +53,7 @@ harness::Options in_monochrome(harness::Options o, const Monochrome& m) {
 
 TEST(Monochrome, TheMainMenusBarStandsOutFromTheOtherItems) {
   harness::TempDir dir;
-  for (const Monochrome& m : monochrome) {
+  for (const Monochrome& m : MONOCHROME) {
     SCOPED_TRACE(m.term);
     harness::Options o;
     o.argv = {QUILLO_DOCMENU};
@@ -62,7 +62,7 @@ TEST(Monochrome, TheMainMenusBarStandsOutFromTheOtherItems) {
     ASSERT_TRUE(t.wait_for_text("PRESS ANY KEY TO CONTINUE")) << t.screen_text();
     t.send_text(" ");
     ASSERT_TRUE(t.wait_for_text("Quit to DOS"));
-    t.send_key(Key::down);  // the bar leaves H for C, items rows 6 to 10 from column 3
+    t.send_key(Key::DOWN);  // the bar leaves H for C, items rows 6 to 10 from column 3
     ASSERT_TRUE(t.wait_for([&] { return t.cell(7, 4).attr != t.cell(6, 4).attr; }))
         << attrs(t, 6, 3, 7);
     t.wait_quiet();
@@ -74,7 +74,7 @@ TEST(Monochrome, TheMainMenusBarStandsOutFromTheOtherItems) {
 // the description field, blue inside the save dialog's red box.
 TEST(Monochrome, PreQlosListBarAndFieldsStandOut) {
   using namespace pre_qlo_test;
-  for (const Monochrome& m : monochrome) {
+  for (const Monochrome& m : MONOCHROME) {
     SCOPED_TRACE(m.term);
     // Each run in a package of its own: a run ended with the document
     // unsaved leaves its draft to be offered.
@@ -85,10 +85,10 @@ TEST(Monochrome, PreQlosListBarAndFieldsStandOut) {
     t.wait_quiet();
     expect_stands_out(t, 6, {7, 8, 9}, 5, 74);  // four entries from row 6, the bar on the first
     choose(t, 2);
-    ASSERT_TRUE(t.wait_for_text_at(answer_prompt_row, answer_col, "Text of the note"))
+    ASSERT_TRUE(t.wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Text of the note"))
         << t.screen_text();
     t.wait_quiet();
-    expect_stands_out(t, answer_edit_row, {answer_edit_row + 3}, answer_col, answer_col + 39);
+    expect_stands_out(t, ANSWER_EDIT_ROW, {ANSWER_EDIT_ROW + 3}, ANSWER_COL, ANSWER_COL + 39);
     answer(t, "Text of the note", "hello");
     ASSERT_TRUE(t.wait_for_text("Note: hello")) << t.screen_text();
     t.send_text("s");
@@ -101,18 +101,18 @@ TEST(Monochrome, PreQlosListBarAndFieldsStandOut) {
 TEST(Monochrome, TheSavedDocumentsBarStandsOut) {
   harness::TempDir dir;
   rev_qlo_test::write_documents(dir, 3);
-  for (const Monochrome& m : monochrome) {
+  for (const Monochrome& m : MONOCHROME) {
     SCOPED_TRACE(m.term);
     harness::Options o;
     o.argv = {QUILLO_REV_QLO};
     o.env = {rev_qlo_test::quillo_for(dir.path())};
     o.cwd = dir.path();
     Terminal t(in_monochrome(o, m));
-    ASSERT_TRUE(t.wait_for_text(rev_qlo_test::list_title)) << t.screen_text();
-    t.send_key(Key::down);
+    ASSERT_TRUE(t.wait_for_text(rev_qlo_test::LIST_TITLE)) << t.screen_text();
+    t.send_key(Key::DOWN);
     t.wait_quiet();
-    const int row = rev_qlo_test::list_row;
-    expect_stands_out(t, row + 1, {row, row + 2}, rev_qlo_test::list_col, 75);
+    const int row = rev_qlo_test::LIST_ROW;
+    expect_stands_out(t, row + 1, {row, row + 2}, rev_qlo_test::LIST_COL, 75);
   }
 }
 

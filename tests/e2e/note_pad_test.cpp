@@ -22,21 +22,21 @@ class NotePad : public RevQlo {
   void open_pad() {
     start();
     open_entry(1, "Document 2");
-    term->send_key(Key::f2);
-    ASSERT_TRUE(term->wait_for_text(pad_title)) << term->screen_text();
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text(PAD_TITLE)) << term->screen_text();
   }
   // Leaves the note pad and the program with 'M', which writes note.pad back.
   void leave() {
-    term->send_key(Key::f2);
-    ASSERT_TRUE(term->wait_for_gone(pad_title));
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_gone(PAD_TITLE));
     term->send_text("m");
     ASSERT_TRUE(term->wait_exit());
     EXPECT_EQ(term->exit_code(), 0);
   }
   void expect_cursor(int row, int col) {
     EXPECT_TRUE(term->wait_quiet());
-    EXPECT_EQ(term->cursor_row(), pad_row + row);
-    EXPECT_EQ(term->cursor_col(), pad_col + col);
+    EXPECT_EQ(term->cursor_row(), PAD_ROW + row);
+    EXPECT_EQ(term->cursor_col(), PAD_COL + col);
   }
 };
 
@@ -44,9 +44,9 @@ TEST_F(NotePad, SeventyFirstCharacterWrapsTheLastWord) {
   open_pad();
   const std::string words = std::string(60, 'a') + " " + std::string(9, 'b');
   term->send_text(words);
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col + 61, std::string(9, 'b')));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL + 61, std::string(9, 'b')));
   term->send_text("c");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row + 1, pad_col, "bbbbbbbbbc"));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW + 1, PAD_COL, "bbbbbbbbbc"));
   expect_pad_line(0, std::string(60, 'a'));
   expect_cursor(1, 10);
   leave();
@@ -57,10 +57,10 @@ TEST_F(NotePad, BlankAsSeventyFirstCharacterStartsAnEmptyLine) {
   open_pad();
   const std::string line = "x " + std::string(68, 'y');
   term->send_text(line + " ");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, line));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, line));
   expect_cursor(1, 0);
   term->send_text("z");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row + 1, pad_col, "z"));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW + 1, PAD_COL, "z"));
   leave();
   EXPECT_EQ(dir.read("note.pad"), crlf(line + "\nz\n"));
 }
@@ -68,20 +68,20 @@ TEST_F(NotePad, BlankAsSeventyFirstCharacterStartsAnEmptyLine) {
 TEST_F(NotePad, EnterAndBackspace) {
   dir.write("note.pad", crlf("kept\n"));
   open_pad();
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "kept"));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "kept"));
   term->send_text("!");
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   term->send_text("two");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row + 1, pad_col, "two"));
-  term->send_key(Key::backspace);
-  ASSERT_TRUE(term->wait_for_text_at(pad_row + 1, pad_col, "tw "));
-  term->send_key(Key::backspace);
-  term->send_key(Key::backspace);
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW + 1, PAD_COL, "two"));
+  term->send_key(Key::BACKSPACE);
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW + 1, PAD_COL, "tw "));
+  term->send_key(Key::BACKSPACE);
+  term->send_key(Key::BACKSPACE);
   // Backspace on the empty last line removes it: the cursor goes after "kept!".
-  term->send_key(Key::backspace);
+  term->send_key(Key::BACKSPACE);
   expect_cursor(0, 5);
   term->send_text("?");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "kept!?"));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "kept!?"));
   leave();
   EXPECT_EQ(dir.read("note.pad"), crlf("kept!?\n"));
 }
@@ -89,20 +89,20 @@ TEST_F(NotePad, EnterAndBackspace) {
 TEST_F(NotePad, EscapeStaysAndBringsTheViewBackToTheEnd) {
   dir.write("note.pad", crlf(numbered("n", 12, 0)));
   open_pad();
-  term->send_key(Key::home);
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "n00"));
-  term->send_key(Key::escape);
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "n02"));
-  EXPECT_TRUE(term->contains(pad_title));
+  term->send_key(Key::HOME);
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "n00"));
+  term->send_key(Key::ESCAPE);
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "n02"));
+  EXPECT_TRUE(term->contains(PAD_TITLE));
   term->send_text("?");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row + 9, pad_col, "n11?"));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW + 9, PAD_COL, "n11?"));
 }
 
 TEST_F(NotePad, BackspaceOnTheOnlyEmptyLineDoesNothing) {
   open_pad();
-  term->send_key(Key::backspace);
+  term->send_key(Key::BACKSPACE);
   term->send_text("a");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "a"));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "a"));
   leave();
   EXPECT_EQ(dir.read("note.pad"), crlf("a\n"));
 }
@@ -111,7 +111,7 @@ TEST_F(NotePad, ClearThenLeaveWritesOneEmptyLine) {
   dir.write("note.pad", crlf("old notes\nmore\n"));
   open_pad();
   ASSERT_TRUE(term->wait_for_text("old notes"));
-  term->send_key(Key::f10);
+  term->send_key(Key::F10);
   ASSERT_TRUE(term->wait_for_gone("old notes"));
   leave();
   EXPECT_EQ(dir.read("note.pad"), "\r\n");
@@ -124,29 +124,29 @@ TEST_F(NotePad, TwentyFiveLinesEndPgUpPgUp) {
     Key key;
     int top;
   };
-  for (const Step s : {Step{Key::end, 15}, Step{Key::pgup, 6}, Step{Key::pgup, 0},
-                       Step{Key::pgdn, 9}, Step{Key::down, 10}, Step{Key::up, 9},
-                       Step{Key::home, 0}}) {
+  for (const Step s :
+       {Step{Key::END, 15}, Step{Key::PGUP, 6}, Step{Key::PGUP, 0}, Step{Key::PGDN, 9},
+        Step{Key::DOWN, 10}, Step{Key::UP, 9}, Step{Key::HOME, 0}}) {
     term->send_key(s.key);
     const auto name = [](int i) { return "n" + std::string(i < 10 ? "0" : "") + std::to_string(i); };
-    ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, name(s.top))) << term->screen_text();
-    EXPECT_TRUE(term->wait_for_text_at(pad_row + 9, pad_col, name(s.top + 9) + "   "));
+    ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, name(s.top))) << term->screen_text();
+    EXPECT_TRUE(term->wait_for_text_at(PAD_ROW + 9, PAD_COL, name(s.top + 9) + "   "));
   }
   // Typing while scrolled back first shows the end, then adds there.
   term->send_text("+");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row + 9, pad_col, "n24+"));
-  EXPECT_TRUE(term->wait_for_text_at(pad_row, pad_col, "n15 "));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW + 9, PAD_COL, "n24+"));
+  EXPECT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "n15 "));
 }
 
 TEST_F(NotePad, HelpShowsUntilAKey) {
   open_pad();
-  term->send_key(Key::f1);
+  term->send_key(Key::F1);
   ASSERT_TRUE(term->wait_for_text("HELP FOR THE NOTE PAD UTILITY:"));
   term->send_text("q");
   ASSERT_TRUE(term->wait_for_gone("HELP FOR THE NOTE PAD UTILITY:"));
-  ASSERT_TRUE(term->wait_for_text(pad_title));
+  ASSERT_TRUE(term->wait_for_text(PAD_TITLE));
   term->send_text("after");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "after"));  // the 'q' was not typed
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "after"));  // the 'q' was not typed
 }
 
 // The pad covers the legend rows, so its bottom border names its keys, and
@@ -154,9 +154,9 @@ TEST_F(NotePad, HelpShowsUntilAKey) {
 TEST_F(NotePad, ItsBottomBorderNamesItsKeys) {
   open_pad();
   const std::string border = harness::to_cp437("═ F1 Help  F2 Material  F3 Print  F10 Clear ═");
-  const int bottom = pad_row + 10;
+  const int bottom = PAD_ROW + 10;
   EXPECT_NE(term->row_text(bottom).find(border), std::string::npos) << term->row_text(bottom);
-  term->send_key(Key::f1);
+  term->send_key(Key::F1);
   ASSERT_TRUE(term->wait_for_text("HELP FOR THE NOTE PAD UTILITY:"));
   term->send_text(" ");
   ASSERT_TRUE(term->wait_for_gone("HELP FOR THE NOTE PAD UTILITY:"));
@@ -170,8 +170,8 @@ TEST_F(NotePad, ArrowsOnItsBorderShowTheNotesBeyondIt) {
   dir.write("note.pad", crlf(e2e::numbered("Note ", 20)));
   open_pad();
   const auto corner = [&](int row) { return term->text_at(row, 70, 7); };
-  const int top = pad_row - 1;
-  const int bottom = pad_row + 10;
+  const int top = PAD_ROW - 1;
+  const int bottom = PAD_ROW + 10;
   struct Step {
     std::optional<Key> key;
     const char* typed;
@@ -180,8 +180,8 @@ TEST_F(NotePad, ArrowsOnItsBorderShowTheNotesBeyondIt) {
   };
   const Step steps[] = {
       {{}, "", "════▲═╗", "══════╝"},
-      {Key::up, "", "════▲═╗", "════▼═╝"},
-      {Key::home, "", "══════╗", "════▼═╝"},
+      {Key::UP, "", "════▲═╗", "════▼═╝"},
+      {Key::HOME, "", "══════╗", "════▼═╝"},
       {{}, "x", "════▲═╗", "══════╝"},
   };
   for (const Step& s : steps) {
@@ -191,7 +191,7 @@ TEST_F(NotePad, ArrowsOnItsBorderShowTheNotesBeyondIt) {
     ASSERT_TRUE(term->wait_for_text_at(bottom, 70, harness::to_cp437(s.bottom)))
         << term->screen_text();
   }
-  term->send_key(Key::f10);  // cleared: nothing lies beyond
+  term->send_key(Key::F10);  // cleared: nothing lies beyond
   ASSERT_TRUE(term->wait_for_text_at(top, 70, harness::to_cp437("══════╗"))) << term->screen_text();
   EXPECT_EQ(corner(bottom), harness::to_cp437("══════╝"));
 }
@@ -199,13 +199,13 @@ TEST_F(NotePad, ArrowsOnItsBorderShowTheNotesBeyondIt) {
 TEST_F(NotePad, KeepsItsTextForTheWholeRun) {
   open_pad();
   term->send_text("from the first visit");
-  term->send_key(Key::f2);
-  term->send_key(Key::escape);
+  term->send_key(Key::F2);
+  term->send_key(Key::ESCAPE);
   expect_list();
   dir.write("note.pad", crlf("changed on disk\n"));
-  open_entry(0, first_title);
-  term->send_key(Key::f2);
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "from the first visit"));
+  open_entry(0, FIRST_TITLE);
+  term->send_key(Key::F2);
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "from the first visit"));
   EXPECT_FALSE(term->contains("changed on disk"));
 }
 
@@ -234,8 +234,8 @@ TEST_F(NotePad, WriteBackReplacesNotePadWhole) {
 TEST_F(NotePad, ExitWithXWritesBackToo) {
   open_pad();
   term->send_text("bye");
-  term->send_key(Key::f2);
-  ASSERT_TRUE(term->wait_for_gone(pad_title));
+  term->send_key(Key::F2);
+  ASSERT_TRUE(term->wait_for_gone(PAD_TITLE));
   term->send_text("x");
   ASSERT_TRUE(term->wait_exit());
   EXPECT_EQ(term->exit_code(), 1);
@@ -245,10 +245,10 @@ TEST_F(NotePad, ExitWithXWritesBackToo) {
 TEST_F(NotePad, EscapeOnTheListWritesBack) {
   open_pad();
   term->send_text("listed");
-  term->send_key(Key::f2);
-  term->send_key(Key::escape);
+  term->send_key(Key::F2);
+  term->send_key(Key::ESCAPE);
   expect_list();
-  term->send_key(Key::escape);
+  term->send_key(Key::ESCAPE);
   ASSERT_TRUE(term->wait_exit());
   EXPECT_EQ(term->exit_code(), 0);
   EXPECT_EQ(dir.read("note.pad"), crlf("listed\n"));
@@ -260,8 +260,8 @@ TEST_F(NotePad, AFailedWriteBackSaysWhyAndCanBeTriedAgain) {
   std::filesystem::create_directory(dir.path() + "/note.pad");
   open_pad();
   term->send_text("mine");
-  term->send_key(Key::f2);
-  ASSERT_TRUE(term->wait_for_gone(pad_title));
+  term->send_key(Key::F2);
+  ASSERT_TRUE(term->wait_for_gone(PAD_TITLE));
   term->send_text("m");
   ASSERT_TRUE(term->wait_for_text("The note pad could not be written back:")) << term->screen_text();
   EXPECT_TRUE(term->wait_for_text("a folder has that name."));
@@ -283,12 +283,12 @@ TEST_F(NotePad, NotesWrittenMeanwhileByAnotherSessionAreKept) {
   term->send_text("!");
   expect_pad_line(0, "before!");
   dir.write("note.pad", crlf("other session\n"));
-  term->send_key(Key::f2);
-  ASSERT_TRUE(term->wait_for_gone(pad_title));
+  term->send_key(Key::F2);
+  ASSERT_TRUE(term->wait_for_gone(PAD_TITLE));
   term->send_text("m");
   ASSERT_TRUE(term->wait_for_text("note.pad was changed by another session;")) << term->screen_text();
   EXPECT_TRUE(term->wait_for_text("these notes are in note.pad.1."));
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   ASSERT_TRUE(term->wait_exit());
   EXPECT_EQ(dir.read("note.pad"), crlf("other session\n"));
   EXPECT_EQ(dir.read("note.pad.1"), crlf("before!\n"));

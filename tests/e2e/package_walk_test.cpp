@@ -22,21 +22,21 @@ using harness::TempDir;
 using namespace pre_qlo_test;
 using namespace std::chrono_literals;
 
-enum class Dialog { answer, choice, yes_no, viewer, other };
+enum class Dialog { ANSWER, CHOICE, YES_NO, VIEWER, OTHER };
 
 // Each dialog paints its own legend; the second row of the bar tells them apart.
 Dialog open_dialog(const Terminal& t) {
   const std::string actions = t.row_text(23);
   if (actions.find("Continue/cancel") != std::string::npos) {
-    if (actions.find("Select choice") != std::string::npos) return Dialog::choice;
-    if (actions.find("Select Yes/No") != std::string::npos) return Dialog::yes_no;
+    if (actions.find("Select choice") != std::string::npos) return Dialog::CHOICE;
+    if (actions.find("Select Yes/No") != std::string::npos) return Dialog::YES_NO;
     if (actions.find("Delete char") != std::string::npos &&
         actions.find("Description") == std::string::npos) {
-      return Dialog::answer;
+      return Dialog::ANSWER;
     }
   }
-  if (actions.find("Page up/down") != std::string::npos) return Dialog::viewer;
-  return Dialog::other;
+  if (actions.find("Page up/down") != std::string::npos) return Dialog::VIEWER;
+  return Dialog::OTHER;
 }
 
 std::string trimmed(std::string text) {
@@ -46,9 +46,12 @@ std::string trimmed(std::string text) {
 
 std::string prompt_of(const Terminal& t, Dialog dialog) {
   switch (dialog) {
-    case Dialog::answer: return trimmed(t.text_at(answer_prompt_row, answer_col, 60));
-    case Dialog::choice: return trimmed(t.text_at(choice_prompt_row, question_text_col, 70));
-    case Dialog::yes_no: return trimmed(t.text_at(yes_no_prompt_row, question_text_col, 70));
+    case Dialog::ANSWER:
+      return trimmed(t.text_at(ANSWER_PROMPT_ROW, ANSWER_COL, 60));
+    case Dialog::CHOICE:
+      return trimmed(t.text_at(CHOICE_PROMPT_ROW, QUESTION_TEXT_COL, 70));
+    case Dialog::YES_NO:
+      return trimmed(t.text_at(YES_NO_PROMPT_ROW, QUESTION_TEXT_COL, 70));
     default: return {};
   }
 }
@@ -91,40 +94,40 @@ class PackageWalk : public testing::Test {
       settle(t);
       const Dialog dialog = open_dialog(t);
       const std::string prompt = prompt_of(t, dialog);
-      if (dialog == Dialog::viewer) return walk;
+      if (dialog == Dialog::VIEWER) return walk;
       ++walk.questions;
-      if (dialog == Dialog::answer) {
+      if (dialog == Dialog::ANSWER) {
         const bool typed_choice = !last_choice_prompt.empty() &&
                                   last_choice_prompt.starts_with(prompt) && !prompt.empty();
         last_choice_prompt.clear();
         const std::string text = "Sample " + std::to_string(step);
         t.send_text(text);
-        EXPECT_TRUE(t.wait_for_text_at(answer_edit_row, answer_col, text)) << t.screen_text();
-        t.send_key(Key::enter);
+        EXPECT_TRUE(t.wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, text)) << t.screen_text();
+        t.send_key(Key::ENTER);
         settle(t);
-        if (open_dialog(t) == Dialog::answer && prompt_of(t, Dialog::answer) == prompt &&
+        if (open_dialog(t) == Dialog::ANSWER && prompt_of(t, Dialog::ANSWER) == prompt &&
             t.contains("Type an amount such as 1,250.00")) {
-          for (std::size_t i = 0; i < text.size(); ++i) t.send_key(Key::backspace);
+          for (std::size_t i = 0; i < text.size(); ++i) t.send_key(Key::BACKSPACE);
           t.send_text("1,250.00");
-          EXPECT_TRUE(t.wait_for_text_at(answer_edit_row, answer_col, "1,250.00"));
-          t.send_key(Key::enter);
+          EXPECT_TRUE(t.wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, "1,250.00"));
+          t.send_key(Key::ENTER);
           walk.kinds.insert("amount");
         } else {
           walk.kinds.insert(typed_choice ? "typed choice" : "text");
         }
-      } else if (dialog == Dialog::choice) {
+      } else if (dialog == Dialog::CHOICE) {
         const int options = option_count(t);
         EXPECT_GE(options, 1) << t.screen_text();
         const bool take_last = walk.kinds.count("typed choice") == 0;
         if (take_last) {
-          for (int i = 1; i < options; ++i) t.send_key(Key::down);
+          for (int i = 1; i < options; ++i) t.send_key(Key::DOWN);
         }
         last_choice_prompt = take_last ? prompt : "";
-        t.send_key(Key::enter);
+        t.send_key(Key::ENTER);
         walk.kinds.insert("choice");
-      } else if (dialog == Dialog::yes_no) {
+      } else if (dialog == Dialog::YES_NO) {
         last_choice_prompt.clear();
-        t.send_key(Key::enter);
+        t.send_key(Key::ENTER);
         walk.kinds.insert("yes/no");
       } else {
         ADD_FAILURE() << "no dialog recognised:\n" << t.screen_text();
@@ -150,7 +153,7 @@ class PackageWalk : public testing::Test {
   static void expect_page(const Terminal& t, const std::vector<std::string>& lines, int top) {
     for (int row = 0; row < 16 && top + row < static_cast<int>(lines.size()); ++row) {
       const std::string& line = lines[static_cast<std::size_t>(top + row)];
-      EXPECT_EQ(trimmed(t.text_at(document_row + row, document_col, 71)), trimmed(line))
+      EXPECT_EQ(trimmed(t.text_at(DOCUMENT_ROW + row, DOCUMENT_COL, 71)), trimmed(line))
           << "line " << top + row;
     }
   }
@@ -161,11 +164,11 @@ class PackageWalk : public testing::Test {
     for (int top = 0;; top = std::min(top + 15, std::max(count - 16, 0))) {
       expect_page(t, lines, top);
       if (top + 16 >= count) break;
-      t.send_key(Key::pgdn);
+      t.send_key(Key::PGDN);
       const int next = std::min(top + 15, std::max(count - 16, 0));
       const std::string first = trimmed(lines[static_cast<std::size_t>(next)]);
       if (!first.empty()) {
-        EXPECT_TRUE(t.wait_for_text_at(document_row, document_col, first));
+        EXPECT_TRUE(t.wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, first));
       }
       settle(t);
     }
@@ -208,22 +211,22 @@ void PackageWalk::make_save_and_review(const std::string& questionnaire) {
   std::vector<std::string> lines;
   {
     Terminal t(program(QUILLO_PRE_QLO));
-    ASSERT_TRUE(t.wait_for_text(std::string(list_title))) << t.screen_text();
+    ASSERT_TRUE(t.wait_for_text(std::string(LIST_TITLE))) << t.screen_text();
     settle(t);
-    for (int i = 0; i < entry; ++i) t.send_key(Key::down);
-    t.send_key(Key::enter);
+    for (int i = 0; i < entry; ++i) t.send_key(Key::DOWN);
+    t.send_key(Key::ENTER);
     const Walk walk = walk_interview(t);
     for (const char* kind : {"text", "amount", "choice", "typed choice", "yes/no"}) {
       EXPECT_EQ(walk.kinds.count(kind), 1u) << "no " << kind << " question on the way";
     }
-    ASSERT_EQ(open_dialog(t), Dialog::viewer) << t.screen_text();
+    ASSERT_EQ(open_dialog(t), Dialog::VIEWER) << t.screen_text();
     EXPECT_TRUE(t.wait_for_text(title)) << "the viewer is not headed by the kind's title\n"
                                         << t.screen_text();
     t.send_text("s");
     ASSERT_TRUE(t.wait_for_text("Enter document description:")) << t.screen_text();
     t.send_text(description);
     ASSERT_TRUE(t.wait_for_text(description.substr(0, 40)));
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     ASSERT_TRUE(t.wait_for_gone("Enter document description:"));
     settle(t);
 
@@ -234,7 +237,7 @@ void PackageWalk::make_save_and_review(const std::string& questionnaire) {
     lines = saved_lines(file_name);
     ASSERT_FALSE(lines.empty());
     // What pre_qlo showed is what it saved.
-    t.send_key(Key::home);
+    t.send_key(Key::HOME);
     settle(t);
     expect_document(t, lines);
     t.send_text("m");
@@ -245,11 +248,11 @@ void PackageWalk::make_save_and_review(const std::string& questionnaire) {
   Terminal r(program(QUILLO_REV_QLO));
   ASSERT_TRUE(r.wait_for_text(description)) << r.screen_text();
   settle(r);
-  r.send_key(Key::end);
-  r.send_key(Key::enter);
+  r.send_key(Key::END);
+  r.send_key(Key::ENTER);
   ASSERT_TRUE(r.wait_for_text(description)) << r.screen_text();
   if (!trimmed(lines.front()).empty()) {
-    ASSERT_TRUE(r.wait_for_text_at(document_row, document_col, trimmed(lines.front())))
+    ASSERT_TRUE(r.wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, trimmed(lines.front())))
         << r.screen_text();
   }
   settle(r);
@@ -285,25 +288,25 @@ TEST_F(PackageWalk, TheShippedCatalogueScrollsToItsLastKindAndBack) {
   ASSERT_TRUE(t.wait_for_text(first)) << t.screen_text();
   settle(t);
   EXPECT_FALSE(t.contains(last));
-  t.send_key(Key::end);
+  t.send_key(Key::END);
   ASSERT_TRUE(t.wait_for_text(last)) << t.screen_text();
   EXPECT_FALSE(t.contains(first)) << t.screen_text();
 
-  t.send_key(Key::enter);
-  ASSERT_TRUE(t.wait_for_gone(std::string(list_title))) << t.screen_text();
+  t.send_key(Key::ENTER);
+  ASSERT_TRUE(t.wait_for_gone(std::string(LIST_TITLE))) << t.screen_text();
   settle(t);
   EXPECT_TRUE(t.contains(last)) << "the interview is not headed by the last kind's title\n"
                                 << t.screen_text();
-  ASSERT_EQ(open_dialog(t), Dialog::answer) << t.screen_text();
-  t.send_key(Key::tab);  // onto Continue, then Cancel
-  t.send_key(Key::tab);
-  t.send_key(Key::enter);
-  ASSERT_TRUE(t.wait_for_text(std::string(list_title))) << t.screen_text();
+  ASSERT_EQ(open_dialog(t), Dialog::ANSWER) << t.screen_text();
+  t.send_key(Key::TAB);  // onto Continue, then Cancel
+  t.send_key(Key::TAB);
+  t.send_key(Key::ENTER);
+  ASSERT_TRUE(t.wait_for_text(std::string(LIST_TITLE))) << t.screen_text();
 
-  t.send_key(Key::home);
+  t.send_key(Key::HOME);
   ASSERT_TRUE(t.wait_for_text(first)) << t.screen_text();
   EXPECT_FALSE(t.contains(last)) << t.screen_text();
-  t.send_key(Key::escape);
+  t.send_key(Key::ESCAPE);
   ASSERT_TRUE(t.wait_exit());
   EXPECT_EQ(t.exit_code(), 0);
 }

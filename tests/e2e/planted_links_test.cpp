@@ -61,18 +61,18 @@ TEST_F(Planted, ADocumentAndANotePadThatAreLinksAreNeitherShownNorPrintedNorRepl
   dismiss("2.doc: it is a symbolic link, never followed");
   EXPECT_FALSE(term->contains("SECRET"));
   term->send_text("p");
-  ASSERT_TRUE(term->wait_for_text(printer_question)) << term->screen_text();
-  term->send_key(Key::enter);
-  ASSERT_TRUE(term->wait_for_gone(printer_question)) << term->screen_text();
+  ASSERT_TRUE(term->wait_for_text(PRINTER_QUESTION)) << term->screen_text();
+  term->send_key(Key::ENTER);
+  ASSERT_TRUE(term->wait_for_gone(PRINTER_QUESTION)) << term->screen_text();
 
-  term->send_key(Key::f2);
+  term->send_key(Key::F2);
   dismiss("note.pad could not be read:");
-  ASSERT_TRUE(term->wait_for_text(pad_title));
+  ASSERT_TRUE(term->wait_for_text(PAD_TITLE));
   EXPECT_FALSE(term->contains("SECRET"));
   term->send_text("mine");
   expect_pad_line(0, "mine");
-  term->send_key(Key::f2);
-  ASSERT_TRUE(term->wait_for_gone(pad_title));
+  term->send_key(Key::F2);
+  ASSERT_TRUE(term->wait_for_gone(PAD_TITLE));
   term->send_text("m");
   dismiss("these notes are in note.pad.1.");
   ASSERT_TRUE(term->wait_exit());

@@ -26,7 +26,7 @@ inline std::string numbered_lines(int n) { return e2e::numbered("Line ", n); }
 // amount, a choice with a continuation line and a typed last option, a
 // yes/no, a part choice with an empty last piece, and an "#if" follow-up;
 // the address has a line of help, last so that no question's line moves.
-inline constexpr std::string_view sale_questionnaire =
+inline constexpr std::string_view SALE_QUESTIONNAIRE =
     "#100\n"
     "@1 Name of the seller\n"
     "!2 Price in dollars\n"
@@ -52,7 +52,7 @@ inline void write_package(const harness::TempDir& dir, int guide_lines = 5) {
             "note.qst Short Note\n"
             "wide.qst Too Many Options\n");
   write_dos(dir, "guide.txt", numbered_lines(guide_lines));
-  write_dos(dir, "sale.qst", sale_questionnaire);
+  write_dos(dir, "sale.qst", SALE_QUESTIONNAIRE);
   write_dos(dir, "100.arm", "Seller: @1\n Price: @2\n In words:!2\n Colour: @3\n");
   write_dos(dir, "101.arm", " Warranty: one year\n");
   write_dos(dir, "102.arm", " Delivery: picked up\n");
@@ -85,34 +85,34 @@ inline harness::Options options(const harness::TempDir& dir) {
 
 // Screen places: the question window's interior starts at row 4, column 1;
 // the document window's at row 5, column 2, its lines from column 4.
-inline constexpr int answer_prompt_row = 11;
-inline constexpr int answer_edit_row = 13;
-inline constexpr int answer_col = 17;
-inline constexpr int choice_prompt_row = 7;
-inline constexpr int yes_no_prompt_row = 8;
-inline constexpr int question_text_col = 7;
-inline constexpr int button_col_continue = 21;
-inline constexpr int document_row = 5;
-inline constexpr int document_col = 6;
+inline constexpr int ANSWER_PROMPT_ROW = 11;
+inline constexpr int ANSWER_EDIT_ROW = 13;
+inline constexpr int ANSWER_COL = 17;
+inline constexpr int CHOICE_PROMPT_ROW = 7;
+inline constexpr int YES_NO_PROMPT_ROW = 8;
+inline constexpr int QUESTION_TEXT_COL = 7;
+inline constexpr int BUTTON_COL_CONTINUE = 21;
+inline constexpr int DOCUMENT_ROW = 5;
+inline constexpr int DOCUMENT_COL = 6;
 
-inline constexpr std::string_view list_title = "<< Create New Document >>";
+inline constexpr std::string_view LIST_TITLE = "<< Create New Document >>";
 
 // Keys through pre_qlo's catalogue and dialogs, as a user presses them.
 // The bar starts on the guide; Down moves it to the document kinds.
 inline void choose(harness::Terminal& t, int entry) {
-  for (int i = 0; i < entry; ++i) t.send_key(harness::Key::down);
-  t.send_key(harness::Key::enter);
+  for (int i = 0; i < entry; ++i) t.send_key(harness::Key::DOWN);
+  t.send_key(harness::Key::ENTER);
 }
 inline void answer(harness::Terminal& t, std::string_view prompt, std::string_view text) {
-  ASSERT_TRUE(t.wait_for_text_at(answer_prompt_row, answer_col, prompt)) << t.screen_text();
+  ASSERT_TRUE(t.wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, prompt)) << t.screen_text();
   t.send_text(text);
-  ASSERT_TRUE(t.wait_for_text_at(answer_edit_row, answer_col, text)) << t.screen_text();
-  t.send_key(harness::Key::enter);
+  ASSERT_TRUE(t.wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, text)) << t.screen_text();
+  t.send_key(harness::Key::ENTER);
 }
 inline void pick(harness::Terminal& t, int row, std::string_view prompt, int downs) {
-  ASSERT_TRUE(t.wait_for_text_at(row, question_text_col, prompt)) << t.screen_text();
-  for (int i = 0; i < downs; ++i) t.send_key(harness::Key::down);
-  t.send_key(harness::Key::enter);
+  ASSERT_TRUE(t.wait_for_text_at(row, QUESTION_TEXT_COL, prompt)) << t.screen_text();
+  for (int i = 0; i < downs; ++i) t.send_key(harness::Key::DOWN);
+  t.send_key(harness::Key::ENTER);
 }
 // The bill of sale: seller, price, colour (Blue), warranty (Yes), shipped,
 // address; ends with the document shown.
@@ -120,23 +120,23 @@ inline void walk_sale(harness::Terminal& t) {
   choose(t, 1);
   answer(t, "Name of the seller", "Ann Lee");
   answer(t, "Price in dollars", "1,250.00");
-  pick(t, choice_prompt_row, "Colour of the goods", 1);
-  pick(t, yes_no_prompt_row, "Include a warranty", 0);
-  pick(t, choice_prompt_row, "How are the goods delivered", 1);
+  pick(t, CHOICE_PROMPT_ROW, "Colour of the goods", 1);
+  pick(t, YES_NO_PROMPT_ROW, "Include a warranty", 0);
+  pick(t, CHOICE_PROMPT_ROW, "How are the goods delivered", 1);
   answer(t, "Shipping address", "1 Main St");
-  ASSERT_TRUE(t.wait_for_text_at(document_row, document_col, "Seller: Ann Lee")) << t.screen_text();
+  ASSERT_TRUE(t.wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Seller: Ann Lee")) << t.screen_text();
 }
-inline constexpr std::string_view already_saved = "This document has already been saved! ";
+inline constexpr std::string_view ALREADY_SAVED = "This document has already been saved! ";
 
-inline constexpr std::string_view review_title = "<< Review of the Answers >>";
+inline constexpr std::string_view REVIEW_TITLE = "<< Review of the Answers >>";
 // The review that ends an edit, a continued draft and an interview that went
 // back: every answer is given, so its legend offers the document, and F10
 // makes it.
 inline void make_document_from_review(harness::Terminal& t) {
-  ASSERT_TRUE(t.wait_for_text(review_title)) << t.screen_text();
+  ASSERT_TRUE(t.wait_for_text(REVIEW_TITLE)) << t.screen_text();
   ASSERT_TRUE(t.wait_for_text("Make document")) << t.screen_text();
-  t.send_key(harness::Key::f10);
-  ASSERT_TRUE(t.wait_for_gone(review_title)) << t.screen_text();
+  t.send_key(harness::Key::F10);
+  ASSERT_TRUE(t.wait_for_gone(REVIEW_TITLE)) << t.screen_text();
 }
 
 }  // namespace pre_qlo_test

@@ -21,7 +21,7 @@ using harness::Terminal;
 using harness::TempDir;
 using namespace pre_qlo_test;
 
-constexpr std::string_view ctrl_2{"\0", 1};
+constexpr std::string_view CTRL_2{"\0", 1};
 
 class PreQlo : public testing::Test {
  protected:
@@ -34,7 +34,7 @@ class PreQlo : public testing::Test {
 
   void choose(int entry) { pre_qlo_test::choose(term(), entry); }
   void expect_prompt(int row, std::string_view prompt) {
-    ASSERT_TRUE(term().wait_for_text_at(row, question_text_col, prompt)) << term().screen_text();
+    ASSERT_TRUE(term().wait_for_text_at(row, QUESTION_TEXT_COL, prompt)) << term().screen_text();
   }
   void answer(std::string_view prompt, std::string_view text) { pre_qlo_test::answer(term(), prompt, text); }
   void pick(int row, std::string_view prompt, int downs) { pre_qlo_test::pick(term(), row, prompt, downs); }
@@ -44,7 +44,7 @@ class PreQlo : public testing::Test {
     ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
     term().send_text(description);
     ASSERT_TRUE(term().wait_for_text(description));
-    term().send_key(Key::enter);
+    term().send_key(Key::ENTER);
     expect_back_in_viewer();
   }
   // The viewer paints its legend again only once the save is done.
@@ -54,7 +54,7 @@ class PreQlo : public testing::Test {
   // Escape is sent alone: the next byte must not arrive while the kit still
   // waits to see whether an Alt key is coming.
   void send_escape() {
-    term().send_key(Key::escape);
+    term().send_key(Key::ESCAPE);
     term().wait_quiet(std::chrono::milliseconds(300));
   }
   void expect_exit(int code) {
@@ -67,7 +67,7 @@ class PreQlo : public testing::Test {
   std::unique_ptr<Terminal> term_;
 };
 
-constexpr std::string_view sale_document =
+constexpr std::string_view SALE_DOCUMENT =
     "Seller: Ann Lee \r\n"
     " Price: 1,250.00 \r\n"
     " In words: one thousand two hundred fifty & no/100 \r\n"
@@ -78,11 +78,11 @@ constexpr std::string_view sale_document =
 TEST_F(PreQlo, AWholeInterviewIsSavedAsTheNextDocumentWithItsRegisterLine) {
   start();
   walk_sale();
-  EXPECT_EQ(term().cell(document_row, document_col).attr, 0x1E) << "document text";
+  EXPECT_EQ(term().cell(DOCUMENT_ROW, DOCUMENT_COL).attr, 0x1E) << "document text";
   EXPECT_TRUE(term().wait_for_text_at(4, 33, "Bill of Sale")) << "the title, centred";
   EXPECT_EQ(term().cell(4, 33).attr, 0x1B) << "title";
   save_as("Sale to Bob, 3 items");
-  EXPECT_EQ(dir_.read("1.doc"), sale_document);
+  EXPECT_EQ(dir_.read("1.doc"), SALE_DOCUMENT);
   EXPECT_EQ(dir_.read("rev_leg.sys"),
             "0.doc How to work with saved documents\r\n1.doc Sale to Bob, 3 items\r\n");
 
@@ -90,16 +90,16 @@ TEST_F(PreQlo, AWholeInterviewIsSavedAsTheNextDocumentWithItsRegisterLine) {
   // by the clock: the Escape pressed meanwhile waits in the keyboard buffer,
   // and a saved document then leaves without a dialog.
   term().send_text("S");
-  ASSERT_TRUE(term().wait_for_text(already_saved)) << term().screen_text();
-  term().send_key(Key::escape);
-  ASSERT_TRUE(term().wait_for_gone(already_saved));
-  ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text(ALREADY_SAVED)) << term().screen_text();
+  term().send_key(Key::ESCAPE);
+  ASSERT_TRUE(term().wait_for_gone(ALREADY_SAVED));
+  ASSERT_TRUE(term().wait_for_text(LIST_TITLE)) << term().screen_text();
   EXPECT_FALSE(term().contains("Enter description:"));
 
   // The next document is numbered after the last register line.
   choose(2);
   answer("Text of the note", "Pay Bob");
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Note: Pay Bob"));
+  ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Note: Pay Bob"));
   save_as("Reminder");
   EXPECT_EQ(dir_.read("2.doc"), "Note: Pay Bob \r\n");
   EXPECT_EQ(dir_.read("rev_leg.sys"),
@@ -118,7 +118,7 @@ TEST_F(PreQlo, TheNotePadFromADocumentGivesTheLegendBackWhenItCloses) {
   term().send_text("n");
   ASSERT_TRUE(term().wait_for_text("NOTE PAD")) << term().screen_text();
   ASSERT_TRUE(term().wait_for_gone("Page up/down")) << term().screen_text();
-  term().send_key(Key::f2);
+  term().send_key(Key::F2);
   ASSERT_TRUE(term().wait_for_gone("NOTE PAD"));
   expect_back_in_viewer();
 }
@@ -127,10 +127,10 @@ TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
   start();
   choose(1);
   // The answer dialog's colours: window, prompt, edit area.
-  ASSERT_TRUE(term().wait_for_text_at(18, button_col_continue, "Continue"));
+  ASSERT_TRUE(term().wait_for_text_at(18, BUTTON_COL_CONTINUE, "Continue"));
   EXPECT_EQ(term().cell(8, 1 + 36 - 6).attr, 0x1F) << "heading";
-  EXPECT_EQ(term().cell(answer_prompt_row, answer_col).attr, 0x1E) << "prompt";
-  EXPECT_EQ(term().cell(answer_edit_row, answer_col).attr, 0x4F) << "edit area";
+  EXPECT_EQ(term().cell(ANSWER_PROMPT_ROW, ANSWER_COL).attr, 0x1E) << "prompt";
+  EXPECT_EQ(term().cell(ANSWER_EDIT_ROW, ANSWER_COL).attr, 0x4F) << "edit area";
   // An amount with one decimal, a comma out of place or more than the words
   // can say is refused with a word on what an amount looks like, the text
   // kept for mending, and the same dialog waits.
@@ -139,19 +139,19 @@ TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
     SCOPED_TRACE(refused);
     answer("Price in dollars", refused);
     ASSERT_TRUE(term().wait_for_text("Type an amount such as 1,250.00")) << term().screen_text();
-    EXPECT_EQ(term().text_at(answer_edit_row, answer_col, 40).substr(0, refused.size()), refused);
-    for (std::size_t i = 0; i < refused.size(); ++i) term().send_key(Key::backspace);
-    ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, std::string(40, ' ')))
+    EXPECT_EQ(term().text_at(ANSWER_EDIT_ROW, ANSWER_COL, 40).substr(0, refused.size()), refused);
+    for (std::size_t i = 0; i < refused.size(); ++i) term().send_key(Key::BACKSPACE);
+    ASSERT_TRUE(term().wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, std::string(40, ' ')))
         << term().screen_text();
   }
   answer("Price in dollars", "12.50");
 
   // The choice dialog: options at rows 5, 7 and 10 of the window (a
   // continuation line under Blue), the buttons at row 13.
-  expect_prompt(choice_prompt_row, "Colour of the goods");
+  expect_prompt(CHOICE_PROMPT_ROW, "Colour of the goods");
   // The prompt may show before the form has drawn its fields, which reach
   // the screen from the top down.
-  ASSERT_TRUE(term().wait_for_text_at(17, button_col_continue, "Continue")) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text_at(17, BUTTON_COL_CONTINUE, "Continue")) << term().screen_text();
   EXPECT_EQ(term().text_at(9, 7, 3), "Red");
   EXPECT_EQ(term().text_at(11, 7, 4), "Blue");
   EXPECT_EQ(term().text_at(12, 7, 18), "a deep shade of it");
@@ -160,13 +160,13 @@ TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
   EXPECT_EQ(term().text_at(5, 1 + 36 - 6, 12), "Bill of Sale");
 
   // The last option opens an answer dialog with the same prompt.
-  term().send_key(Key::down);
-  term().send_key(Key::down);
-  term().send_key(Key::enter);
+  term().send_key(Key::DOWN);
+  term().send_key(Key::DOWN);
+  term().send_key(Key::ENTER);
   answer("Colour of the goods", "Forest green");
-  pick(yes_no_prompt_row, "Include a warranty", 1);
-  pick(choice_prompt_row, "How are the goods delivered", 2);
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Seller: Ann Lee"));
+  pick(YES_NO_PROMPT_ROW, "Include a warranty", 1);
+  pick(CHOICE_PROMPT_ROW, "How are the goods delivered", 2);
+  ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Seller: Ann Lee"));
   save_as("Green goods");
   EXPECT_EQ(dir_.read("1.doc"),
             "Seller: Ann Lee \r\n"
@@ -182,18 +182,18 @@ TEST_F(PreQlo, TheOtherBranchesTypedColourNoWarrantyAndNoDelivery) {
 TEST_F(PreQlo, TypedCharactersWithoutAPcCodeBecomeTheirStandInOrRingTheBell) {
   start();
   choose(2);
-  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Text of the note"))
+  ASSERT_TRUE(term().wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Text of the note"))
       << term().screen_text();
   term().send_text("Jos\u00e9 M\u00fcller \u20ac5 \u201cpaid\u201d \u2013 done\u2026");
   const std::string typed = "Jos\x82 M\x81ller EUR5 \"paid\" - done...";
-  ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, typed)) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, typed)) << term().screen_text();
   const int bells = term().bells();
   term().send_text("\u2603");  // a snowman: no stand-in
   ASSERT_TRUE(term().wait_for([&] { return term().bells() > bells; })) << term().screen_text();
   term().send_text("!");
-  ASSERT_TRUE(term().wait_for_text_at(answer_edit_row, answer_col, typed + "!"));
-  term().send_key(Key::enter);
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Note: " + typed + "!"))
+  ASSERT_TRUE(term().wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, typed + "!"));
+  term().send_key(Key::ENTER);
+  ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Note: " + typed + "!"))
       << term().screen_text();
   save_as("Stand-ins");
   EXPECT_EQ(dir_.read("1.doc").substr(0, 6 + typed.size() + 1), "Note: " + typed + "!");
@@ -203,23 +203,23 @@ TEST_F(PreQlo, Ctrl2OrCancelEndsTheInterviewAndNothingIsShown) {
   start();
   choose(1);
   answer("Name of the seller", "Ann Lee");
-  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Price in dollars"));
-  term().send_bytes(ctrl_2);
+  ASSERT_TRUE(term().wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Price in dollars"));
+  term().send_bytes(CTRL_2);
   // An answer is given: Ctrl-2 asks before it is thrown away, as Cancel does.
   ASSERT_TRUE(term().wait_for_text("Discard the answers given so far?")) << term().screen_text();
-  term().send_key(Key::up);
-  term().send_key(Key::enter);
+  term().send_key(Key::UP);
+  term().send_key(Key::ENTER);
   ASSERT_TRUE(term().wait_for_gone("Price in dollars")) << term().screen_text();
-  ASSERT_TRUE(term().wait_for_text(list_title));
+  ASSERT_TRUE(term().wait_for_text(LIST_TITLE));
 
   // Cancel from the text field: Tab onto Continue, Tab onto Cancel, Enter.
   choose(1);
-  ASSERT_TRUE(term().wait_for_text_at(answer_prompt_row, answer_col, "Name of the seller"));
-  term().send_key(Key::tab);
-  term().send_key(Key::tab);
-  term().send_key(Key::enter);
+  ASSERT_TRUE(term().wait_for_text_at(ANSWER_PROMPT_ROW, ANSWER_COL, "Name of the seller"));
+  term().send_key(Key::TAB);
+  term().send_key(Key::TAB);
+  term().send_key(Key::ENTER);
   ASSERT_TRUE(term().wait_for_gone("Name of the seller")) << term().screen_text();
-  ASSERT_TRUE(term().wait_for_text(list_title));
+  ASSERT_TRUE(term().wait_for_text(LIST_TITLE));
   send_escape();
   expect_exit(0);
   EXPECT_FALSE(dir_.exists("1.doc"));
@@ -232,7 +232,7 @@ TEST_F(PreQlo, AChoiceTooLongForItsDialogEndsTheInterviewWithAMessage) {
   choose(3);
   ASSERT_TRUE(term().wait_for_text("This question does not fit its dialog;")) << term().screen_text();
   term().send_text(" ");
-  ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
+  ASSERT_TRUE(term().wait_for_text(LIST_TITLE)) << term().screen_text();
   EXPECT_FALSE(term().contains("Pick one"));
 }
 
@@ -242,10 +242,10 @@ TEST_F(PreQlo, EscapeOnAnUnsavedDocumentOffersTheSaveAndCancelLeavesWithout) {
   send_escape();
   ASSERT_TRUE(term().wait_for_text("Document has not been saved; Enter description:"))
       << term().screen_text();
-  term().send_key(Key::tab);
-  term().send_key(Key::tab);
-  term().send_key(Key::enter);
-  ASSERT_TRUE(term().wait_for_text(list_title)) << term().screen_text();
+  term().send_key(Key::TAB);
+  term().send_key(Key::TAB);
+  term().send_key(Key::ENTER);
+  ASSERT_TRUE(term().wait_for_text(LIST_TITLE)) << term().screen_text();
   EXPECT_FALSE(dir_.exists("1.doc"));
   EXPECT_EQ(dir_.read("rev_leg.sys"), "0.doc How to work with saved documents\r\n");
 
@@ -266,12 +266,12 @@ TEST_F(PreQlo, ADescriptionWithoutLetterOrDigitIsNotTaken) {
   ASSERT_TRUE(term().wait_for_text("Enter document description:"));
   term().send_text("-- !! --");
   ASSERT_TRUE(term().wait_for_text("-- !! --"));
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   // The dialog stays with the text as typed; the editor starts again at its
   // first character.
   term().send_text("x");
   ASSERT_TRUE(term().wait_for_text("x-- !! --")) << term().screen_text();
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   expect_back_in_viewer();
   EXPECT_EQ(dir_.read("rev_leg.sys"),
             "0.doc How to work with saved documents\r\n1.doc x-- !! --\r\n");
@@ -289,7 +289,7 @@ TEST_F(PreQlo, AFailedSaveSaysWhyAndLeavesTheDocumentUnsaved) {
   ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
   term().send_text("Lost");
   ASSERT_TRUE(term().wait_for_text("Lost"));
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   ASSERT_TRUE(term().wait_for_text("The document was not saved.")) << term().screen_text();
   // The box's lines arrive in one update or in several: wait for the second.
   EXPECT_TRUE(term().wait_for_text("rev_leg.sys: a folder has that name."));
@@ -299,7 +299,7 @@ TEST_F(PreQlo, AFailedSaveSaysWhyAndLeavesTheDocumentUnsaved) {
 
   term().send_text("s");
   ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
-  EXPECT_FALSE(term().contains(already_saved));
+  EXPECT_FALSE(term().contains(ALREADY_SAVED));
   send_escape();
   ASSERT_TRUE(term().wait_for_gone("Enter document description:"));
   term().send_text("x");
@@ -348,7 +348,7 @@ TEST_F(PreQlo, ASaveWithNoRoomForItsRegisterLineLeavesTheRegisterAsItWas) {
   ASSERT_TRUE(term().wait_for_text("Enter document description:")) << term().screen_text();
   term().send_text("Lost");
   ASSERT_TRUE(term().wait_for_text("Lost"));
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   ASSERT_TRUE(term().wait_for_text("The document was not saved.")) << term().screen_text();
   ASSERT_TRUE(term().wait_for_text("rev_leg.sys: the disk is full.")) << term().screen_text();
   term().send_text(" ");
@@ -378,44 +378,58 @@ struct ScrollStep {
 // never moves.
 TEST(PreQloScrolling, PagesAndLinesShowTheLinesOfTheMoves) {
   for (const auto& [lines, steps] : std::vector<std::pair<int, std::vector<ScrollStep>>>{
-           {17, {{Key::pgdn, 1}, {Key::pgup, 0}, {Key::down, 1}, {Key::down, 1},
-                 {Key::up, 0}, {Key::up, 0}, {Key::end, 1}, {Key::home, 0}}},
-           {40, {{Key::pgdn, 15}, {Key::pgdn, 24}, {Key::pgup, 9}, {Key::down, 10},
-                 {Key::end, 24}, {Key::down, 24}, {Key::up, 23}, {Key::left, 0},
-                 {Key::right, 24}}},
-           {5, {{Key::pgdn, 0}, {Key::down, 0}, {Key::end, 0}}}}) {
+           {17,
+            {{Key::PGDN, 1},
+             {Key::PGUP, 0},
+             {Key::DOWN, 1},
+             {Key::DOWN, 1},
+             {Key::UP, 0},
+             {Key::UP, 0},
+             {Key::END, 1},
+             {Key::HOME, 0}}},
+           {40,
+            {{Key::PGDN, 15},
+             {Key::PGDN, 24},
+             {Key::PGUP, 9},
+             {Key::DOWN, 10},
+             {Key::END, 24},
+             {Key::DOWN, 24},
+             {Key::UP, 23},
+             {Key::LEFT, 0},
+             {Key::RIGHT, 24}}},
+           {5, {{Key::PGDN, 0}, {Key::DOWN, 0}, {Key::END, 0}}}}) {
     SCOPED_TRACE(lines);
     TempDir dir;
     write_package(dir, lines);
     Terminal term(options(dir));
     ASSERT_TRUE(term.wait_for_text("Bill of Sale"));
-    term.send_key(Key::enter);
+    term.send_key(Key::ENTER);
     ASSERT_TRUE(term.wait_for_text("Press (ESC) for Document Menu")) << term.screen_text();
     // The window opens with the position and the down arrow on its border
     // when the text is longer than it, and with the plain border otherwise.
     const char* border = lines == 17 ? "═ 94% ═▼═╝" : lines == 40 ? "═ 40% ═▼═╝" : "═════════╝";
-    EXPECT_TRUE(term.wait_for_text_at(document_row + 16, 68, harness::to_cp437(border)))
+    EXPECT_TRUE(term.wait_for_text_at(DOCUMENT_ROW + 16, 68, harness::to_cp437(border)))
         << term.screen_text();
     for (const ScrollStep& step : steps) {
       term.send_key(step.key);
       // Wait on the first and the last row: a one-line move draws its new
       // line after the scroll.
       const int last = std::min(step.top + 15, lines - 1);
-      ASSERT_TRUE(term.wait_for_text_at(document_row, document_col, line_text(step.top)));
-      ASSERT_TRUE(term.wait_for_text_at(document_row + last - step.top, document_col,
-                                        line_text(last)));
+      ASSERT_TRUE(term.wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, line_text(step.top)));
+      ASSERT_TRUE(
+          term.wait_for_text_at(DOCUMENT_ROW + last - step.top, DOCUMENT_COL, line_text(last)));
       for (int row = 0; row < 16; ++row) {
         const std::string expected =
             step.top + row < lines ? line_text(step.top + row) : std::string(7, ' ');
-        EXPECT_EQ(term.text_at(document_row + row, document_col, 7), expected) << "row " << row;
+        EXPECT_EQ(term.text_at(DOCUMENT_ROW + row, DOCUMENT_COL, 7), expected) << "row " << row;
       }
     }
     // 'P' does nothing in the information view and 'S' leaves it like Escape.
     term.send_text("p");
     term.send_text("s");
-    ASSERT_TRUE(term.wait_for_text(list_title)) << term.screen_text();
+    ASSERT_TRUE(term.wait_for_text(LIST_TITLE)) << term.screen_text();
     EXPECT_FALSE(term.contains("printer"));
-    term.send_key(Key::enter);
+    term.send_key(Key::ENTER);
     ASSERT_TRUE(term.wait_for_text("Press (ESC) for Document Menu"));
     term.send_text("m");
     ASSERT_TRUE(term.wait_exit());
@@ -427,10 +441,10 @@ TEST(PreQloScrolling, PagesAndLinesShowTheLinesOfTheMoves) {
 // open it over the text, F2 closes it and the viewer goes on with its keys
 // (the document view paints its legend again).
 TEST(PreQloNotePad, F2AndNOpenItFromTheDocumentAndTheInformation) {
-  constexpr std::string_view pad_title = "<<< NOTE PAD         F1 -> HELP >>>";
-  constexpr std::string_view info_title = "Press (ESC) for Document Menu";
+  constexpr std::string_view PAD_TITLE = "<<< NOTE PAD         F1 -> HELP >>>";
+  constexpr std::string_view INFO_TITLE = "Press (ESC) for Document Menu";
   const std::function<void(Terminal&)> keys[] = {
-      [](Terminal& t) { t.send_key(Key::f2); },
+      [](Terminal& t) { t.send_key(Key::F2); },
       [](Terminal& t) { t.send_text("n"); },
       [](Terminal& t) { t.send_text("N"); },
   };
@@ -443,24 +457,24 @@ TEST(PreQloNotePad, F2AndNOpenItFromTheDocumentAndTheInformation) {
     if (document) {
       choose(term, 2);
       answer(term, "Text of the note", "Pay Bob");
-      ASSERT_TRUE(term.wait_for_text_at(document_row, document_col, "Note: Pay Bob"));
+      ASSERT_TRUE(term.wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Note: Pay Bob"));
     } else {
-      term.send_key(Key::enter);
-      ASSERT_TRUE(term.wait_for_text(info_title)) << term.screen_text();
+      term.send_key(Key::ENTER);
+      ASSERT_TRUE(term.wait_for_text(INFO_TITLE)) << term.screen_text();
     }
     for (std::size_t i = 0; i < std::size(keys); ++i) {
       SCOPED_TRACE(i);
       keys[i](term);
-      ASSERT_TRUE(term.wait_for_text(pad_title)) << term.screen_text();
-      term.send_key(Key::f2);
-      ASSERT_TRUE(term.wait_for_gone(pad_title)) << term.screen_text();
+      ASSERT_TRUE(term.wait_for_text(PAD_TITLE)) << term.screen_text();
+      term.send_key(Key::F2);
+      ASSERT_TRUE(term.wait_for_gone(PAD_TITLE)) << term.screen_text();
       if (document) {
         ASSERT_TRUE(term.wait_for_text("Page up/down")) << term.screen_text();
       }
     }
     // Still the viewer: its own keys answer.
     term.send_text(document ? "p" : "s");
-    ASSERT_TRUE(term.wait_for_text(document ? "Is printer ready" : list_title))
+    ASSERT_TRUE(term.wait_for_text(document ? "Is printer ready" : LIST_TITLE))
         << term.screen_text();
   }
 }
@@ -490,13 +504,13 @@ TEST(PreQloStart, OneArgumentIsTheSubtitleWithBlanksForAtSigns) {
 
 TEST_F(PreQlo, UnreadableFilesGiveAMessageAndNeverThePreviousTable) {
   start(20);
-  term().send_key(Key::enter);
-  ASSERT_TRUE(term().wait_for_text_at(document_row, document_col, "Line 01"));
+  term().send_key(Key::ENTER);
+  ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Line 01"));
   send_escape();
-  ASSERT_TRUE(term().wait_for_text(list_title));
+  ASSERT_TRUE(term().wait_for_text(LIST_TITLE));
 
   std::filesystem::remove(dir_.path() + "/guide.txt");
-  term().send_key(Key::enter);
+  term().send_key(Key::ENTER);
   ASSERT_TRUE(term().wait_for_text("guide.txt could not be read.")) << term().screen_text();
   term().send_text(" ");
   ASSERT_TRUE(term().wait_for_text("Press (ESC) for Document Menu"));
@@ -505,11 +519,11 @@ TEST_F(PreQlo, UnreadableFilesGiveAMessageAndNeverThePreviousTable) {
   send_escape();
 
   std::filesystem::remove(dir_.path() + "/sale.qst");
-  ASSERT_TRUE(term().wait_for_text(list_title));
+  ASSERT_TRUE(term().wait_for_text(LIST_TITLE));
   choose(1);
   ASSERT_TRUE(term().wait_for_text("sale.qst could not be read.")) << term().screen_text();
   term().send_text(" ");
-  ASSERT_TRUE(term().wait_for_text(list_title));
+  ASSERT_TRUE(term().wait_for_text(LIST_TITLE));
   EXPECT_FALSE(term().contains("Name of the seller")) << term().screen_text();
   send_escape();
   expect_exit(0);

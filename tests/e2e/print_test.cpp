@@ -14,7 +14,7 @@ namespace {
 
 using harness::crlf;
 
-const std::string kTop = "\r\n\r\n\r\n";
+const std::string TOP = "\r\n\r\n\r\n";
 
 std::string sent(int from, int to) {
   std::string bytes;
@@ -38,9 +38,9 @@ class Printing : public RevQlo {
   // which comes back only once the bytes have been sent.
   void print_with(void (*answer)(harness::Terminal&)) {
     term->send_text("P");
-    ASSERT_TRUE(term->wait_for_text(printer_question));
+    ASSERT_TRUE(term->wait_for_text(PRINTER_QUESTION));
     answer(*term);
-    ASSERT_TRUE(term->wait_for_gone(printer_question));
+    ASSERT_TRUE(term->wait_for_gone(PRINTER_QUESTION));
     ASSERT_TRUE(wait_legend(false));
   }
 };
@@ -51,14 +51,14 @@ TEST_F(Printing, PagesReachThePrinterByteForByte) {
     std::string bytes;
   };
   const Case cases[] = {
-      {1, kTop + sent(0, 1)},
-      {55, kTop + sent(0, 55)},
-      {56, kTop + sent(0, 55) + "\f" + kTop + sent(55, 56)},
+      {1, TOP + sent(0, 1)},
+      {55, TOP + sent(0, 55)},
+      {56, TOP + sent(0, 55) + "\f" + TOP + sent(55, 56)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
     open_document(c.lines);
-    print_with([](harness::Terminal& t) { t.send_key(Key::enter); });  // Yes is chosen
+    print_with([](harness::Terminal& t) { t.send_key(Key::ENTER); });  // Yes is chosen
     EXPECT_EQ(dir.read("printed"), c.bytes);
     term->send_text("x");
     ASSERT_TRUE(term->wait_exit());
@@ -69,7 +69,7 @@ TEST_F(Printing, PagesReachThePrinterByteForByte) {
 TEST_F(Printing, QuestionBoxCastsTheGreyShadowOfTheReviewProgram) {
   open_document(3);
   term->send_text("p");
-  ASSERT_TRUE(term->wait_for_text(printer_question));
+  ASSERT_TRUE(term->wait_for_text(PRINTER_QUESTION));
   // The box covers rows 8 to 17, columns 12 to 61; its frame attribute 0x0700
   // colours the shadow to its right and below it.
   EXPECT_TRUE(term->wait_for([&] {
@@ -81,14 +81,14 @@ TEST_F(Printing, QuestionBoxCastsTheGreyShadowOfTheReviewProgram) {
 TEST_F(Printing, NoAndEscapePrintNothing) {
   open_document(3);
   print_with([](harness::Terminal& t) {
-    t.send_key(Key::down);  // No
-    t.send_key(Key::enter);
+    t.send_key(Key::DOWN);  // No
+    t.send_key(Key::ENTER);
   });
-  print_with([](harness::Terminal& t) { t.send_key(Key::escape); });
+  print_with([](harness::Terminal& t) { t.send_key(Key::ESCAPE); });
   EXPECT_FALSE(dir.exists("printed"));
   // The question starts on Yes again after a No.
-  print_with([](harness::Terminal& t) { t.send_key(Key::enter); });
-  EXPECT_EQ(dir.read("printed"), kTop + sent(0, 3));
+  print_with([](harness::Terminal& t) { t.send_key(Key::ENTER); });
+  EXPECT_EQ(dir.read("printed"), TOP + sent(0, 3));
 }
 
 TEST_F(Printing, PipedDestinationGetsTheSameBytes) {
@@ -98,10 +98,10 @@ TEST_F(Printing, PipedDestinationGetsTheSameBytes) {
   harness::Options o = options();
   o.env[1] = "QUILLO_PRN=|cat > '" + dir.path() + "/piped'";
   term = std::make_unique<harness::Terminal>(o);
-  ASSERT_TRUE(term->wait_for_text(list_title));
+  ASSERT_TRUE(term->wait_for_text(LIST_TITLE));
   open_entry(1, "To print");
-  print_with([](harness::Terminal& t) { t.send_key(Key::enter); });
-  EXPECT_EQ(dir.read("piped"), kTop + sent(0, 2));
+  print_with([](harness::Terminal& t) { t.send_key(Key::ENTER); });
+  EXPECT_EQ(dir.read("piped"), TOP + sent(0, 2));
 }
 
 TEST_F(Printing, NotePadPrintsWithAFormFeedBeforeTheFirstPage) {
@@ -109,32 +109,32 @@ TEST_F(Printing, NotePadPrintsWithAFormFeedBeforeTheFirstPage) {
   for (int i = 0; i < 56; ++i) notes += "Line " + std::to_string(i) + "\n";
   dir.write("note.pad", crlf(notes));
   open_document(1);
-  term->send_key(Key::f2);
-  ASSERT_TRUE(term->wait_for_text(pad_title));
-  term->send_key(Key::f3);
-  ASSERT_TRUE(term->wait_for_text(printer_question));
-  term->send_key(Key::enter);
-  ASSERT_TRUE(term->wait_for_gone(printer_question));
+  term->send_key(Key::F2);
+  ASSERT_TRUE(term->wait_for_text(PAD_TITLE));
+  term->send_key(Key::F3);
+  ASSERT_TRUE(term->wait_for_text(PRINTER_QUESTION));
+  term->send_key(Key::ENTER);
+  ASSERT_TRUE(term->wait_for_gone(PRINTER_QUESTION));
   term->send_text("!");  // answered only once printing is done
   ASSERT_TRUE(term->wait_for_text("Line 55!"));
-  EXPECT_EQ(dir.read("printed"), "\f" + kTop + sent(0, 55) + "\f" + kTop + sent(55, 56));
+  EXPECT_EQ(dir.read("printed"), "\f" + TOP + sent(0, 55) + "\f" + TOP + sent(55, 56));
 }
 
 TEST_F(Printing, NotePadPrintQuestionAnsweredNoPrintsNothing) {
   open_document(1);
-  term->send_key(Key::f2);
-  ASSERT_TRUE(term->wait_for_text(pad_title));
-  term->send_key(Key::f3);
-  ASSERT_TRUE(term->wait_for_text(printer_question));
-  term->send_key(Key::down);
-  term->send_key(Key::enter);
-  ASSERT_TRUE(term->wait_for_gone(printer_question));
-  term->send_key(Key::f3);
-  ASSERT_TRUE(term->wait_for_text(printer_question));
-  term->send_key(Key::escape);
-  ASSERT_TRUE(term->wait_for_gone(printer_question));
+  term->send_key(Key::F2);
+  ASSERT_TRUE(term->wait_for_text(PAD_TITLE));
+  term->send_key(Key::F3);
+  ASSERT_TRUE(term->wait_for_text(PRINTER_QUESTION));
+  term->send_key(Key::DOWN);
+  term->send_key(Key::ENTER);
+  ASSERT_TRUE(term->wait_for_gone(PRINTER_QUESTION));
+  term->send_key(Key::F3);
+  ASSERT_TRUE(term->wait_for_text(PRINTER_QUESTION));
+  term->send_key(Key::ESCAPE);
+  ASSERT_TRUE(term->wait_for_gone(PRINTER_QUESTION));
   term->send_text("?");
-  ASSERT_TRUE(term->wait_for_text_at(pad_row, pad_col, "?"));
+  ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "?"));
   EXPECT_FALSE(dir.exists("printed"));
 }
 
@@ -157,26 +157,26 @@ class FailedPrinting : public Printing {
       o.env[1] = "QUILLO_PRN=" + destination;
     }
     term = std::make_unique<harness::Terminal>(o);
-    ASSERT_TRUE(term->wait_for_text(list_title));
+    ASSERT_TRUE(term->wait_for_text(LIST_TITLE));
     open_entry(1, "To print");
-    term->send_key(Key::f2);
-    ASSERT_TRUE(term->wait_for_text(pad_title));
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_text(PAD_TITLE));
     term->send_text("kept");
-    term->send_key(Key::f2);
-    ASSERT_TRUE(term->wait_for_gone(pad_title));
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_gone(PAD_TITLE));
   }
-  void expect_told(std::string_view reason, harness::Millis within = harness::default_timeout) {
+  void expect_told(std::string_view reason, harness::Millis within = harness::DEFAULT_TIMEOUT) {
     term->send_text("p");
-    ASSERT_TRUE(term->wait_for_text(printer_question));
-    term->send_key(Key::enter);
+    ASSERT_TRUE(term->wait_for_text(PRINTER_QUESTION));
+    term->send_key(Key::ENTER);
     ASSERT_TRUE(term->wait_for_text("The document was not printed:", within)) << term->screen_text();
     EXPECT_TRUE(term->contains(reason)) << term->screen_text();
-    term->send_key(Key::enter);
+    term->send_key(Key::ENTER);
     ASSERT_TRUE(wait_legend(false)) << term->screen_text();
-    term->send_key(Key::f2);  // the viewer still takes its keys
+    term->send_key(Key::F2);  // the viewer still takes its keys
     expect_pad_line(0, "kept");
-    term->send_key(Key::f2);
-    ASSERT_TRUE(term->wait_for_gone(pad_title));
+    term->send_key(Key::F2);
+    ASSERT_TRUE(term->wait_for_gone(PAD_TITLE));
     term->send_text("m");
     ASSERT_TRUE(term->wait_exit());
     EXPECT_EQ(term->exit_code(), 0);
@@ -218,9 +218,9 @@ TEST_F(FailedPrinting, ACommandThatHangsIsStoppedAtTheTimeLimit) {
 TEST_F(FailedPrinting, ASignalEndsTheWaitForAPrinterWithTheNotesKept) {
   start_with("|sleep 100");
   term->send_text("p");
-  ASSERT_TRUE(term->wait_for_text(printer_question));
-  term->send_key(Key::enter);
-  ASSERT_TRUE(term->wait_for_gone(printer_question));
+  ASSERT_TRUE(term->wait_for_text(PRINTER_QUESTION));
+  term->send_key(Key::ENTER);
+  ASSERT_TRUE(term->wait_for_gone(PRINTER_QUESTION));
   term->send_signal(SIGTERM);
   ASSERT_TRUE(term->wait_exit(std::chrono::seconds(5))) << "still waiting for the printer";
   EXPECT_EQ(term->exit_code(), 128 + SIGTERM);

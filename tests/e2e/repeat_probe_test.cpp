@@ -53,7 +53,7 @@ TEST_F(RepeatProbe, KeysTypedDuringStartUpArriveOnceAndInOrder) {
   Terminal t(options());
   t.send_bytes(" \x1bOB\x1bOB");
   expect_menu_with_bar_on(t, ITEM_ROW + 2);
-  t.send_key(Key::escape);
+  t.send_key(Key::ESCAPE);
   EXPECT_TRUE(t.wait_exit());
 }
 
@@ -67,9 +67,9 @@ TEST_F(RepeatProbe, AnAnswerThatComesLateIsNoKey) {
   Terminal t(o);
   ASSERT_TRUE(t.wait_for_text(PRESS_ANY_KEY)) << t.screen_text();
   t.release_answers();
-  t.send_key(Key::down);
+  t.send_key(Key::DOWN);
   expect_menu_with_bar_on(t, ITEM_ROW);
-  t.send_key(Key::escape);
+  t.send_key(Key::ESCAPE);
   EXPECT_TRUE(t.wait_exit());
 }
 

@@ -25,7 +25,7 @@ class RevQlo : public ::testing::Test {
   // Starts rev_qlo and waits until its list stands still on the screen.
   harness::Terminal& start() {
     term = std::make_unique<harness::Terminal>(options());
-    EXPECT_TRUE(term->wait_for_text(list_title))
+    EXPECT_TRUE(term->wait_for_text(LIST_TITLE))
         << term->screen_text() << "\nexit " << term->exit_code().value_or(-1);
     EXPECT_TRUE(term->wait_quiet());
     return *term;
@@ -34,8 +34,8 @@ class RevQlo : public ::testing::Test {
   // legend comes once the list has left the screen, so the title seen after
   // it is the document window's.
   void open_entry(int index, std::string_view title) {
-    for (int i = 0; i < index; ++i) term->send_key(Key::down);
-    term->send_key(Key::enter);
+    for (int i = 0; i < index; ++i) term->send_key(Key::DOWN);
+    term->send_key(Key::ENTER);
     ASSERT_TRUE(wait_legend(index == 0)) << term->screen_text();
     ASSERT_TRUE(term->wait_for_text(title)) << term->screen_text();
   }
@@ -46,14 +46,14 @@ class RevQlo : public ::testing::Test {
     ASSERT_TRUE(term->wait_for_text("Kept among the deleted documents as " + std::string(kept_as)))
         << term->screen_text();
     EXPECT_TRUE(term->contains("quillo restore " + std::string(kept_as)));
-    term->send_key(Key::enter);
+    term->send_key(Key::ENTER);
   }
   // Back on the list after the viewer.
-  void expect_list() { ASSERT_TRUE(term->wait_for_text(list_title)) << term->screen_text(); }
+  void expect_list() { ASSERT_TRUE(term->wait_for_text(LIST_TITLE)) << term->screen_text(); }
   // Waits for a viewer legend on the legend bar.
   bool wait_legend(bool first_entry) {
-    return first_entry ? term->wait_for_text_at(legend_row, 6, saved_view_first_legend())
-                       : term->wait_for_text_at(legend_row, 2, saved_view_legend());
+    return first_entry ? term->wait_for_text_at(LEGEND_ROW, 6, saved_view_first_legend())
+                       : term->wait_for_text_at(LEGEND_ROW, 2, saved_view_legend());
   }
   // Waits for text at a place; the screen is printed when it does not come.
   void expect_at(int row, int col, std::string_view text) {
@@ -62,13 +62,13 @@ class RevQlo : public ::testing::Test {
   }
   // A list row or document row holds exactly this text (40 columns compared).
   void expect_item(int row, std::string_view text) {
-    expect_at(list_row + row, list_col, padded(text, 40));
+    expect_at(LIST_ROW + row, LIST_COL, padded(text, 40));
   }
   void expect_line(int row, std::string_view text) {
-    expect_at(document_row + row, document_col, padded(text, 40));
+    expect_at(DOCUMENT_ROW + row, DOCUMENT_COL, padded(text, 40));
   }
   void expect_pad_line(int row, std::string_view text) {
-    expect_at(pad_row + row, pad_col, padded(text, 73));
+    expect_at(PAD_ROW + row, PAD_COL, padded(text, 73));
   }
 
   harness::TempDir dir;

@@ -18,18 +18,18 @@ using harness::Key;
 // 5, column 2; list items start on interior row 1 at column 1, document
 // lines on row 0 at column 4. The note pad's interior is rows 14 to 23 from
 // column 3.
-inline constexpr int list_row = 6;
-inline constexpr int list_col = 3;
-inline constexpr int document_row = 5;
-inline constexpr int document_col = 6;
-inline constexpr int pad_row = 14;
-inline constexpr int pad_col = 3;
-inline constexpr int legend_row = 23;
+inline constexpr int LIST_ROW = 6;
+inline constexpr int LIST_COL = 3;
+inline constexpr int DOCUMENT_ROW = 5;
+inline constexpr int DOCUMENT_COL = 6;
+inline constexpr int PAD_ROW = 14;
+inline constexpr int PAD_COL = 3;
+inline constexpr int LEGEND_ROW = 23;
 
-inline constexpr std::string_view list_title = "<< Work with Existing Document >>";
-inline constexpr std::string_view first_title = "Press (ESC) for Document Menu";
-inline constexpr std::string_view pad_title = "<<< NOTE PAD         F1 -> HELP >>>";
-inline constexpr std::string_view printer_question = "Is printer ready on device PRN: ? ";
+inline constexpr std::string_view LIST_TITLE = "<< Work with Existing Document >>";
+inline constexpr std::string_view FIRST_TITLE = "Press (ESC) for Document Menu";
+inline constexpr std::string_view PAD_TITLE = "<<< NOTE PAD         F1 -> HELP >>>";
+inline constexpr std::string_view PRINTER_QUESTION = "Is printer ready on device PRN: ? ";
 
 // The action rows of the two viewer legends.
 inline std::string saved_view_legend() {

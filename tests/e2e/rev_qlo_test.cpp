@@ -23,7 +23,7 @@ TEST_F(RevQlo, ListShowsOneRowPerEntryUpToFourteen) {
     for (int row = 0; row < c.rows; ++row)
       expect_item(row, "Document " + std::to_string(row + 1));
     expect_item(c.rows, "");
-    term->send_key(Key::escape);
+    term->send_key(Key::ESCAPE);
     ASSERT_TRUE(term->wait_exit());
     EXPECT_EQ(term->exit_code(), 0);
   }
@@ -32,10 +32,10 @@ TEST_F(RevQlo, ListShowsOneRowPerEntryUpToFourteen) {
 TEST_F(RevQlo, LongListScrollsUnderTheBar) {
   write_documents(dir, 30);
   start();
-  term->send_key(Key::end);
+  term->send_key(Key::END);
   expect_item(13, "Document 30");
   expect_item(0, "Document 17");
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   ASSERT_TRUE(term->wait_for_text("Doc 30 line 01"));
 }
 
@@ -81,9 +81,9 @@ TEST_F(RevQlo, TheViewerShowsTheDocumentsNumberOnItsBottomBorder) {
       ASSERT_TRUE(term->wait_for_text(c.footer)) << term->screen_text();
       EXPECT_NE(term->row_text(border).find(c.footer), std::string::npos) << term->screen_text();
     }
-    term->send_key(Key::escape);
+    term->send_key(Key::ESCAPE);
     expect_list();
-    term->send_key(Key::home);
+    term->send_key(Key::HOME);
   }
 }
 
@@ -97,9 +97,9 @@ TEST_F(RevQlo, FortyLinesScrollAndPageAsTheDocumentViewer) {
     Key key;
     int top;  // first line shown, then 16 lines or up to the last
   };
-  const Step steps[] = {{Key::pgdn, 15}, {Key::pgdn, 24}, {Key::pgup, 9},  {Key::down, 10},
-                        {Key::up, 9},    {Key::home, 0},  {Key::up, 0},    {Key::end, 24},
-                        {Key::down, 24}, {Key::left, 0},  {Key::right, 24}};
+  const Step steps[] = {{Key::PGDN, 15}, {Key::PGDN, 24}, {Key::PGUP, 9},  {Key::DOWN, 10},
+                        {Key::UP, 9},    {Key::HOME, 0},  {Key::UP, 0},    {Key::END, 24},
+                        {Key::DOWN, 24}, {Key::LEFT, 0},  {Key::RIGHT, 24}};
   for (const Step& s : steps) {
     term->send_key(s.key);
     const std::string top = "Line " + std::string(s.top < 10 ? "0" : "") + std::to_string(s.top);
@@ -118,17 +118,17 @@ TEST_F(RevQlo, TheBorderShowsThePositionAndTheLinesBeyondTheWindow) {
   dir.write("2.doc", crlf(numbered("Line ", 40, 0)));
   start();
   const auto corner = [&](int row) { return term->text_at(row, 68, 10); };
-  const int top = document_row - 1;
-  const int bottom = document_row + 16;
+  const int top = DOCUMENT_ROW - 1;
+  const int bottom = DOCUMENT_ROW + 16;
   const std::string plain_top = harness::to_cp437("═════════╗");
   const std::string plain_bottom = harness::to_cp437("═════════╝");
   open_entry(1, "Short one");
   ASSERT_TRUE(term->wait_quiet());
   EXPECT_EQ(corner(top), plain_top);
   EXPECT_EQ(corner(bottom), plain_bottom);
-  term->send_key(Key::escape);
+  term->send_key(Key::ESCAPE);
   expect_list();
-  term->send_key(Key::home);
+  term->send_key(Key::HOME);
 
   open_entry(2, "Long one");
   struct Step {
@@ -137,9 +137,9 @@ TEST_F(RevQlo, TheBorderShowsThePositionAndTheLinesBeyondTheWindow) {
     const char* bottom;
   };
   const Step steps[] = {
-      {{}, "═════════╗", "═ 40% ═▼═╝"},        {Key::down, "═══════▲═╗", "═ 42% ═▼═╝"},
-      {Key::pgdn, "═══════▲═╗", "═ 80% ═▼═╝"}, {Key::end, "═══════▲═╗", " 100% ═══╝"},
-      {Key::up, "═══════▲═╗", "═ 97% ═▼═╝"},   {Key::home, "═════════╗", "═ 40% ═▼═╝"},
+      {{}, "═════════╗", "═ 40% ═▼═╝"},        {Key::DOWN, "═══════▲═╗", "═ 42% ═▼═╝"},
+      {Key::PGDN, "═══════▲═╗", "═ 80% ═▼═╝"}, {Key::END, "═══════▲═╗", " 100% ═══╝"},
+      {Key::UP, "═══════▲═╗", "═ 97% ═▼═╝"},   {Key::HOME, "═════════╗", "═ 40% ═▼═╝"},
   };
   for (const Step& s : steps) {
     if (s.key) term->send_key(*s.key);
@@ -162,33 +162,33 @@ TEST_F(RevQlo, DeletingOneOfFiveLeavesFourAndABlankRow) {
             crlf("1.doc  Document 1\n2.doc  Document 2\n4.doc  Document 4\n5.doc  Document 5\n"));
   EXPECT_FALSE(dir.exists("3.doc"));
   // The bar starts on the first entry again, over the shortened list.
-  term->send_key(Key::down);
-  term->send_key(Key::down);
-  term->send_key(Key::enter);
+  term->send_key(Key::DOWN);
+  term->send_key(Key::DOWN);
+  term->send_key(Key::ENTER);
   EXPECT_TRUE(term->wait_for_text("Doc 4 line 01"));
 }
 
 // D on the list offers the deleted documents, and says so on the list's
 // border, only while there are some; Enter restores one to the list's end.
 TEST_F(RevQlo, DeletedDocumentsAreOfferedByDAndEnterRestoresOne) {
-  constexpr std::string_view hint = " D: Deleted documents ";
+  constexpr std::string_view HINT = " D: Deleted documents ";
   write_documents(dir, 3);
   start();
-  EXPECT_FALSE(term->contains(hint));
+  EXPECT_FALSE(term->contains(HINT));
   open_entry(1, "Document 2");
   delete_shown("2");
   expect_list();
-  ASSERT_TRUE(term->wait_for_text(hint)) << term->screen_text();
+  ASSERT_TRUE(term->wait_for_text(HINT)) << term->screen_text();
   term->send_text("d");
   ASSERT_TRUE(term->wait_for_text("<< Deleted Documents >>")) << term->screen_text();
   expect_item(0, "    2  Document 2");
   EXPECT_TRUE(term->contains("Restore document"));
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   ASSERT_TRUE(term->wait_for_text("Document 2 is back in the list.")) << term->screen_text();
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   expect_list();
   expect_item(2, "Document 2");
-  ASSERT_TRUE(term->wait_for_gone(hint)) << term->screen_text();
+  ASSERT_TRUE(term->wait_for_gone(HINT)) << term->screen_text();
   EXPECT_EQ(dir.read("rev_leg.sys"),
             crlf("1.doc  Document 1\n3.doc  Document 3\n2.doc Document 2\n"));
   EXPECT_FALSE(dir.exists("deleted/2.doc"));
@@ -200,11 +200,11 @@ TEST_F(RevQlo, AltDOnTheFirstEntryChangesNothing) {
   write_documents(dir, 3);
   const std::string before = dir.read("rev_leg.sys");
   start();
-  open_entry(0, first_title);
+  open_entry(0, FIRST_TITLE);
   EXPECT_TRUE(wait_legend(true));
   term->send_alt('d');
   expect_list();
-  ASSERT_TRUE(term->wait_for_gone(first_title));
+  ASSERT_TRUE(term->wait_for_gone(FIRST_TITLE));
   expect_item(0, "Document 1");
   EXPECT_EQ(dir.read("rev_leg.sys"), before);
   EXPECT_TRUE(dir.exists("1.doc"));
@@ -225,18 +225,18 @@ TEST_F(RevQlo, AltDOnTheLastOfThreeRewritesTwoLinesAndRemovesItsFile) {
 TEST_F(RevQlo, LegendOfTheFirstEntryComesBackAfterPrintingAndTheNotePad) {
   write_documents(dir, 2);
   start();
-  open_entry(0, first_title);
+  open_entry(0, FIRST_TITLE);
   ASSERT_TRUE(wait_legend(true));
   term->send_text("p");
-  ASSERT_TRUE(term->wait_for_text(printer_question));
-  term->send_key(Key::escape);
-  ASSERT_TRUE(term->wait_for_gone(printer_question));
-  EXPECT_TRUE(wait_legend(true)) << term->row_text(legend_row);
-  term->send_key(Key::f2);
-  ASSERT_TRUE(term->wait_for_text(pad_title));
-  term->send_key(Key::f2);
-  ASSERT_TRUE(term->wait_for_gone(pad_title));
-  EXPECT_TRUE(wait_legend(true)) << term->row_text(legend_row);
+  ASSERT_TRUE(term->wait_for_text(PRINTER_QUESTION));
+  term->send_key(Key::ESCAPE);
+  ASSERT_TRUE(term->wait_for_gone(PRINTER_QUESTION));
+  EXPECT_TRUE(wait_legend(true)) << term->row_text(LEGEND_ROW);
+  term->send_key(Key::F2);
+  ASSERT_TRUE(term->wait_for_text(PAD_TITLE));
+  term->send_key(Key::F2);
+  ASSERT_TRUE(term->wait_for_gone(PAD_TITLE));
+  EXPECT_TRUE(wait_legend(true)) << term->row_text(LEGEND_ROW);
   EXPECT_FALSE(dir.exists("printed"));
 }
 
@@ -253,7 +253,7 @@ TEST_F(RevQlo, WaysOutAndTheirExitCodes) {
       open_entry(1, "Document 2");
       term->send_text(c.keys);
     } else {
-      term->send_key(Key::escape);
+      term->send_key(Key::ESCAPE);
     }
     ASSERT_TRUE(term->wait_exit());
     EXPECT_EQ(term->exit_code(), c.code);
@@ -267,7 +267,7 @@ TEST_F(RevQlo, EscapeInTheViewerGoesBackToTheList) {
   start();
   open_entry(1, "Document 2");
   term->send_text("q");  // ignored
-  term->send_key(Key::escape);
+  term->send_key(Key::ESCAPE);
   expect_item(0, "Document 1");
   ASSERT_TRUE(term->wait_for_gone("Doc 2 line 01"));
   EXPECT_TRUE(term->running());
@@ -279,7 +279,7 @@ TEST_F(RevQlo, MissingRegisterEndsWithCodeOneAndNamesTheFile) {
   EXPECT_EQ(term->exit_code(), 1);
   EXPECT_TRUE(term->contains("rev_qlo: cannot read " + dir.path() + "/./rev_leg.sys"))
       << term->screen_text();
-  EXPECT_FALSE(term->contains(list_title));
+  EXPECT_FALSE(term->contains(LIST_TITLE));
 }
 
 TEST_F(RevQlo, EmptyRegisterSaysSoAndGoesBackToTheMenu) {
@@ -287,7 +287,7 @@ TEST_F(RevQlo, EmptyRegisterSaysSoAndGoesBackToTheMenu) {
   term = std::make_unique<harness::Terminal>(options());
   ASSERT_TRUE(term->wait_for_text("No saved documents."));
   EXPECT_FALSE(term->contains("Press D")) << term->screen_text();
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   ASSERT_TRUE(term->wait_exit());
   EXPECT_EQ(term->exit_code(), 0);
 }
@@ -296,7 +296,7 @@ TEST_F(RevQlo, EmptyRegisterSaysSoAndGoesBackToTheMenu) {
 // D opens the deleted list (Escape there comes back to the message), and a
 // restore opens the list with the document in it; any other key leaves.
 TEST_F(RevQlo, AnEmptyRegisterWithDeletedDocumentsOffersThem) {
-  constexpr std::string_view offer = "Press D for the deleted documents.";
+  constexpr std::string_view OFFER = "Press D for the deleted documents.";
   dir.write("rev_leg.sys", "");
   dir.write("deleted/4.doc", crlf("Doc 4 line 01\n"));
   dir.write("deleted/4.line", crlf("4.doc Document 4\n"));
@@ -304,22 +304,22 @@ TEST_F(RevQlo, AnEmptyRegisterWithDeletedDocumentsOffersThem) {
     SCOPED_TRACE(restore ? "restored" : "left");
     term = std::make_unique<harness::Terminal>(options());
     ASSERT_TRUE(term->wait_for_text("No saved documents.")) << term->screen_text();
-    ASSERT_TRUE(term->wait_for_text(offer)) << term->screen_text();
+    ASSERT_TRUE(term->wait_for_text(OFFER)) << term->screen_text();
     if (!restore) {
-      term->send_key(Key::enter);
+      term->send_key(Key::ENTER);
       ASSERT_TRUE(term->wait_exit());
       EXPECT_EQ(term->exit_code(), 0);
       continue;
     }
     term->send_text("d");
     ASSERT_TRUE(term->wait_for_text("<< Deleted Documents >>")) << term->screen_text();
-    term->send_key(Key::escape);
-    ASSERT_TRUE(term->wait_for_text(offer)) << term->screen_text();
+    term->send_key(Key::ESCAPE);
+    ASSERT_TRUE(term->wait_for_text(OFFER)) << term->screen_text();
     term->send_text("D");
     ASSERT_TRUE(term->wait_for_text("<< Deleted Documents >>")) << term->screen_text();
-    term->send_key(Key::enter);
+    term->send_key(Key::ENTER);
     ASSERT_TRUE(term->wait_for_text("Document 4 is back in the list.")) << term->screen_text();
-    term->send_key(Key::enter);
+    term->send_key(Key::ENTER);
     expect_list();
     expect_item(0, "Document 4");
     open_entry(0, "Doc 4 line 01");
@@ -334,11 +334,11 @@ TEST_F(RevQlo, UnreadableDocumentShowsAMessageAndAnEmptyView) {
   start();
   open_entry(1, "Readable");
   ASSERT_TRUE(term->wait_for_text("Readable text"));
-  term->send_key(Key::escape);
+  term->send_key(Key::ESCAPE);
   expect_list();
   open_entry(2, "Gone missing");
   ASSERT_TRUE(term->wait_for_text("This document could not be read:"));
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   ASSERT_TRUE(term->wait_for_gone("This document could not be read:"));
   EXPECT_TRUE(term->contains("Gone missing"));
   EXPECT_FALSE(term->contains("Readable text"));  // never the previous document
@@ -358,15 +358,15 @@ TEST_F(RevQlo, RegisterNamingAPathOutsideNeverDeletesIt) {
   harness::Options o = options();
   o.env[0] = quillo_for(dir.path() + "/inner");
   term = std::make_unique<harness::Terminal>(o);
-  ASSERT_TRUE(term->wait_for_text(list_title));
+  ASSERT_TRUE(term->wait_for_text(LIST_TITLE));
   open_entry(1, "evil");
   ASSERT_TRUE(term->wait_for_text("This document could not be read:"));
   EXPECT_FALSE(term->contains("not to be touched"));
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   ASSERT_TRUE(term->wait_for_gone("This document could not be read:"));
   term->send_alt('d');
   ASSERT_TRUE(term->wait_for_text("the file ../x.doc was left in place.")) << term->screen_text();
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   expect_list();
   ASSERT_TRUE(term->wait_for_gone("evil"));
   EXPECT_EQ(dir.read("inner/rev_leg.sys"), crlf("1.doc  Guide\n"));
@@ -401,10 +401,10 @@ TEST_F(RevQlo, FailedRewriteSaysWhyAndKeepsTheDocument) {
   term->send_alt('d');
   ASSERT_TRUE(term->wait_for_text("The document was not deleted:")) << term->screen_text();
   EXPECT_TRUE(term->contains("rev_leg.sys: a folder has that name.")) << term->screen_text();
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   expect_list();
   EXPECT_TRUE(dir.exists("2.doc"));
-  term->send_key(Key::escape);
+  term->send_key(Key::ESCAPE);
   ASSERT_TRUE(term->wait_exit());
   EXPECT_EQ(term->exit_code(), 0);
 }
@@ -418,7 +418,7 @@ TEST_F(RevQlo, ADeletionThatDeletedCannotTakeIsRefusedWithTheReason) {
   term->send_alt('d');
   ASSERT_TRUE(term->wait_for_text("The document was not deleted:")) << term->screen_text();
   EXPECT_TRUE(term->contains("deleted: it is a file, not a folder.")) << term->screen_text();
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   expect_list();
   expect_item(1, "Document 2");
   EXPECT_TRUE(dir.read("2.doc").starts_with("Doc 2 line ")) << "the document kept";
@@ -433,7 +433,7 @@ TEST_F(RevQlo, AnEntryAnotherSessionDeletedIsToldAndTheListReadAgain) {
   dir.write("rev_leg.sys", crlf("1.doc  Document 1\n3.doc  Document 3\n"));
   term->send_alt('d');
   ASSERT_TRUE(term->wait_for_text("This document was already deleted")) << term->screen_text();
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   expect_list();
   expect_item(1, "Document 3");
   EXPECT_FALSE(term->contains("Document 2"));
@@ -448,7 +448,7 @@ TEST_F(RevQlo, ALineNamingTheRegisterLeavesTheRegisterInPlace) {
   open_entry(1, "x");
   term->send_alt('d');
   ASSERT_TRUE(term->wait_for_text("the file rev_leg.sys was left in place.")) << term->screen_text();
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   expect_list();
   EXPECT_EQ(dir.read("rev_leg.sys"), crlf("1.doc  Guide\n"));
 }

@@ -17,7 +17,7 @@ using harness::Key;
 using harness::Terminal;
 using namespace std::chrono_literals;
 
-constexpr int status_row = 24;
+constexpr int STATUS_ROW = 24;
 
 harness::Options probe(std::vector<std::string> args, std::string term = "xterm-256color") {
   harness::Options o;
@@ -46,7 +46,7 @@ bool wait_attr(Terminal& t, int row, int col, std::uint8_t attr) {
 
 // Waits for the scenario's result row, then ends the scenario with a key.
 void expect_result(Terminal& t, const std::string& result) {
-  EXPECT_TRUE(t.wait_for_text_at(status_row, 0, result)) << t.row_text(status_row);
+  EXPECT_TRUE(t.wait_for_text_at(STATUS_ROW, 0, result)) << t.row_text(STATUS_ROW);
   t.send_text("q");
   EXPECT_TRUE(t.wait_exit());
   EXPECT_EQ(t.exit_code(), 0);
@@ -61,9 +61,9 @@ struct KeyCase {
   int value;
 };
 
-const KeyCase xterm_keys[] = {
+const KeyCase XTERM_KEYS[] = {
     {"Alt-D", [](Terminal& t) { t.send_alt('d'); }, 344},
-    {"Escape alone", [](Terminal& t) { t.send_key(Key::escape); }, 27},
+    {"Escape alone", [](Terminal& t) { t.send_key(Key::ESCAPE); }, 27},
     {"Alt-Shift-D", [](Terminal& t) { t.send_alt('D'); }, 344},
     {"Alt-Q", [](Terminal& t) { t.send_alt('q'); }, 332},
     {"Alt-M", [](Terminal& t) { t.send_alt('m'); }, 357},
@@ -74,41 +74,42 @@ const KeyCase xterm_keys[] = {
     {"Alt-[ has no value", [](Terminal& t) { t.send_alt('['); }, 0},
     {"an unnamed sequence is one key", [](Terminal& t) { t.send_bytes("\x1b[99;9~"); }, 0},
     {"and leaves nothing behind", [](Terminal& t) { t.send_text("x"); }, 'x'},
-    {"F1", [](Terminal& t) { t.send_key(Key::f1); }, 261},
-    {"F2", [](Terminal& t) { t.send_key(Key::f2); }, 262},
-    {"F10", [](Terminal& t) { t.send_key(Key::f10); }, 270},
-    {"Shift-F1", [](Terminal& t) { t.send_key(Key::f1, harness::shift); }, 271},
-    {"Ctrl-F2", [](Terminal& t) { t.send_key(Key::f2, harness::ctrl); }, 282},
-    {"Alt-F10", [](Terminal& t) { t.send_key(Key::f10, harness::alt); }, 300},
-    {"Shift-Tab", [](Terminal& t) { t.send_key(Key::shift_tab); }, 301},
-    {"Del", [](Terminal& t) { t.send_key(Key::del); }, 317},
-    {"Ins", [](Terminal& t) { t.send_key(Key::ins); }, 318},
-    {"PgDn", [](Terminal& t) { t.send_key(Key::pgdn); }, 315},
-    {"PgUp", [](Terminal& t) { t.send_key(Key::pgup); }, 316},
-    {"Home", [](Terminal& t) { t.send_key(Key::home); }, 313},
-    {"End", [](Terminal& t) { t.send_key(Key::end); }, 314},
-    {"Up", [](Terminal& t) { t.send_key(Key::up); }, 310},
-    {"Down", [](Terminal& t) { t.send_key(Key::down); }, 309},
-    {"Left", [](Terminal& t) { t.send_key(Key::left); }, 311},
-    {"Right", [](Terminal& t) { t.send_key(Key::right); }, 312},
-    {"Ctrl-Left", [](Terminal& t) { t.send_key(Key::left, harness::ctrl); }, 303},
-    {"Ctrl-Right", [](Terminal& t) { t.send_key(Key::right, harness::ctrl); }, 304},
-    {"Ctrl-Up", [](Terminal& t) { t.send_key(Key::up, harness::ctrl); }, 358},
-    {"Ctrl-Down", [](Terminal& t) { t.send_key(Key::down, harness::ctrl); }, 359},
-    {"Ctrl-Home", [](Terminal& t) { t.send_key(Key::home, harness::ctrl); }, 307},
-    {"Ctrl-End", [](Terminal& t) { t.send_key(Key::end, harness::ctrl); }, 305},
-    {"Ctrl-PgUp", [](Terminal& t) { t.send_key(Key::pgup, harness::ctrl); }, 308},
-    {"Ctrl-PgDn", [](Terminal& t) { t.send_key(Key::pgdn, harness::ctrl); }, 306},
-    {"Shift-Left has no value", [](Terminal& t) { t.send_key(Key::left, harness::shift); }, 0},
-    {"Backspace (DEL)", [](Terminal& t) { t.send_key(Key::backspace); }, 8},
+    {"F1", [](Terminal& t) { t.send_key(Key::F1); }, 261},
+    {"F2", [](Terminal& t) { t.send_key(Key::F2); }, 262},
+    {"F10", [](Terminal& t) { t.send_key(Key::F10); }, 270},
+    {"Shift-F1", [](Terminal& t) { t.send_key(Key::F1, harness::SHIFT); }, 271},
+    {"Ctrl-F2", [](Terminal& t) { t.send_key(Key::F2, harness::CTRL); }, 282},
+    {"Alt-F10", [](Terminal& t) { t.send_key(Key::F10, harness::ALT); }, 300},
+    {"Shift-Tab", [](Terminal& t) { t.send_key(Key::SHIFT_TAB); }, 301},
+    {"Del", [](Terminal& t) { t.send_key(Key::DEL); }, 317},
+    {"Ins", [](Terminal& t) { t.send_key(Key::INS); }, 318},
+    {"PgDn", [](Terminal& t) { t.send_key(Key::PGDN); }, 315},
+    {"PgUp", [](Terminal& t) { t.send_key(Key::PGUP); }, 316},
+    {"Home", [](Terminal& t) { t.send_key(Key::HOME); }, 313},
+    {"End", [](Terminal& t) { t.send_key(Key::END); }, 314},
+    {"Up", [](Terminal& t) { t.send_key(Key::UP); }, 310},
+    {"Down", [](Terminal& t) { t.send_key(Key::DOWN); }, 309},
+    {"Left", [](Terminal& t) { t.send_key(Key::LEFT); }, 311},
+    {"Right", [](Terminal& t) { t.send_key(Key::RIGHT); }, 312},
+    {"Ctrl-Left", [](Terminal& t) { t.send_key(Key::LEFT, harness::CTRL); }, 303},
+    {"Ctrl-Right", [](Terminal& t) { t.send_key(Key::RIGHT, harness::CTRL); }, 304},
+    {"Ctrl-Up", [](Terminal& t) { t.send_key(Key::UP, harness::CTRL); }, 358},
+    {"Ctrl-Down", [](Terminal& t) { t.send_key(Key::DOWN, harness::CTRL); }, 359},
+    {"Ctrl-Home", [](Terminal& t) { t.send_key(Key::HOME, harness::CTRL); }, 307},
+    {"Ctrl-End", [](Terminal& t) { t.send_key(Key::END, harness::CTRL); }, 305},
+    {"Ctrl-PgUp", [](Terminal& t) { t.send_key(Key::PGUP, harness::CTRL); }, 308},
+    {"Ctrl-PgDn", [](Terminal& t) { t.send_key(Key::PGDN, harness::CTRL); }, 306},
+    {"Shift-Left has no value", [](Terminal& t) { t.send_key(Key::LEFT, harness::SHIFT); }, 0},
+    {"Backspace (DEL)", [](Terminal& t) { t.send_key(Key::BACKSPACE); }, 8},
     {"Backspace (BS)", [](Terminal& t) { t.send_bytes("\x08"); }, 8},
-    {"Enter", [](Terminal& t) { t.send_key(Key::enter); }, 13},
+    {"Enter", [](Terminal& t) { t.send_key(Key::ENTER); }, 13},
     {"line feed", [](Terminal& t) { t.send_bytes("\n"); }, 10},
-    {"Tab", [](Terminal& t) { t.send_key(Key::tab); }, 9},
+    {"Tab", [](Terminal& t) { t.send_key(Key::TAB); }, 9},
     {"Ctrl-2", [](Terminal& t) { t.send_ctrl('2'); }, 0},
     {"Ctrl-A", [](Terminal& t) { t.send_ctrl('a'); }, 1},
     {"typed e acute", [](Terminal& t) { t.send_text("é"); }, 130},
-    {"a character without a PC code or stand-in is refused", [](Terminal& t) { t.send_text("☃x"); }, 'x'},
+    {"a character without a PC code or stand-in is refused", [](Terminal& t) { t.send_text("☃x"); },
+     'x'},
     {"a meta byte is an Alt key", [](Terminal& t) { t.send_bytes("\xE4"); }, 344},
     {"typing goes on after it", [](Terminal& t) { t.send_text("é"); }, 130},
 };
@@ -125,8 +126,8 @@ void expect_key_values(const std::string& term, const std::vector<KeyCase>& case
   for (const KeyCase& c : cases) {
     c.send(t);
     std::string expected = "k" + std::to_string(++n) + "=" + std::to_string(c.value) + " ";
-    EXPECT_TRUE(t.wait_for_text_at(status_row, 0, expected)) << term << ": " << c.name << " gave "
-                                                             << t.row_text(status_row).substr(0, 12);
+    EXPECT_TRUE(t.wait_for_text_at(STATUS_ROW, 0, expected))
+        << term << ": " << c.name << " gave " << t.row_text(STATUS_ROW).substr(0, 12);
   }
   t.send_text("q");
   EXPECT_TRUE(t.wait_exit());
@@ -134,18 +135,19 @@ void expect_key_values(const std::string& term, const std::vector<KeyCase>& case
 }
 
 TEST(InputKeyValues, XtermKeysArriveAsThePcKeyValues) {
-  expect_key_values("xterm-256color", std::vector<KeyCase>(std::begin(xterm_keys), std::end(xterm_keys)));
+  expect_key_values("xterm-256color",
+                    std::vector<KeyCase>(std::begin(XTERM_KEYS), std::end(XTERM_KEYS)));
 }
 
 TEST(InputKeyValues, TheLinuxConsoleKeysArriveAlike) {
   const std::vector<KeyCase> cases = {
-      {"F1", [](Terminal& t) { t.send_key(Key::f1); }, 261},
-      {"F5", [](Terminal& t) { t.send_key(Key::f5); }, 265},
-      {"Home", [](Terminal& t) { t.send_key(Key::home); }, 313},
-      {"End", [](Terminal& t) { t.send_key(Key::end); }, 314},
-      {"Shift-Tab", [](Terminal& t) { t.send_key(Key::shift_tab); }, 301},
+      {"F1", [](Terminal& t) { t.send_key(Key::F1); }, 261},
+      {"F5", [](Terminal& t) { t.send_key(Key::F5); }, 265},
+      {"Home", [](Terminal& t) { t.send_key(Key::HOME); }, 313},
+      {"End", [](Terminal& t) { t.send_key(Key::END); }, 314},
+      {"Shift-Tab", [](Terminal& t) { t.send_key(Key::SHIFT_TAB); }, 301},
       {"Alt-D", [](Terminal& t) { t.send_alt('d'); }, 344},
-      {"Escape alone", [](Terminal& t) { t.send_key(Key::escape); }, 27},
+      {"Escape alone", [](Terminal& t) { t.send_key(Key::ESCAPE); }, 27},
   };
   expect_key_values("ibm-pc", cases);
 }
@@ -158,7 +160,7 @@ struct Encoding {
   int value;
 };
 
-const Encoding common_encodings[] = {
+const Encoding COMMON_ENCODINGS[] = {
     // Cursor keys in normal and application mode, with Ctrl (xterm, rxvt).
     {"\x1b[A", 310},
     {"\x1bOA", 310},
@@ -226,8 +228,8 @@ const Encoding common_encodings[] = {
 // rxvt's and the Linux console's Shift-F3 is ESC[25~, which the Linux
 // console's terminfo entry names F13 (Shift-F1 by xterm's count): the entry
 // wins where it names a string.
-const Encoding shift_f3[] = {{"\x1b[25~", 273}};
-const Encoding shift_f3_by_linux_terminfo[] = {{"\x1b[25~", 271}};
+const Encoding SHIFT_F3[] = {{"\x1b[25~", 273}};
+const Encoding SHIFT_F3_BY_LINUX_TERMINFO[] = {{"\x1b[25~", 271}};
 
 std::vector<KeyCase> byte_cases(std::span<const Encoding> encodings) {
   std::vector<KeyCase> cases;
@@ -244,11 +246,11 @@ std::vector<KeyCase> byte_cases(std::span<const Encoding> encodings) {
 TEST(InputKeyValues, EveryCommonEncodingArrivesUnderEveryTerm) {
   for (const char* term : {"xterm-256color", "tmux-256color", "screen", "linux"}) {
     SCOPED_TRACE(term);
-    std::vector<KeyCase> cases = byte_cases(common_encodings);
+    std::vector<KeyCase> cases = byte_cases(COMMON_ENCODINGS);
     const bool linux_console = std::string_view(term) == "linux";
     const auto extra =
-        byte_cases(linux_console ? std::span<const Encoding>(shift_f3_by_linux_terminfo)
-                                 : std::span<const Encoding>(shift_f3));
+        byte_cases(linux_console ? std::span<const Encoding>(SHIFT_F3_BY_LINUX_TERMINFO)
+                                 : std::span<const Encoding>(SHIFT_F3));
     cases.insert(cases.end(), extra.begin(), extra.end());
     expect_key_values(term, cases);
   }
@@ -268,7 +270,8 @@ TEST(InputKeyValues, ABrokenCharacterIsAMetaKeyAndKeepsWhatFollowed) {
   Terminal t(probe({"key_echo"}));
   ASSERT_TRUE(t.wait_for_text("poll=-1"));
   t.send_bytes("\xC3x");  // a UTF-8 lead byte without its continuation
-  EXPECT_TRUE(t.wait_for_text_at(status_row, 0, "k2=120 k1=353 ")) << t.row_text(status_row);  // Alt-C
+  EXPECT_TRUE(t.wait_for_text_at(STATUS_ROW, 0, "k2=120 k1=353 "))
+      << t.row_text(STATUS_ROW);  // Alt-C
 }
 
 TEST(InputKeyValues, AResizeNeverArrivesAsAKey) {
@@ -284,8 +287,8 @@ TEST(InputKeyValues, AResizeNeverArrivesAsAKey) {
 
 // The probe's field: window row 1 of a window at (5, 10), so screen row 6
 // from column 10.
-constexpr int field_row = 6;
-constexpr int field_col = 10;
+constexpr int FIELD_ROW = 6;
+constexpr int FIELD_COL = 10;
 
 std::string letters(int from, int to) {
   std::string s;
@@ -295,75 +298,75 @@ std::string letters(int from, int to) {
 
 TEST(InputLineEditor, FortyCharactersInWidthFortyShowCharacters21To40) {
   Terminal t(probe({"line_edit", "60", "40"}));
-  ASSERT_TRUE(wait_cursor(t, field_row, field_col));
+  ASSERT_TRUE(wait_cursor(t, FIELD_ROW, FIELD_COL));
   t.send_text(letters(1, 40));
-  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, letters(21, 40) + std::string(20, ' ')))
-      << t.row_text(field_row);
-  EXPECT_TRUE(wait_cursor(t, field_row, field_col + 20));
-  EXPECT_TRUE(wait_attr(t, field_row, field_col, 0x70));
-  t.send_key(Key::enter);
+  ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, letters(21, 40) + std::string(20, ' ')))
+      << t.row_text(FIELD_ROW);
+  EXPECT_TRUE(wait_cursor(t, FIELD_ROW, FIELD_COL + 20));
+  EXPECT_TRUE(wait_attr(t, FIELD_ROW, FIELD_COL, 0x70));
+  t.send_key(Key::ENTER);
   expect_result(t, "rc=40 buf=[" + letters(1, 40) + "]");
 }
 
 TEST(InputLineEditor, EndOnATenCharacterTextPutsTheCursorAfterIt) {
   Terminal t(probe({"line_edit", "60", "40", "abcdefghij"}));
-  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcdefghij"));
-  EXPECT_TRUE(wait_cursor(t, field_row, field_col));
-  t.send_key(Key::end);
-  EXPECT_TRUE(wait_cursor(t, field_row, field_col + 10));
+  ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, "abcdefghij"));
+  EXPECT_TRUE(wait_cursor(t, FIELD_ROW, FIELD_COL));
+  t.send_key(Key::END);
+  EXPECT_TRUE(wait_cursor(t, FIELD_ROW, FIELD_COL + 10));
   t.send_text("X");
-  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcdefghijX "));
-  t.send_key(Key::enter);
+  ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, "abcdefghijX "));
+  t.send_key(Key::ENTER);
   expect_result(t, "rc=11 buf=[abcdefghijX]");
 }
 
 TEST(InputLineEditor, AFullTextIgnoresPrintableKeysButTakesBackspace) {
   Terminal t(probe({"line_edit", "5", "10", "abcde"}));
-  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcde"));
-  t.send_key(Key::end);
+  ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, "abcde"));
+  t.send_key(Key::END);
   t.send_text("x");
-  t.send_key(Key::backspace);
-  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcd  "));
+  t.send_key(Key::BACKSPACE);
+  ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, "abcd  "));
   t.send_text("y");
-  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abcdy "));
-  t.send_key(Key::enter);
+  ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, "abcdy "));
+  t.send_key(Key::ENTER);
   expect_result(t, "rc=5 buf=[abcdy]");
 }
 
 TEST(InputLineEditor, CursorKeysAndDeleteEditInsideTheText) {
   Terminal t(probe({"line_edit", "20", "20", "hello"}));
-  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "hello"));
-  t.send_key(Key::end);
-  t.send_key(Key::left);
-  t.send_key(Key::left);
-  t.send_key(Key::del);  // "helo"
-  t.send_key(Key::home);
-  t.send_key(Key::del);  // "elo"
-  t.send_key(Key::right);
+  ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, "hello"));
+  t.send_key(Key::END);
+  t.send_key(Key::LEFT);
+  t.send_key(Key::LEFT);
+  t.send_key(Key::DEL);  // "helo"
+  t.send_key(Key::HOME);
+  t.send_key(Key::DEL);  // "elo"
+  t.send_key(Key::RIGHT);
   t.send_text("X");
-  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "eXlo "));
-  t.send_key(Key::enter);
+  ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, "eXlo "));
+  t.send_key(Key::ENTER);
   expect_result(t, "rc=4 buf=[eXlo]");
 }
 
 TEST(InputLineEditor, EscapeEmptiesTheTextAndEndsWithZeroOutsideFormMode) {
   Terminal t(probe({"line_edit", "20", "20", "abc"}));
-  ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abc"));
-  t.send_key(Key::escape);
+  ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, "abc"));
+  t.send_key(Key::ESCAPE);
   expect_result(t, "rc=0 buf=[]");
 }
 
 TEST(InputLineEditor, InFormModeTheExitKeyAndTabAreReturned) {
   {
     Terminal t(probe({"line_edit", "-20", "20", "abc"}));
-    ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abc"));
-    t.send_key(Key::escape);
+    ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, "abc"));
+    t.send_key(Key::ESCAPE);
     expect_result(t, "rc=27 buf=[]");
   }
   {
     Terminal t(probe({"line_edit", "-20", "20", "abc"}));
-    ASSERT_TRUE(t.wait_for_text_at(field_row, field_col, "abc"));
-    t.send_key(Key::tab);
+    ASSERT_TRUE(t.wait_for_text_at(FIELD_ROW, FIELD_COL, "abc"));
+    t.send_key(Key::TAB);
     expect_result(t, "rc=9 buf=[abc]");
   }
 }
@@ -372,14 +375,14 @@ TEST(InputLineEditor, InFormModeTheExitKeyAndTabAreReturned) {
 
 // Twenty items in fourteen rows: window interior from (3, 20), items from
 // window row 1 and column 1, so item row r is screen row 4 + r from column 21.
-constexpr int list_row = 4;
-constexpr int list_col = 21;
-constexpr std::uint8_t bar = 0x4F;
+constexpr int LIST_ROW = 4;
+constexpr int LIST_COL = 21;
+constexpr std::uint8_t BAR = 0x4F;
 
 std::vector<int> bar_rows(const Terminal& t) {
   std::vector<int> rows;
   for (int r = 0; r < 14; ++r) {
-    if (t.cell(list_row + r, list_col + 19).attr == bar) rows.push_back(r);
+    if (t.cell(LIST_ROW + r, LIST_COL + 19).attr == BAR) rows.push_back(r);
   }
   return rows;
 }
@@ -389,7 +392,7 @@ class InputPickList : public ::testing::Test {
   void start(std::vector<std::string> flags = {}) {
     flags.insert(flags.begin(), "pick_list");
     term = std::make_unique<Terminal>(probe(flags));
-    ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Alfa"));
+    ASSERT_TRUE(term->wait_for_text_at(LIST_ROW, LIST_COL, "Alfa"));
     ASSERT_TRUE(poll_bar(0));
   }
   bool poll_bar(int row) {
@@ -407,29 +410,29 @@ class InputPickList : public ::testing::Test {
 
 TEST_F(InputPickList, DownEndAndHomeScrollTheTwentyItems) {
   start();
-  keys(Key::down, 14);
-  ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Bravo"));
+  keys(Key::DOWN, 14);
+  ASSERT_TRUE(term->wait_for_text_at(LIST_ROW, LIST_COL, "Bravo"));
   EXPECT_TRUE(poll_bar(13));
-  EXPECT_TRUE(term->wait_for_text_at(list_row + 13, list_col, "Oscar"));
-  term->send_key(Key::end);
-  ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Golf"));
-  EXPECT_TRUE(term->wait_for_text_at(list_row + 13, list_col, "Tango"));
+  EXPECT_TRUE(term->wait_for_text_at(LIST_ROW + 13, LIST_COL, "Oscar"));
+  term->send_key(Key::END);
+  ASSERT_TRUE(term->wait_for_text_at(LIST_ROW, LIST_COL, "Golf"));
+  EXPECT_TRUE(term->wait_for_text_at(LIST_ROW + 13, LIST_COL, "Tango"));
   EXPECT_TRUE(poll_bar(13));
-  term->send_key(Key::home);
-  ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Alfa"));
+  term->send_key(Key::HOME);
+  ASSERT_TRUE(term->wait_for_text_at(LIST_ROW, LIST_COL, "Alfa"));
   EXPECT_TRUE(poll_bar(0));
-  term->send_key(Key::up);  // on the first row with the first item shown: nothing
-  term->send_key(Key::enter);
+  term->send_key(Key::UP);  // on the first row with the first item shown: nothing
+  term->send_key(Key::ENTER);
   expect_result(*term, "rc=0 choice=0 err=0");
 }
 
 TEST_F(InputPickList, EnterOnRowThreeWithItemFiveFirstGivesEight) {
   start();
-  keys(Key::down, 18);
-  ASSERT_TRUE(term->wait_for_text_at(list_row, list_col, "Foxtrot"));
-  keys(Key::up, 10);
+  keys(Key::DOWN, 18);
+  ASSERT_TRUE(term->wait_for_text_at(LIST_ROW, LIST_COL, "Foxtrot"));
+  keys(Key::UP, 10);
   ASSERT_TRUE(poll_bar(3));
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   expect_result(*term, "rc=0 choice=8 err=0");
 }
 
@@ -444,25 +447,25 @@ TEST_F(InputPickList, WithLetterMovesALetterOnlyMovesTheBar) {
   start({"moves"});
   term->send_text("D");
   ASSERT_TRUE(poll_bar(3));
-  term->send_key(Key::down);
+  term->send_key(Key::DOWN);
   ASSERT_TRUE(poll_bar(4));
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   expect_result(*term, "rc=0 choice=4 err=0");
 }
 
 TEST_F(InputPickList, EscapeLeavesWithMinusOneAndError16) {
   start();
-  term->send_key(Key::down);
+  term->send_key(Key::DOWN);
   ASSERT_TRUE(poll_bar(1));
-  term->send_key(Key::escape);
+  term->send_key(Key::ESCAPE);
   expect_result(*term, "rc=-1 choice=-1 err=16");
 }
 
 TEST_F(InputPickList, CallItemRunsTheChosenItemsAction) {
   start({"call", "hide"});
-  keys(Key::down, 2);
+  keys(Key::DOWN, 2);
   ASSERT_TRUE(poll_bar(2));
-  term->send_key(Key::enter);
+  term->send_key(Key::ENTER);
   expect_result(*term, "rc=0 choice=2 err=0 action=2 shown=0");
 }
 
@@ -470,69 +473,69 @@ TEST_F(InputPickList, CallItemRunsTheChosenItemsAction) {
 
 // Form windows have their interior at (6, 10): window (row, col) is screen
 // (6 + row, 10 + col).
-constexpr int form_top = 6;
-constexpr int form_left = 10;
-constexpr char double_corner = '\xC9';
-constexpr char single_corner = '\xDA';
+constexpr int FORM_TOP = 6;
+constexpr int FORM_LEFT = 10;
+constexpr char DOUBLE_CORNER = '\xC9';
+constexpr char SINGLE_CORNER = '\xDA';
 
 bool wait_at(Terminal& t, int row, int col, char ch) {
-  return t.wait_for_text_at(form_top + row, form_left + col, std::string(1, ch));
+  return t.wait_for_text_at(FORM_TOP + row, FORM_LEFT + col, std::string(1, ch));
 }
 
 // Continue's box starts at window (6, 10), Cancel's at (6, 34).
 TEST(InputButtonForm, EnterInTheTextFieldEndsWithContinue) {
   Terminal t(probe({"button_form"}));
-  ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
-  EXPECT_TRUE(wait_at(t, 6, 34, single_corner));
-  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "Ann"));
-  t.send_key(Key::enter);
+  ASSERT_TRUE(wait_at(t, 6, 10, DOUBLE_CORNER));
+  EXPECT_TRUE(wait_at(t, 6, 34, SINGLE_CORNER));
+  ASSERT_TRUE(t.wait_for_text_at(FORM_TOP + 2, FORM_LEFT + 11, "Ann"));
+  t.send_key(Key::ENTER);
   expect_result(t, "rc=0 continue=1 cancel=0 text=[Ann] err=0 shown=0");
 }
 
 TEST(InputButtonForm, TabTabMovesTheMarkToCancelAndEnterPressesIt) {
   Terminal t(probe({"button_form"}));
-  ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
-  t.send_key(Key::tab);
-  t.send_key(Key::tab);
-  ASSERT_TRUE(wait_at(t, 6, 34, double_corner));
-  EXPECT_TRUE(wait_at(t, 6, 10, single_corner));
-  t.send_key(Key::enter);
+  ASSERT_TRUE(wait_at(t, 6, 10, DOUBLE_CORNER));
+  t.send_key(Key::TAB);
+  t.send_key(Key::TAB);
+  ASSERT_TRUE(wait_at(t, 6, 34, DOUBLE_CORNER));
+  EXPECT_TRUE(wait_at(t, 6, 10, SINGLE_CORNER));
+  t.send_key(Key::ENTER);
   expect_result(t, "rc=0 continue=0 cancel=1 text=[Ann] err=0");
 }
 
 TEST(InputButtonForm, TabFromCancelRestoresContinueAndGoesToTheFirstField) {
   Terminal t(probe({"button_form"}));
-  ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
-  t.send_key(Key::tab);
-  t.send_key(Key::tab);
-  ASSERT_TRUE(wait_at(t, 6, 34, double_corner));
-  t.send_key(Key::tab);
-  ASSERT_TRUE(wait_at(t, 6, 10, double_corner));
-  EXPECT_TRUE(wait_at(t, 6, 34, single_corner));
+  ASSERT_TRUE(wait_at(t, 6, 10, DOUBLE_CORNER));
+  t.send_key(Key::TAB);
+  t.send_key(Key::TAB);
+  ASSERT_TRUE(wait_at(t, 6, 34, DOUBLE_CORNER));
+  t.send_key(Key::TAB);
+  ASSERT_TRUE(wait_at(t, 6, 10, DOUBLE_CORNER));
+  EXPECT_TRUE(wait_at(t, 6, 34, SINGLE_CORNER));
   t.send_text("Jo");  // back in the text field, at its start
-  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "JoAnn"));
-  t.send_key(Key::enter);
+  ASSERT_TRUE(t.wait_for_text_at(FORM_TOP + 2, FORM_LEFT + 11, "JoAnn"));
+  t.send_key(Key::ENTER);
   expect_result(t, "rc=0 continue=1 cancel=0 text=[JoAnn] err=0");
 }
 
 TEST(InputButtonForm, EscapeInTheTextFieldCancelsAndEmptiesIt) {
   Terminal t(probe({"button_form"}));
-  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "Ann"));
-  t.send_key(Key::escape);
+  ASSERT_TRUE(t.wait_for_text_at(FORM_TOP + 2, FORM_LEFT + 11, "Ann"));
+  t.send_key(Key::ESCAPE);
   expect_result(t, "rc=-1 continue=1 cancel=0 text=[] err=16");
 }
 
 TEST(InputButtonForm, WithExitKeyZeroEscapeChangesNothingAndCtrl2Cancels) {
   Terminal t(probe({"button_form", "exit0", "bell"}));
-  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "Ann"));
+  ASSERT_TRUE(t.wait_for_text_at(FORM_TOP + 2, FORM_LEFT + 11, "Ann"));
   t.send_text("J");
-  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "JAnn"));
+  ASSERT_TRUE(t.wait_for_text_at(FORM_TOP + 2, FORM_LEFT + 11, "JAnn"));
   // Nothing follows the Escape on screen, so the time it is given to act is
   // the wait for quiet: the form must still be there, its text unchanged.
-  t.send_key(Key::escape);
+  t.send_key(Key::ESCAPE);
   t.wait_quiet();
-  EXPECT_EQ(t.text_at(form_top + 2, form_left + 11, 5), "JAnn ");
-  EXPECT_EQ(t.text_at(status_row, 0, 3), "   ") << "the form has not ended";
+  EXPECT_EQ(t.text_at(FORM_TOP + 2, FORM_LEFT + 11, 5), "JAnn ");
+  EXPECT_EQ(t.text_at(STATUS_ROW, 0, 3), "   ") << "the form has not ended";
   t.send_ctrl('2');
   expect_result(t, "rc=-1 continue=1 cancel=0 text=[] err=16");
 }
@@ -540,47 +543,47 @@ TEST(InputButtonForm, WithExitKeyZeroEscapeChangesNothingAndCtrl2Cancels) {
 // Group 10's marks in window column 4, group 20's in column 30, rows 1-3.
 TEST(InputRadioForm, TabAndShiftTabEnterEachGroupAtItsChosenMember) {
   Terminal t(probe({"radio_form"}));
-  constexpr char mark = '\xFE';
-  ASSERT_TRUE(wait_at(t, 2, 4, mark));  // Green, by FORM_RADIO_ON
-  EXPECT_TRUE(wait_at(t, 1, 30, mark));  // Small, by its value
+  constexpr char MARK = '\xFE';
+  ASSERT_TRUE(wait_at(t, 2, 4, MARK));   // Green, by FORM_RADIO_ON
+  EXPECT_TRUE(wait_at(t, 1, 30, MARK));  // Small, by its value
   EXPECT_TRUE(wait_at(t, 2, 30, ' ')) << "a FORM_RADIO_ON after a set member is drawn unchosen";
-  EXPECT_TRUE(wait_cursor(t, form_top + 2, form_left + 4));
-  t.send_key(Key::tab);
-  EXPECT_TRUE(wait_cursor(t, form_top + 1, form_left + 30));
-  t.send_key(Key::down);
-  t.send_key(Key::down);
-  ASSERT_TRUE(wait_at(t, 3, 30, mark));  // Large
-  t.send_key(Key::down);                 // wraps to Small
-  ASSERT_TRUE(wait_at(t, 1, 30, mark));
+  EXPECT_TRUE(wait_cursor(t, FORM_TOP + 2, FORM_LEFT + 4));
+  t.send_key(Key::TAB);
+  EXPECT_TRUE(wait_cursor(t, FORM_TOP + 1, FORM_LEFT + 30));
+  t.send_key(Key::DOWN);
+  t.send_key(Key::DOWN);
+  ASSERT_TRUE(wait_at(t, 3, 30, MARK));  // Large
+  t.send_key(Key::DOWN);                 // wraps to Small
+  ASSERT_TRUE(wait_at(t, 1, 30, MARK));
   EXPECT_TRUE(wait_at(t, 3, 30, ' '));
-  t.send_key(Key::shift_tab);
-  EXPECT_TRUE(wait_cursor(t, form_top + 2, form_left + 4));
-  t.send_key(Key::enter);
+  t.send_key(Key::SHIFT_TAB);
+  EXPECT_TRUE(wait_cursor(t, FORM_TOP + 2, FORM_LEFT + 4));
+  t.send_key(Key::ENTER);
   expect_result(t, "rc=0 g10=010 g20=100 kinds=010000 changes=1:1;3:1;1:1;");
 }
 
 TEST(InputCheckForm, OnCheckRefusingKeepsTheFormAndFocusesTheFirstField) {
   Terminal t(probe({"check_form"}));
   ASSERT_TRUE(t.wait_for_text("Urgent"));
-  t.send_key(Key::tab);
+  t.send_key(Key::TAB);
   t.send_text(" ");
   ASSERT_TRUE(wait_at(t, 4, 5, '\xFB'));
-  t.send_key(Key::enter);  // refused once
+  t.send_key(Key::ENTER);  // refused once
   t.send_text("z");        // lands in the text field again
-  ASSERT_TRUE(t.wait_for_text_at(form_top + 2, form_left + 11, "z"));
+  ASSERT_TRUE(t.wait_for_text_at(FORM_TOP + 2, FORM_LEFT + 11, "z"));
   EXPECT_TRUE(t.contains("Urgent")) << "the form stays on screen";
-  t.send_key(Key::enter);
+  t.send_key(Key::ENTER);
   expect_result(t, "rc=0 opens=1 checks=2 urgent=1 text=[z] changes=1:1;");
 }
 
 TEST(InputListForm, DownScrollsTheListAndEnterKeepsTheIndex) {
   Terminal t(probe({"list_form"}));
   // The list's rows from window (3, 5).
-  ASSERT_TRUE(t.wait_for_text_at(form_top + 3, form_left + 5, "January"));
-  for (int i = 0; i < 5; ++i) t.send_key(Key::down);
-  ASSERT_TRUE(t.wait_for_text_at(form_top + 3, form_left + 5, "March"));
-  EXPECT_TRUE(wait_attr(t, form_top + 6, form_left + 5, 0x4F)) << "the bar on the bottom row";
-  t.send_key(Key::enter);
+  ASSERT_TRUE(t.wait_for_text_at(FORM_TOP + 3, FORM_LEFT + 5, "January"));
+  for (int i = 0; i < 5; ++i) t.send_key(Key::DOWN);
+  ASSERT_TRUE(t.wait_for_text_at(FORM_TOP + 3, FORM_LEFT + 5, "March"));
+  EXPECT_TRUE(wait_attr(t, FORM_TOP + 6, FORM_LEFT + 5, 0x4F)) << "the bar on the bottom row";
+  t.send_key(Key::ENTER);
   expect_result(t, "rc=0 value=5 moved=5:June");
 }
 

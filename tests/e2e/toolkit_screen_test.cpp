@@ -423,7 +423,7 @@ TEST(ToolkitScreen, SuspendHandsTheTerminalToAChildAndTakesItBack) {
   EXPECT_TRUE(all_backdrop(t, 0, 0, 80));
   EXPECT_EQ(t.cell(4, 9).ch, before[4 * 80 + 9].first);
   // The keypad is back in application mode for the kit's key reader.
-  t.send_key(Key::down);
+  t.send_key(Key::DOWN);
   EXPECT_TRUE(t.wait_for_text("key 309"));
   finish(t);
 }

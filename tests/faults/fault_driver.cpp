@@ -55,12 +55,12 @@ bool replace(const PackageLocation& package) {
 
 bool delete_entry(const PackageLocation& package) {
   return load_register(register_path(package), reg) &&
-         delete_saved_document(package, reg, 2).result == Deletion::deleted;
+         delete_saved_document(package, reg, 2).result == Deletion::DELETED;
 }
 
 // As the note pad's write-back does it: under the register's lock.
 bool write_pad(const PackageLocation& package) {
-  const std::string path = package.path(PackageFile::note_pad, "note.pad");
+  const std::string path = package.path(PackageFile::NOTE_PAD, "note.pad");
   const NotePadOrigin origin{.disk = read_note_pad(path), .pad = origin.disk.value_or("")};
   const RegisterLock lock(register_path(package), O_RDONLY);
   return static_cast<bool>(write_back_note_pad(path, "new notes\r\n", origin).outcome);

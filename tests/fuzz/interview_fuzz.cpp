@@ -53,11 +53,15 @@ class FuzzReplies {
   // every input ends.
   void end() {
     reply_.accept = true;
-    reply_.end = Reply::accept;
+    reply_.end = Reply::ACCEPT;
     switch (in_.ConsumeIntegralInRange<int>(0, 31)) {
       case 0: reply_.accept = false; break;
-      case 1: if (backs_++ < 64) reply_.end = Reply::back; break;
-      case 2: reply_.end = Reply::keep_rest; break;
+      case 1:
+        if (backs_++ < 64) reply_.end = Reply::BACK;
+        break;
+      case 2:
+        reply_.end = Reply::KEEP_REST;
+        break;
       default: break;
     }
   }
@@ -83,7 +87,7 @@ void check_origins(const InterviewTables& t, int lines) {
   for (int i = 0; i < t.part_count; ++i) {
     const PartOrigin& o = t.part_origin[i];
     fuzz_check(o.line >= 0 && o.line < lines && o.condition < i);
-    fuzz_check(o.cause == PartCause::option ? o.option_line > o.line && o.option_line < lines
+    fuzz_check(o.cause == PartCause::OPTION ? o.option_line > o.line && o.option_line < lines
                                             : o.option_line == -1);
   }
 }

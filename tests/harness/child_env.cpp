@@ -13,9 +13,9 @@ std::string_view name_of(std::string_view entry) { return entry.substr(0, entry.
 // the package's own directory, whether the terminal's rep is trusted, and
 // GNU screen's session (whose erase is not trusted with colour).
 bool left_out(std::string_view name) {
-  static constexpr std::array<std::string_view, 9> names = {
+  static constexpr std::array<std::string_view, 9> NAMES = {
       "LANG", "TERM", "COLUMNS", "LINES", "NO_COLOR", "ESCDELAY", "QUILLO", "QUILLO_REP", "STY"};
-  return name.starts_with("LC_") || std::find(names.begin(), names.end(), name) != names.end();
+  return name.starts_with("LC_") || std::find(NAMES.begin(), NAMES.end(), name) != NAMES.end();
 }
 
 void set(std::vector<std::string>& environment, std::string_view entry) {

@@ -9,19 +9,19 @@ namespace {
 using Entry = std::pair<Key, std::string_view>;
 
 // The Linux console, which the package's own PC names map on.
-constexpr std::array<Entry, 8> linux_keys = {{
-    {Key::home, "\x1b[1~"},
-    {Key::end, "\x1b[4~"},
-    {Key::f1, "\x1b[[A"},
-    {Key::f2, "\x1b[[B"},
-    {Key::f3, "\x1b[[C"},
-    {Key::f4, "\x1b[[D"},
-    {Key::f5, "\x1b[[E"},
-    {Key::shift_tab, "\x1b\t"},
+constexpr std::array<Entry, 8> LINUX_KEYS = {{
+    {Key::HOME, "\x1b[1~"},
+    {Key::END, "\x1b[4~"},
+    {Key::F1, "\x1b[[A"},
+    {Key::F2, "\x1b[[B"},
+    {Key::F3, "\x1b[[C"},
+    {Key::F4, "\x1b[[D"},
+    {Key::F5, "\x1b[[E"},
+    {Key::SHIFT_TAB, "\x1b\t"},
 }};
 
-constexpr std::array<Entry, 1> ansi_keys = {{
-    {Key::ins, "\x1b[L"},
+constexpr std::array<Entry, 1> ANSI_KEYS = {{
+    {Key::INS, "\x1b[L"},
 }};
 
 bool is_linux(std::string_view term) {
@@ -40,8 +40,8 @@ std::optional<std::string_view> find(const std::array<Entry, N>& table, Key key)
 }  // namespace
 
 std::optional<std::string_view> console_key(std::string_view term, Key key) {
-  if (is_linux(term)) return find(linux_keys, key);
-  if (is_ansi(term)) return find(ansi_keys, key);
+  if (is_linux(term)) return find(LINUX_KEYS, key);
+  if (is_ansi(term)) return find(ANSI_KEYS, key);
   return std::nullopt;
 }
 

@@ -17,7 +17,7 @@ namespace harness {
 namespace {
 
 // The steps of the probe, in order; the child reports the one that failed.
-constexpr std::array<std::string_view, 5> steps = {
+constexpr std::array<std::string_view, 5> STEPS = {
     "cannot make a user and mount namespace (unshare)",
     "cannot map the user into its namespace (uid_map)",
     "cannot map the group into its namespace (gid_map)",
@@ -74,7 +74,7 @@ std::optional<std::string> missing_user_mount_namespace() {
   ::waitpid(child, nullptr, 0);
   ::close(report[0]);
   if (refusal.step < 0) return std::nullopt;
-  return std::string(steps[static_cast<std::size_t>(refusal.step)]) + ": " +
+  return std::string(STEPS[static_cast<std::size_t>(refusal.step)]) + ": " +
          std::strerror(refusal.error);
 }
 

@@ -10,10 +10,10 @@ namespace {
 
 // Terminal colour index of each PC colour; the table is its own inverse, so it
 // also turns a terminal index back into the PC colour.
-constexpr std::array<int, 16> ansi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+constexpr std::array<int, 16> ANSI = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
-constexpr int default_foreground = 7;
-constexpr int default_background = 0;
+constexpr int DEFAULT_FOREGROUND = 7;
+constexpr int DEFAULT_BACKGROUND = 0;
 
 int nearest(VTermColor rgb, const Palette& palette) {
   int best = 0;
@@ -33,9 +33,9 @@ int nearest(VTermColor rgb, const Palette& palette) {
 
 int pc_colour(VTermColor colour, int default_colour, VTermScreen* screen, const Palette& palette) {
   if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return default_colour;
-  if (VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx < 16) return ansi[colour.indexed.idx];
+  if (VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx < 16) return ANSI[colour.indexed.idx];
   vterm_screen_convert_color_to_rgb(screen, &colour);
-  return ansi[nearest(colour, palette)];
+  return ANSI[nearest(colour, palette)];
 }
 
 }  // namespace
@@ -57,8 +57,8 @@ unsigned char pc_character(const VTermScreenCell& cell) {
 }
 
 std::uint8_t pc_attribute(const VTermScreenCell& cell, VTermScreen* screen, const Palette& palette) {
-  int fg = pc_colour(cell.fg, default_foreground, screen, palette);
-  int bg = pc_colour(cell.bg, default_background, screen, palette);
+  int fg = pc_colour(cell.fg, DEFAULT_FOREGROUND, screen, palette);
+  int bg = pc_colour(cell.bg, DEFAULT_BACKGROUND, screen, palette);
   if (cell.attrs.bold && fg < 8) fg += 8;  // bright foreground on an 8-colour terminal
   if (cell.attrs.reverse) std::swap(fg, bg);
   return static_cast<std::uint8_t>(bg << 4 | fg);

@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 // How often a wait looks for the program's exit while no output arrives: the
 // exit itself gives no event on the pty when another process keeps it open.
-constexpr Millis exit_check = 10ms;
+constexpr Millis EXIT_CHECK = 10ms;
 
 struct VTermFree {
   void operator()(VTerm* vt) const { vterm_free(vt); }
@@ -37,22 +37,37 @@ Millis until(Clock::time_point deadline) {
 
 VTermKey vterm_key(Key k) {
   switch (k) {
-    case Key::up: return VTERM_KEY_UP;
-    case Key::down: return VTERM_KEY_DOWN;
-    case Key::left: return VTERM_KEY_LEFT;
-    case Key::right: return VTERM_KEY_RIGHT;
-    case Key::home: return VTERM_KEY_HOME;
-    case Key::end: return VTERM_KEY_END;
-    case Key::pgup: return VTERM_KEY_PAGEUP;
-    case Key::pgdn: return VTERM_KEY_PAGEDOWN;
-    case Key::ins: return VTERM_KEY_INS;
-    case Key::del: return VTERM_KEY_DEL;
-    case Key::tab:
-    case Key::shift_tab: return VTERM_KEY_TAB;
-    case Key::enter: return VTERM_KEY_ENTER;
-    case Key::backspace: return VTERM_KEY_BACKSPACE;
-    case Key::escape: return VTERM_KEY_ESCAPE;
-    default: return VTermKey(VTERM_KEY_FUNCTION(static_cast<int>(k) - static_cast<int>(Key::f1) + 1));
+    case Key::UP:
+      return VTERM_KEY_UP;
+    case Key::DOWN:
+      return VTERM_KEY_DOWN;
+    case Key::LEFT:
+      return VTERM_KEY_LEFT;
+    case Key::RIGHT:
+      return VTERM_KEY_RIGHT;
+    case Key::HOME:
+      return VTERM_KEY_HOME;
+    case Key::END:
+      return VTERM_KEY_END;
+    case Key::PGUP:
+      return VTERM_KEY_PAGEUP;
+    case Key::PGDN:
+      return VTERM_KEY_PAGEDOWN;
+    case Key::INS:
+      return VTERM_KEY_INS;
+    case Key::DEL:
+      return VTERM_KEY_DEL;
+    case Key::TAB:
+    case Key::SHIFT_TAB:
+      return VTERM_KEY_TAB;
+    case Key::ENTER:
+      return VTERM_KEY_ENTER;
+    case Key::BACKSPACE:
+      return VTERM_KEY_BACKSPACE;
+    case Key::ESCAPE:
+      return VTERM_KEY_ESCAPE;
+    default:
+      return VTermKey(VTERM_KEY_FUNCTION(static_cast<int>(k) - static_cast<int>(Key::F1) + 1));
   }
 }
 
@@ -141,7 +156,7 @@ struct Terminal::Impl {
   // take within the timeout is dropped, for the test's waits to report.
   void flush() {
     flushing = true;  // answers that arrive meanwhile join the outbox, sent by this loop
-    const auto deadline = Clock::now() + default_timeout;
+    const auto deadline = Clock::now() + DEFAULT_TIMEOUT;
     while (!outbox.empty() && open() && Clock::now() < deadline) {
       const ssize_t n = ::write(process.master(), outbox.data(), outbox.size());
       if (n > 0) {
@@ -151,7 +166,8 @@ struct Terminal::Impl {
       if (errno == EINTR) continue;
       if (errno != EAGAIN) break;
       pollfd fd{process.master(), POLLIN | POLLOUT, 0};
-      if (::poll(&fd, 1, static_cast<int>(exit_check.count())) > 0 && (fd.revents & POLLIN)) read_once();
+      if (::poll(&fd, 1, static_cast<int>(EXIT_CHECK.count())) > 0 && (fd.revents & POLLIN))
+        read_once();
       process.reap();
       if (process.exit_code()) break;
     }
@@ -165,7 +181,7 @@ struct Terminal::Impl {
       if (condition()) return true;
       if (finished()) return condition();
       if (Clock::now() >= deadline) return false;
-      pump(std::min(until(deadline), exit_check));
+      pump(std::min(until(deadline), EXIT_CHECK));
     }
   }
 
@@ -235,7 +251,7 @@ void Terminal::send_key(Key k, unsigned mods) {
   if (mods == 0) {
     if (const auto bytes = detail::console_key(impl_->term, k)) return send_bytes(*bytes);
   }
-  if (k == Key::shift_tab) mods |= Mod::shift;
+  if (k == Key::SHIFT_TAB) mods |= Mod::SHIFT;
   vterm_keyboard_key(impl_->vt.get(), vterm_key(k), static_cast<VTermModifier>(mods & VTERM_ALL_MODS_MASK));
   impl_->flush();
 }
@@ -291,7 +307,7 @@ bool Terminal::wait_quiet(Millis quiet, Millis timeout) {
     const auto quiet_end = last + quiet;
     if (Clock::now() >= quiet_end) return true;
     if (Clock::now() >= deadline) return false;
-    if (impl_->pump(std::min({until(quiet_end), until(deadline), exit_check}))) last = Clock::now();
+    if (impl_->pump(std::min({until(quiet_end), until(deadline), EXIT_CHECK}))) last = Clock::now();
   }
 }
 
@@ -304,7 +320,7 @@ bool Terminal::wait_exit(Millis timeout) {
       return true;
     }
     if (!impl_->process.started() || Clock::now() >= deadline) return false;
-    const auto wait = std::min(until(deadline), exit_check);
+    const auto wait = std::min(until(deadline), EXIT_CHECK);
     if (impl_->open())
       impl_->pump(wait);
     else

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using Millis = std::chrono::milliseconds;
 
 // Generous by default: tests also run under the sanitizers on a loaded machine.
-inline constexpr Millis default_timeout = 20s;
+inline constexpr Millis DEFAULT_TIMEOUT = 20s;
 
 // The program's environment is the test's own without the variables that
 // would change how it draws or where it looks (LANG, LC_*, TERM, COLUMNS,
@@ -41,14 +41,36 @@ struct Options {
 };
 
 enum class Key {
-  up, down, left, right, home, end, pgup, pgdn, ins, del,
-  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10,
-  tab, shift_tab, enter, backspace, escape,
+  UP,
+  DOWN,
+  LEFT,
+  RIGHT,
+  HOME,
+  END,
+  PGUP,
+  PGDN,
+  INS,
+  DEL,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  TAB,
+  SHIFT_TAB,
+  ENTER,
+  BACKSPACE,
+  ESCAPE,
 };
 
 // Modifiers held with a named key (combine with |): Shift-F1, Ctrl-Left ...
 // go out in the xterm form, ESC [ 1 ; <1 + mods> P and the like.
-enum Mod : unsigned { shift = 1, alt = 2, ctrl = 4 };
+enum Mod : unsigned { SHIFT = 1, ALT = 2, CTRL = 4 };
 
 // One screen cell as the program meant it: the PC character (code page 437)
 // and the PC attribute (background << 4 | foreground).
@@ -88,14 +110,14 @@ class Terminal {
   // at the timeout, or as soon as the program has ended and its output is
   // read without the condition holding. Texts are code page 437 bytes (use
   // to_cp437 for UTF-8 literals) and match within one row.
-  bool wait_for_text(std::string_view text, Millis timeout = default_timeout);
-  bool wait_for_text_at(int row, int col, std::string_view text, Millis timeout = default_timeout);
-  bool wait_for_gone(std::string_view text, Millis timeout = default_timeout);
+  bool wait_for_text(std::string_view text, Millis timeout = DEFAULT_TIMEOUT);
+  bool wait_for_text_at(int row, int col, std::string_view text, Millis timeout = DEFAULT_TIMEOUT);
+  bool wait_for_gone(std::string_view text, Millis timeout = DEFAULT_TIMEOUT);
   // Any condition on the screen, e.g. a cell's attribute.
-  bool wait_for(const std::function<bool()>& condition, Millis timeout = default_timeout);
+  bool wait_for(const std::function<bool()>& condition, Millis timeout = DEFAULT_TIMEOUT);
   // Until nothing has arrived for `quiet`.
-  bool wait_quiet(Millis quiet = 150ms, Millis timeout = default_timeout);
-  bool wait_exit(Millis timeout = default_timeout);
+  bool wait_quiet(Millis quiet = 150ms, Millis timeout = DEFAULT_TIMEOUT);
+  bool wait_exit(Millis timeout = DEFAULT_TIMEOUT);
 
   // The screen, in PC characters (text is code page 437 bytes). A row is
   // the full width of the terminal, trailing blanks included. Coordinates

@@ -19,7 +19,7 @@ Options shell(const std::string& script, std::vector<std::string> args = {}) {
 
 // Puts the tty in raw mode, sends $1 (a mode switch) to the emulator, then
 // shows the next $2 bytes typed as hex between brackets.
-constexpr const char* key_reader =
+constexpr const char* KEY_READER =
     "stty raw -echo; printf '%b' \"$1\"; printf ready;"
     "x=$(dd bs=1 count=$2 2>/dev/null | od -An -v -tx1 | tr -d ' \\n'); printf '[%s]' \"$x\"";
 
@@ -35,7 +35,7 @@ class KeyEncoding : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyEncoding, ReachesTheProgramAsTheTerminalSendsIt) {
   const KeyCase& c = GetParam();
-  Options o = shell(key_reader, {c.mode, std::to_string(c.hex.size() / 2)});
+  Options o = shell(KEY_READER, {c.mode, std::to_string(c.hex.size() / 2)});
   o.term = c.term;
   Terminal t(o);
   ASSERT_TRUE(t.wait_for_text("ready"));
@@ -43,50 +43,54 @@ TEST_P(KeyEncoding, ReachesTheProgramAsTheTerminalSendsIt) {
   EXPECT_TRUE(t.wait_for_text("[" + c.hex + "]")) << t.row_text(0);
 }
 
-const std::string app_cursor = "\\033[?1h";
+const std::string APP_CURSOR = "\\033[?1h";
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyEncoding,
     testing::Values(
-        KeyCase{"up_normal", "", "xterm", [](Terminal& t) { t.send_key(Key::up); }, "1b5b41"},
-        KeyCase{"home_normal", "", "xterm", [](Terminal& t) { t.send_key(Key::home); }, "1b5b48"},
-        KeyCase{"up_application", app_cursor, "xterm", [](Terminal& t) { t.send_key(Key::up); }, "1b4f41"},
-        KeyCase{"left_application", app_cursor, "xterm", [](Terminal& t) { t.send_key(Key::left); }, "1b4f44"},
-        KeyCase{"end_application", app_cursor, "xterm", [](Terminal& t) { t.send_key(Key::end); }, "1b4f46"},
-        KeyCase{"pgup", app_cursor, "xterm", [](Terminal& t) { t.send_key(Key::pgup); }, "1b5b357e"},
-        KeyCase{"pgdn", "", "xterm", [](Terminal& t) { t.send_key(Key::pgdn); }, "1b5b367e"},
+        KeyCase{"up_normal", "", "xterm", [](Terminal& t) { t.send_key(Key::UP); }, "1b5b41"},
+        KeyCase{"home_normal", "", "xterm", [](Terminal& t) { t.send_key(Key::HOME); }, "1b5b48"},
+        KeyCase{"up_application", APP_CURSOR, "xterm", [](Terminal& t) { t.send_key(Key::UP); },
+                "1b4f41"},
+        KeyCase{"left_application", APP_CURSOR, "xterm", [](Terminal& t) { t.send_key(Key::LEFT); },
+                "1b4f44"},
+        KeyCase{"end_application", APP_CURSOR, "xterm", [](Terminal& t) { t.send_key(Key::END); },
+                "1b4f46"},
+        KeyCase{"pgup", APP_CURSOR, "xterm", [](Terminal& t) { t.send_key(Key::PGUP); },
+                "1b5b357e"},
+        KeyCase{"pgdn", "", "xterm", [](Terminal& t) { t.send_key(Key::PGDN); }, "1b5b367e"},
         KeyCase{"ins_del", "", "xterm",
                 [](Terminal& t) {
-                  t.send_key(Key::ins);
-                  t.send_key(Key::del);
+                  t.send_key(Key::INS);
+                  t.send_key(Key::DEL);
                 },
                 "1b5b327e1b5b337e"},
-        KeyCase{"f1_f4", app_cursor, "xterm",
+        KeyCase{"f1_f4", APP_CURSOR, "xterm",
                 [](Terminal& t) {
-                  t.send_key(Key::f1);
-                  t.send_key(Key::f4);
+                  t.send_key(Key::F1);
+                  t.send_key(Key::F4);
                 },
                 "1b4f501b4f53"},
         KeyCase{"f5_f10", "", "xterm",
                 [](Terminal& t) {
-                  t.send_key(Key::f5);
-                  t.send_key(Key::f10);
+                  t.send_key(Key::F5);
+                  t.send_key(Key::F10);
                 },
                 "1b5b31357e1b5b32317e"},
         KeyCase{"editing_keys", "", "xterm",
                 [](Terminal& t) {
-                  t.send_key(Key::tab);
-                  t.send_key(Key::shift_tab);
-                  t.send_key(Key::enter);
-                  t.send_key(Key::backspace);
-                  t.send_key(Key::escape);
+                  t.send_key(Key::TAB);
+                  t.send_key(Key::SHIFT_TAB);
+                  t.send_key(Key::ENTER);
+                  t.send_key(Key::BACKSPACE);
+                  t.send_key(Key::ESCAPE);
                 },
                 "091b5b5a0d7f1b"},
-        KeyCase{"modified_keys", app_cursor, "xterm",
+        KeyCase{"modified_keys", APP_CURSOR, "xterm",
                 [](Terminal& t) {
-                  t.send_key(Key::f1, Mod::shift);
-                  t.send_key(Key::left, Mod::ctrl);
-                  t.send_key(Key::f5, Mod::alt);
+                  t.send_key(Key::F1, Mod::SHIFT);
+                  t.send_key(Key::LEFT, Mod::CTRL);
+                  t.send_key(Key::F5, Mod::ALT);
                 },
                 "1b5b313b32501b5b313b35441b5b31353b337e"},
         KeyCase{"alt_ctrl_and_text", "", "xterm",
@@ -96,20 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
                   t.send_ctrl('2');
                   t.send_text("a\xC3\xA9");
                 },
-                "1b640100" "61c3a9"},
+                "1b640100"
+                "61c3a9"},
         KeyCase{"linux_console", "", "ibm-pc",
                 [](Terminal& t) {
-                  t.send_key(Key::home);
-                  t.send_key(Key::f1);
-                  t.send_key(Key::shift_tab);
-                  t.send_key(Key::up);
+                  t.send_key(Key::HOME);
+                  t.send_key(Key::F1);
+                  t.send_key(Key::SHIFT_TAB);
+                  t.send_key(Key::UP);
                 },
                 "1b5b317e1b5b5b411b091b5b41"},
-        KeyCase{"unset_term_is_linux", "", "", [](Terminal& t) { t.send_key(Key::end); }, "1b5b347e"},
+        KeyCase{"unset_term_is_linux", "", "", [](Terminal& t) { t.send_key(Key::END); },
+                "1b5b347e"},
         KeyCase{"ansi", "", "ansi-pc",
                 [](Terminal& t) {
-                  t.send_key(Key::ins);
-                  t.send_key(Key::home);
+                  t.send_key(Key::INS);
+                  t.send_key(Key::HOME);
                 },
                 "1b5b4c1b5b48"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -199,7 +205,7 @@ TEST(Terminal, ReadsEveryPcGlyphBackAsItsCode) {
   TempDir dir;
   std::string glyphs = " ";  // where code 0 would be
   for (int code = 1; code < 256; ++code) {
-    glyphs += utf8(cp437_to_unicode[code]);
+    glyphs += utf8(CP437_TO_UNICODE[code]);
     if (code % 64 == 63) glyphs += "\r\n";
   }
   dir.write("glyphs", glyphs);
@@ -255,7 +261,7 @@ TEST(Terminal, CountsBytesWritten) {
   ASSERT_TRUE(t.wait_for_text("hello"));
   EXPECT_EQ(t.bytes_written(), 5u);
   t.reset_byte_count();
-  t.send_key(Key::enter);
+  t.send_key(Key::ENTER);
   ASSERT_TRUE(t.wait_for_text("ab"));
   ASSERT_TRUE(t.wait_quiet(100ms));
   // The typed CR echoes as CR LF, the program's LF goes out as CR LF.
@@ -268,7 +274,7 @@ TEST(Terminal, ResizeReachesTheProgram) {
   t.resize(30, 100);
   EXPECT_EQ(t.rows(), 30);
   EXPECT_EQ(t.cols(), 100);
-  t.send_key(Key::enter);
+  t.send_key(Key::ENTER);
   EXPECT_TRUE(t.wait_for_text("30 100"));
 }
 

@@ -10,13 +10,13 @@
 namespace harness::detail {
 namespace {
 
-constexpr char32_t replacement = 0xFFFD;
+constexpr char32_t REPLACEMENT = 0xFFFD;
 
 // The character starting at utf8[i] and its length, or U+FFFD and 1.
 std::pair<char32_t, std::size_t> decode_one(std::string_view utf8, std::size_t i) {
   const auto length = static_cast<std::size_t>(utf8_length(static_cast<unsigned char>(utf8[i])));
   const long c = length == 0 || i + length > utf8.size() ? -1 : utf8_decode(utf8.substr(i, length));
-  if (c < 0) return {replacement, 1};
+  if (c < 0) return {REPLACEMENT, 1};
   return {static_cast<char32_t>(c), length};
 }
 

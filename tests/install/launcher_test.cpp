@@ -47,21 +47,21 @@ class Launcher : public testing::Test {
   // viewer shows the document, then S with the description.
   static void create_and_save(Terminal& t, std::string_view description) {
     t.send_text("c");
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     ASSERT_TRUE(t.wait_for_text("<< Create New Document >>")) << t.screen_text();
     ASSERT_TRUE(t.wait_quiet());
-    for (int i = 0; i < NOTICE_ENTRY; ++i) t.send_key(Key::down);
-    t.send_key(Key::enter);
+    for (int i = 0; i < NOTICE_ENTRY; ++i) t.send_key(Key::DOWN);
+    t.send_key(Key::ENTER);
     for (int question = 0; question < 40 && !t.contains(VIEWER_LEGEND); ++question) {
       ASSERT_TRUE(t.wait_quiet());
-      if (!t.contains(VIEWER_LEGEND)) t.send_key(Key::enter);
+      if (!t.contains(VIEWER_LEGEND)) t.send_key(Key::ENTER);
     }
     ASSERT_TRUE(t.wait_for_text(VIEWER_LEGEND)) << t.screen_text();
     t.send_text("s");
     ASSERT_TRUE(t.wait_for_text("Enter document description:")) << t.screen_text();
     t.send_text(description);
     ASSERT_TRUE(t.wait_for_text(description));
-    t.send_key(Key::enter);
+    t.send_key(Key::ENTER);
     ASSERT_TRUE(t.wait_for_text(VIEWER_LEGEND)) << t.screen_text();
   }
 
@@ -92,7 +92,7 @@ TEST_F(Launcher, AFreshHomeGetsThePackageAndASavedDocumentOutlivesAReinstall) {
   ASSERT_EQ(std::system(QUILLO_REINSTALL " >/dev/null"), 0);
   auto t = start();
   t->send_text("w");
-  t->send_key(Key::enter);
+  t->send_key(Key::ENTER);
   ASSERT_TRUE(t->wait_for_text("Notice to Smith")) << t->screen_text();
   EXPECT_EQ(in_package("rev_leg.sys"), saved_register);
   EXPECT_EQ(in_package("1.doc"), document);

@@ -25,7 +25,7 @@ struct Layer {
 };
 
 // From the bottom up.
-const std::array<Layer, 14> kLayers = {{
+const std::array<Layer, 14> LAYERS = {{
     {"clock", {}},
     {"charset", {}},
     {"text", {}},
@@ -44,25 +44,25 @@ const std::array<Layer, 14> kLayers = {{
 
 // Folders that are no library: the tests and benchmarks may include any
 // layer, the rest holds no code.
-const std::set<std::string, std::less<>> kOutsideTheLayers = {"tests", "bench",     "package",
-                                                              "man",   "packaging", "scripts"};
+const std::set<std::string, std::less<>> OUTSIDE_THE_LAYERS = {"tests", "bench",     "package",
+                                                               "man",   "packaging", "scripts"};
 
 const Layer* layer_of(std::string_view folder) {
-  const auto it = std::find_if(kLayers.begin(), kLayers.end(),
+  const auto it = std::find_if(LAYERS.begin(), LAYERS.end(),
                                [&](const Layer& l) { return l.folder == folder; });
-  return it == kLayers.end() ? nullptr : &*it;
+  return it == LAYERS.end() ? nullptr : &*it;
 }
 
 bool is_source(const fs::path& p) { return p.extension() == ".cpp" || p.extension() == ".h"; }
 
 // The project folders a file includes from ("toolkit/window.h" gives toolkit).
 std::set<std::string> included_folders(const fs::path& file) {
-  static const std::regex include(R"re(^\s*#\s*include\s*"([a-z_]+)/)re");
+  static const std::regex INCLUDE(R"re(^\s*#\s*include\s*"([a-z_]+)/)re");
   std::set<std::string> folders;
   std::ifstream in(file);
   std::smatch m;
   for (std::string line; std::getline(in, line);)
-    if (std::regex_search(line, m, include)) folders.insert(m[1]);
+    if (std::regex_search(line, m, INCLUDE)) folders.insert(m[1]);
   return folders;
 }
 
@@ -72,7 +72,7 @@ TEST(Layers, NoFolderIncludesOneAboveIt) {
   for (const fs::directory_entry& top : fs::directory_iterator(root)) {
     const std::string folder = top.path().filename().string();
     if (!top.is_directory() || folder.starts_with(".") || folder.starts_with("build") ||
-        kOutsideTheLayers.contains(folder))
+        OUTSIDE_THE_LAYERS.contains(folder))
       continue;
     const Layer* layer = layer_of(folder);
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(top.path())) {

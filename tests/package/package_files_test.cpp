@@ -21,12 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPackage = QUILLO_PACKAGE_DIR "/";
+const std::string PACKAGE = QUILLO_PACKAGE_DIR "/";
 
 // What a DOS text read of one line can hold: the catalogue and register are
 // read 81 characters at a time, newline included; everything else 254.
-constexpr std::size_t kListLine = LIST_READ_BUFFER - 2;
-constexpr std::size_t kViewerWidth = 66;  // shown from column 4 of the window
+constexpr std::size_t LIST_LINE = LIST_READ_BUFFER - 2;
+constexpr std::size_t VIEWER_WIDTH = 66;  // shown from column 4 of the window
 
 std::string read_bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -36,7 +36,7 @@ std::string read_bytes(const fs::path& path) {
 // The lines of a CR LF file without their line ends.
 std::vector<std::string> read_lines(const std::string& name) {
   std::vector<std::string> lines;
-  std::ifstream in(kPackage + name, std::ios::binary);
+  std::ifstream in(PACKAGE + name, std::ios::binary);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
@@ -46,7 +46,7 @@ std::vector<std::string> read_lines(const std::string& name) {
 
 std::vector<fs::path> data_files() {
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(kPackage)) {
+  for (const auto& e : fs::directory_iterator(PACKAGE)) {
     if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt") files.push_back(e.path());
   }
   std::sort(files.begin(), files.end());
@@ -128,12 +128,12 @@ TEST(PackageCatalogue, EveryLineIsOneEntryWithinTheLimits) {
     const std::size_t title_at = line.find_first_not_of(' ', blank);
     const std::string title = title_at == std::string::npos ? "" : line.substr(title_at);
     // A longer line is read in two pieces, and the second becomes an entry.
-    if (line.size() > kListLine) faults.push_back(at + "longer than one read of 81");
+    if (line.size() > LIST_LINE) faults.push_back(at + "longer than one read of 81");
     if (blank == std::string::npos) faults.push_back(at + "no blank after the file name");
     if (name.empty() || name.size() > 15) faults.push_back(at + "file name of 1 to 15 characters");
     if (title.empty() || title.size() > 71) faults.push_back(at + "title of 1 to 71 characters");
     if (!names.insert(name).second) faults.push_back(at + name + " named twice");
-    if (!fs::is_regular_file(kPackage + name))
+    if (!fs::is_regular_file(PACKAGE + name))
       faults.push_back(at + name + " is not in the package");
     if (i > 0 && !name.ends_with(".qst")) faults.push_back(at + name + " is not a questionnaire");
   }
@@ -141,7 +141,7 @@ TEST(PackageCatalogue, EveryLineIsOneEntryWithinTheLimits) {
 
   // The program's own reader sees exactly these entries.
   auto catalogue = std::make_unique<Catalogue>();
-  ASSERT_TRUE(load_catalogue(kPackage + std::string(CATALOGUE_NAME), *catalogue));
+  ASSERT_TRUE(load_catalogue(PACKAGE + std::string(CATALOGUE_NAME), *catalogue));
   ASSERT_EQ(catalogue->count, static_cast<int>(lines.size()));
   for (int i = 0; i < catalogue->count; ++i) {
     EXPECT_TRUE(
@@ -156,13 +156,13 @@ TEST(PackageRegisterSeed, HoldsOnlyTheEntryOfItsInstructions) {
   const std::string& line = lines[0];
   ASSERT_TRUE(line.starts_with("0.doc ")) << line;
   const std::string description = line.substr(6);
-  EXPECT_LE(line.size(), kListLine);
+  EXPECT_LE(line.size(), LIST_LINE);
   EXPECT_TRUE(!description.empty() && description.size() <= 70 && description[0] != ' ')
       << description;
   EXPECT_TRUE(has_letter_or_digit(description));
 
   auto reg = std::make_unique<Register>();
-  ASSERT_TRUE(load_register(kPackage + std::string(REGISTER_NAME), *reg));
+  ASSERT_TRUE(load_register(PACKAGE + std::string(REGISTER_NAME), *reg));
   ASSERT_EQ(reg->count, 1);
   EXPECT_STREQ(reg->entry[0].file_name.data(), "0.doc");
   EXPECT_EQ(reg->entry[0].description.data(), description);
@@ -177,7 +177,7 @@ TEST(PackageTexts, InstructionLinesFitTheViewer) {
     const std::vector<std::string> lines = read_lines(name);
     EXPECT_GT(lines.size(), 20u) << name;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      EXPECT_LE(lines[i].size(), kViewerWidth) << name << " line " << i + 1 << ": " << lines[i];
+      EXPECT_LE(lines[i].size(), VIEWER_WIDTH) << name << " line " << i + 1 << ": " << lines[i];
     }
   }
 }

@@ -107,7 +107,7 @@ int line_edit(std::span<char*> args) {
   if (std::abs(maxlen) >= static_cast<int>(buf.size())) return 64;
   win_spec spec{.rows = 3, .cols = 70, .top = 5, .left = 10, .attr = 0x1F00};
   int win = win_create(-1, nullptr, &spec, SHOW);
-  int rc = win_edit(win, 1, 0, maxlen, width, buf.data(), 0x7000, nullptr, key::escape);
+  int rc = win_edit(win, 1, 0, maxlen, width, buf.data(), 0x7000, nullptr, key::ESCAPE);
   return screen.finish("rc=" + std::to_string(rc) + " buf=[" + buf.data() + "]");
 }
 
@@ -119,12 +119,12 @@ void record_action(int* choice) { action_choice = *choice; }
 int pick_list(std::span<char*> args) {
   Screen screen;
   if (!screen.ok()) return 2;
-  static constexpr std::array<const char*, 20> names = {
-      "Alfa",  "Bravo", "Charlie", "Delta",    "Echo",  "Foxtrot", "Golf",
-      "Hotel", "India", "Juliett", "Kilo",     "Lima",  "Mike",    "November",
-      "Oscar", "Papa",  "Quebec",  "Romeo",    "Sierra", "Tango"};
+  static constexpr std::array<const char*, 20> NAMES = {
+      "Alfa",  "Bravo", "Charlie", "Delta", "Echo",   "Foxtrot", "Golf",
+      "Hotel", "India", "Juliett", "Kilo",  "Lima",   "Mike",    "November",
+      "Oscar", "Papa",  "Quebec",  "Romeo", "Sierra", "Tango"};
   std::array<menu_item, 21> items{};
-  for (std::size_t i = 0; i < names.size(); ++i) items[i] = {names[i], nullptr, record_action};
+  for (std::size_t i = 0; i < NAMES.size(); ++i) items[i] = {NAMES[i], nullptr, record_action};
   menu_spec m{};
   m.spec = {.rows = 16,
             .cols = 30,
@@ -275,13 +275,13 @@ void record_move(const char* item, int index) { moved = std::to_string(index) + 
 int list_form(std::span<char*> args) {
   Screen screen;
   if (!screen.ok()) return 2;
-  static constexpr std::array<const char*, 9> months = {"January", "February", "March",  "April", "May",
-                                                        "June",    "July",     "August", nullptr};
+  static constexpr std::array<const char*, 9> MONTHS = {
+      "January", "February", "March", "April", "May", "June", "July", "August", nullptr};
   auto value = static_cast<std::int16_t>(number_arg(args, 0, 0));
   std::uint8_t ok = 0;
   list_field list{.value = &value,
                   .label = "Month:",
-                  .items = months.data(),
+                  .items = MONTHS.data(),
                   .label_attr = 0x1F00,
                   .item_attr = 0x1E00,
                   .frame_attr = 0x1F00,
@@ -319,7 +319,7 @@ int empty_form(std::span<char*>) {
                        " shown=" + std::to_string(win_shown(f.win)));
 }
 
-constexpr std::array<Scenario, 8> scenarios = {{
+constexpr std::array<Scenario, 8> SCENARIOS = {{
     {"key_echo", key_echo},
     {"line_edit", line_edit},
     {"pick_list", pick_list},
@@ -332,4 +332,4 @@ constexpr std::array<Scenario, 8> scenarios = {{
 
 }  // namespace
 
-std::span<const Scenario> input_scenarios() { return scenarios; }
+std::span<const Scenario> input_scenarios() { return SCENARIOS; }

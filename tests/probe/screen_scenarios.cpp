@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr int backdrop = 0x07B2;
+constexpr int BACKDROP = 0x07B2;
 
 void open_screen() {
   screen_open(WITH_KIT);
   kit_curs_set(0);
-  screen_fill(backdrop, 1);
+  screen_fill(BACKDROP, 1);
 }
 
 int close_screen() {
@@ -33,8 +33,8 @@ int close_screen() {
 
 void step() { win_getkey(-1, 1, nullptr, 0); }
 
-int window(int top, int left, int rows, int cols, std::uint16_t attr, frame_style frame,
-           win_show_mode show = SHOW) {
+int window(int top, int left, int rows, int cols, std::uint16_t attr, FrameStyle frame,
+           ShowMode show = SHOW) {
   win_spec s{};
   s.top = static_cast<std::int16_t>(top);
   s.left = static_cast<std::int16_t>(left);
@@ -164,7 +164,7 @@ int scroll(std::span<char*>) {
     win_puts_at(w, r, 0, line, NO_REFRESH);
   }
   win_refresh(w);
-  for (scroll_dir dir : {SCROLL_UP, SCROLL_DOWN, SCROLL_LEFT, SCROLL_RIGHT}) {
+  for (ScrollDir dir : {SCROLL_UP, SCROLL_DOWN, SCROLL_LEFT, SCROLL_RIGHT}) {
     step();
     win_scroll(w, 1, dir, REFRESH);
   }
@@ -308,14 +308,13 @@ int signal_exit(std::span<char*>) {
   return close_screen();
 }
 
-constexpr Scenario scenarios[] = {
-    {"stack", stack},         {"refresh", refresh},     {"titles", titles},
-    {"animation", animation}, {"controls", controls},   {"scroll", scroll},
-    {"costs", costs},         {"bad_calls", bad_calls}, {"suspend", suspend},
-    {"palette", palette},     {"glyphs", glyphs},       {"plain", plain},
-    {"no_close", no_close},   {"signal", signal_exit},
+constexpr Scenario SCENARIOS[] = {
+    {"stack", stack},       {"refresh", refresh},    {"titles", titles}, {"animation", animation},
+    {"controls", controls}, {"scroll", scroll},      {"costs", costs},   {"bad_calls", bad_calls},
+    {"suspend", suspend},   {"palette", palette},    {"glyphs", glyphs}, {"plain", plain},
+    {"no_close", no_close}, {"signal", signal_exit},
 };
 
 }  // namespace
 
-std::span<const Scenario> screen_scenarios() { return scenarios; }
+std::span<const Scenario> screen_scenarios() { return SCENARIOS; }

@@ -27,12 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr gid_t office = 64000;
-constexpr uid_t ann = 64001;
-constexpr uid_t bob = 64002;
+constexpr gid_t OFFICE = 64000;
+constexpr uid_t ANN = 64001;
+constexpr uid_t BOB = 64002;
 
 bool as_user(uid_t user, const std::function<bool()>& work) {
-  return as_member_of(office, user, work);
+  return as_member_of(OFFICE, user, work);
 }
 
 class SharedDirectory : public ::testing::Test {
@@ -48,7 +48,7 @@ class SharedDirectory : public ::testing::Test {
     scratch_.write("share/0.doc", "guide\r\n");
     scratch_.write("share/pre_leg.sys", "shipped catalogue\r\n");
     fs::create_directory(package_);
-    ASSERT_EQ(::chown(package_.c_str(), 0, office), 0);
+    ASSERT_EQ(::chown(package_.c_str(), 0, OFFICE), 0);
     fs::permissions(package_, fs::perms(02775));
   }
 
@@ -73,7 +73,7 @@ class SharedDirectory : public ::testing::Test {
     if (!load_register(office_.dir + "rev_leg.sys", reg)) return false;
     for (int i = 1; i < reg.count; ++i) {
       if (description == reg.entry[i].description.data())
-        return delete_saved_document(office_, reg, i).result == Deletion::deleted;
+        return delete_saved_document(office_, reg, i).result == Deletion::DELETED;
     }
     return false;
   }
@@ -107,25 +107,25 @@ class SharedDirectory : public ::testing::Test {
 };
 
 TEST_F(SharedDirectory, TwoUsersOfTheGroupDoEverythingWithEachOthersDocuments) {
-  ASSERT_TRUE(as_user(ann, [&] { return set_up(); }));
-  ASSERT_TRUE(as_user(bob, [&] { return set_up(); }))
+  ASSERT_TRUE(as_user(ANN, [&] { return set_up(); }));
+  ASSERT_TRUE(as_user(BOB, [&] { return set_up(); }))
       << "the second user refreshes what the first laid";
   ASSERT_TRUE(
-      as_user(ann, [&] { return save("ann's note", "Ann's note", "kind = promnote.qst\n"); }));
+      as_user(ANN, [&] { return save("ann's note", "Ann's note", "kind = promnote.qst\n"); }));
   ASSERT_TRUE(
-      as_user(bob, [&] { return save("bob's lease", "Bob's lease", "kind = lease.qst\n"); }));
+      as_user(BOB, [&] { return save("bob's lease", "Bob's lease", "kind = lease.qst\n"); }));
   ASSERT_TRUE(as_user(
-      bob, [&] { return edit(file_of("Ann's note").replace(1, 4, ".ans"), "Ann's, by Bob"); }));
+      BOB, [&] { return edit(file_of("Ann's note").replace(1, 4, ".ans"), "Ann's, by Bob"); }));
   ASSERT_TRUE(as_user(
-      ann, [&] { return edit(file_of("Bob's lease").replace(1, 4, ".ans"), "Bob's, by Ann"); }));
-  ASSERT_TRUE(as_user(bob, [&] { return delete_described("Ann's note"); }));
-  ASSERT_TRUE(as_user(ann, [&] { return delete_described("Bob's lease"); }))
+      ANN, [&] { return edit(file_of("Bob's lease").replace(1, 4, ".ans"), "Bob's, by Ann"); }));
+  ASSERT_TRUE(as_user(BOB, [&] { return delete_described("Ann's note"); }));
+  ASSERT_TRUE(as_user(ANN, [&] { return delete_described("Bob's lease"); }))
       << "into the folder the other made";
-  ASSERT_TRUE(as_user(ann, [&] { return restore_deleted(office_, "2").number == 2; }));
-  ASSERT_TRUE(as_user(bob, [&] { return restore_deleted(office_, "1").number == 1; }));
-  ASSERT_TRUE(as_user(ann, [&] { return write_pad("ann's notes\r\n"); }));
-  ASSERT_TRUE(as_user(bob, [&] { return write_pad("bob's notes\r\n"); }));
-  ASSERT_TRUE(as_user(ann, [&] { return delete_described("Bob's, by Ann"); }));
+  ASSERT_TRUE(as_user(ANN, [&] { return restore_deleted(office_, "2").number == 2; }));
+  ASSERT_TRUE(as_user(BOB, [&] { return restore_deleted(office_, "1").number == 1; }));
+  ASSERT_TRUE(as_user(ANN, [&] { return write_pad("ann's notes\r\n"); }));
+  ASSERT_TRUE(as_user(BOB, [&] { return write_pad("bob's notes\r\n"); }));
+  ASSERT_TRUE(as_user(ANN, [&] { return delete_described("Bob's, by Ann"); }));
 
   for (const auto& [description, name, text, answers] :
        {std::tuple{"Ann's note", "1.doc", "ann's note\r\n", "kind = promnote.qst\n"},
@@ -142,7 +142,7 @@ TEST_F(SharedDirectory, TwoUsersOfTheGroupDoEverythingWithEachOthersDocuments) {
     struct stat st {};
     ASSERT_EQ(::lstat(e.path().c_str(), &st), 0);
     if (S_ISLNK(st.st_mode)) continue;
-    EXPECT_EQ(st.st_gid, office) << e.path();
+    EXPECT_EQ(st.st_gid, OFFICE) << e.path();
     EXPECT_EQ(st.st_mode & 060, 060u) << e.path();
     if (S_ISDIR(st.st_mode)) {
       EXPECT_NE(st.st_mode & S_ISGID, 0u) << e.path();

@@ -34,7 +34,7 @@ using harness::Terminal;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-enum class Route { straight, tmux, tmux_xterm, screen_xterm, no_repeat };
+enum class Route { STRAIGHT, TMUX, TMUX_XTERM, SCREEN_XTERM, NO_REPEAT };
 
 struct Step {
   const char* name;
@@ -138,8 +138,8 @@ class Terminals : public ::testing::TestWithParam<Route> {
       if (entry.is_regular_file())
         fs::copy_file(entry.path(), fs::path(dir_.path()) / entry.path().filename());
     }
-    if (GetParam() == Route::tmux || GetParam() == Route::tmux_xterm) start_tmux();
-    if (GetParam() == Route::screen_xterm) start_screen();
+    if (GetParam() == Route::TMUX || GetParam() == Route::TMUX_XTERM) start_tmux();
+    if (GetParam() == Route::SCREEN_XTERM) start_screen();
   }
 
   // GNU screen as it comes, its sessions' sockets in a folder of the
@@ -150,7 +150,7 @@ class Terminals : public ::testing::TestWithParam<Route> {
     fs::create_directory(scratch_.path() + "/screens");
     fs::permissions(scratch_.path() + "/screens", fs::perms::owner_all);
     scratch_.write("screenrc", "startup_message off\n");
-    Terminal t(options({"/bin/sh", "-c", "echo screen runs; exec cat"}, Route::screen_xterm));
+    Terminal t(options({"/bin/sh", "-c", "echo screen runs; exec cat"}, Route::SCREEN_XTERM));
     if (!t.wait_for_text("screen runs", 5s)) {
       GTEST_SKIP() << "GNU screen cannot run here (exit " << t.exit_code().value_or(-1) << "):\n"
                    << t.screen_text();
@@ -210,7 +210,7 @@ class Terminals : public ::testing::TestWithParam<Route> {
                    "set -g default-terminal tmux-256color\n"
                    // The server ends with the harness's client, however the walk went.
                    "set -g exit-unattached on\n");
-    Terminal t(options({"/bin/sh", "-c", "echo tmux runs; exec cat"}, Route::tmux));
+    Terminal t(options({"/bin/sh", "-c", "echo tmux runs; exec cat"}, Route::TMUX));
     if (!t.wait_for_text("tmux runs", 5s)) {
       GTEST_SKIP() << "tmux cannot run here (exit " << t.exit_code().value_or(-1) << "):\n"
                    << t.screen_text();
@@ -224,15 +224,15 @@ class Terminals : public ::testing::TestWithParam<Route> {
     o.env = {"QUILLO=" + dir_.path() + "/./"};
     o.cwd = dir_.path();
     o.unset_env = {"TMUX"};
-    o.repeats = route != Route::no_repeat;
-    if (route == Route::tmux || route == Route::tmux_xterm) {
+    o.repeats = route != Route::NO_REPEAT;
+    if (route == Route::TMUX || route == Route::TMUX_XTERM) {
       o.argv = {*tmux_,        "-S", socket_, "-f", scratch_.path() + "/tmux.conf",
                 "new-session", "-x", "80",    "-y", "25"};
-      if (route == Route::tmux_xterm) {
+      if (route == Route::TMUX_XTERM) {
         o.argv.insert(o.argv.end(), {"env", "TERM=xterm-256color"});
       }
       o.argv.insert(o.argv.end(), program.begin(), program.end());
-    } else if (route == Route::screen_xterm) {
+    } else if (route == Route::SCREEN_XTERM) {
       o.env.insert(o.env.end(), {"SCREENDIR=" + scratch_.path() + "/screens",
                                  "SCREENRC=" + scratch_.path() + "/screenrc"});
       o.unset_env.push_back("STY");
@@ -271,7 +271,7 @@ class Terminals : public ::testing::TestWithParam<Route> {
 
   // The walk along the route against the same walk straight into libvterm.
   void expect_reference_screens(const std::string& program, const std::vector<Step>& steps) {
-    const std::vector<Shot> reference = walk(program, steps, Route::straight);
+    const std::vector<Shot> reference = walk(program, steps, Route::STRAIGHT);
     const std::vector<Shot> seen = walk(program, steps, GetParam(), {}, &reference);
     ASSERT_EQ(seen.size(), reference.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
@@ -288,15 +288,15 @@ class Terminals : public ::testing::TestWithParam<Route> {
 
 std::string route_name(const testing::TestParamInfo<Route>& info) {
   switch (info.param) {
-    case Route::tmux:
+    case Route::TMUX:
       return "tmux";
-    case Route::tmux_xterm:
+    case Route::TMUX_XTERM:
       return "tmux_xterm_256color";
-    case Route::screen_xterm:
+    case Route::SCREEN_XTERM:
       return "screen_xterm_256color";
-    case Route::no_repeat:
+    case Route::NO_REPEAT:
       return "no_repeat";
-    case Route::straight:
+    case Route::STRAIGHT:
       break;
   }
   return "straight";
@@ -307,72 +307,72 @@ void press(Terminal& t, Key k, int times = 1) {
 }
 
 // The notice, the main menu with its backdrop and frame, the bar moved.
-const std::vector<Step> docmenu_walk = {
+const std::vector<Step> DOCMENU_WALK = {
     {"notice", nullptr, "PRESS ANY KEY TO CONTINUE"},
     {"main menu", [](Terminal& t) { t.send_text(" "); }, "Exit to DOS"},
-    {"bar down", [](Terminal& t) { press(t, Key::down, 2); }, ""},
-    {"bar at the end", [](Terminal& t) { press(t, Key::end); }, ""},
+    {"bar down", [](Terminal& t) { press(t, Key::DOWN, 2); }, ""},
+    {"bar at the end", [](Terminal& t) { press(t, Key::END); }, ""},
 };
 
 // The catalogue scrolled across its pages, a question with typing and
 // Backspace.
-const std::vector<Step> pre_qlo_walk = {
+const std::vector<Step> PRE_QLO_WALK = {
     {"catalogue", nullptr, "<< Create New Document >>"},
-    {"next page", [](Terminal& t) { press(t, Key::pgdn); }, ""},
-    {"last page", [](Terminal& t) { press(t, Key::pgdn, 2); }, ""},
-    {"back a page", [](Terminal& t) { press(t, Key::pgup); }, ""},
-    {"top", [](Terminal& t) { press(t, Key::home); }, ""},
+    {"next page", [](Terminal& t) { press(t, Key::PGDN); }, ""},
+    {"last page", [](Terminal& t) { press(t, Key::PGDN, 2); }, ""},
+    {"back a page", [](Terminal& t) { press(t, Key::PGUP); }, ""},
+    {"top", [](Terminal& t) { press(t, Key::HOME); }, ""},
     {"question",
      [](Terminal& t) {
-       press(t, Key::down);
-       press(t, Key::enter);
+       press(t, Key::DOWN);
+       press(t, Key::ENTER);
      },
      "Full name of the borrower"},
     {"typed", [](Terminal& t) { t.send_text("Ann Lee"); }, "Ann Lee"},
-    {"rubbed out", [](Terminal& t) { press(t, Key::backspace, 3); }, ""},
+    {"rubbed out", [](Terminal& t) { press(t, Key::BACKSPACE, 3); }, ""},
 };
 
 // The guide in the viewer, by line and by page, and its end.
-const std::vector<Step> viewer_walk = {
+const std::vector<Step> VIEWER_WALK = {
     {"catalogue", nullptr, "<< Create New Document >>"},
-    {"guide", [](Terminal& t) { press(t, Key::enter); }, "Press (ESC) for Document Menu"},
-    {"a line down", [](Terminal& t) { press(t, Key::down); }, ""},
-    {"a page down", [](Terminal& t) { press(t, Key::pgdn); }, ""},
-    {"the end", [](Terminal& t) { press(t, Key::end); }, ""},
+    {"guide", [](Terminal& t) { press(t, Key::ENTER); }, "Press (ESC) for Document Menu"},
+    {"a line down", [](Terminal& t) { press(t, Key::DOWN); }, ""},
+    {"a page down", [](Terminal& t) { press(t, Key::PGDN); }, ""},
+    {"the end", [](Terminal& t) { press(t, Key::END); }, ""},
 };
 
 // The saved documents' list, one of them viewed by line and by page, and
 // the note pad over it with a note typed.
-const std::vector<Step> rev_qlo_walk = {
-    {"saved list", nullptr, rev_qlo_test::list_title},
-    {"bar down", [](Terminal& t) { press(t, Key::down); }, ""},
-    {"document", [](Terminal& t) { press(t, Key::enter); }, "Doc 2 line 01"},
-    {"a line down", [](Terminal& t) { press(t, Key::down); }, ""},
-    {"a page down", [](Terminal& t) { press(t, Key::pgdn); }, ""},
-    {"note pad", [](Terminal& t) { press(t, Key::f2); }, "NOTE PAD"},
+const std::vector<Step> REV_QLO_WALK = {
+    {"saved list", nullptr, rev_qlo_test::LIST_TITLE},
+    {"bar down", [](Terminal& t) { press(t, Key::DOWN); }, ""},
+    {"document", [](Terminal& t) { press(t, Key::ENTER); }, "Doc 2 line 01"},
+    {"a line down", [](Terminal& t) { press(t, Key::DOWN); }, ""},
+    {"a page down", [](Terminal& t) { press(t, Key::PGDN); }, ""},
+    {"note pad", [](Terminal& t) { press(t, Key::F2); }, "NOTE PAD"},
     {"note typed", [](Terminal& t) { t.send_text("Call the buyer"); }, "Call the buyer"},
 };
 
 TEST_P(Terminals, DocmenuDrawsAsStraightIntoLibvterm) {
-  expect_reference_screens(QUILLO_DOCMENU, docmenu_walk);
+  expect_reference_screens(QUILLO_DOCMENU, DOCMENU_WALK);
 }
 
 TEST_P(Terminals, PreQloDrawsAsStraightIntoLibvterm) {
-  expect_reference_screens(QUILLO_PRE_QLO, pre_qlo_walk);
+  expect_reference_screens(QUILLO_PRE_QLO, PRE_QLO_WALK);
 }
 
 TEST_P(Terminals, RevQloDrawsAsStraightIntoLibvterm) {
   rev_qlo_test::write_documents(dir_, 3, 60);
-  expect_reference_screens(QUILLO_REV_QLO, rev_qlo_walk);
+  expect_reference_screens(QUILLO_REV_QLO, REV_QLO_WALK);
 }
 
 TEST_P(Terminals, TheViewerDrawsAsStraightIntoLibvterm) {
-  expect_reference_screens(QUILLO_PRE_QLO, viewer_walk);
+  expect_reference_screens(QUILLO_PRE_QLO, VIEWER_WALK);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, Terminals,
-                         ::testing::Values(Route::tmux, Route::tmux_xterm, Route::screen_xterm,
-                                           Route::no_repeat),
+                         ::testing::Values(Route::TMUX, Route::TMUX_XTERM, Route::SCREEN_XTERM,
+                                           Route::NO_REPEAT),
                          route_name);
 
 // The check itself: a program told to believe terminfo's rep where the
@@ -381,15 +381,15 @@ INSTANTIATE_TEST_SUITE_P(Routes, Terminals,
 class TerminalCheck : public Terminals {};
 
 TEST_P(TerminalCheck, SeesRunsCollapseWhereRepIsBelievedButIgnored) {
-  const std::vector<Shot> reference = walk(QUILLO_DOCMENU, docmenu_walk, Route::straight);
-  const std::vector<Shot> seen = walk(QUILLO_DOCMENU, docmenu_walk, GetParam(), {"QUILLO_REP=on"});
+  const std::vector<Shot> reference = walk(QUILLO_DOCMENU, DOCMENU_WALK, Route::STRAIGHT);
+  const std::vector<Shot> seen = walk(QUILLO_DOCMENU, DOCMENU_WALK, GetParam(), {"QUILLO_REP=on"});
   ASSERT_FALSE(seen.empty());
   EXPECT_NE(difference(seen[0], reference[0]), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forced, TerminalCheck,
-                         ::testing::Values(Route::tmux_xterm, Route::screen_xterm,
-                                           Route::no_repeat),
+                         ::testing::Values(Route::TMUX_XTERM, Route::SCREEN_XTERM,
+                                           Route::NO_REPEAT),
                          route_name);
 
 // tmux sends its own encodings of the keys (Home ESC[1~, F2 ESC OQ) whatever
@@ -402,15 +402,15 @@ TEST_P(TmuxKeys, HomeEndAndF1ToF10ArriveWhateverTermSaysInside) {
     int value;
   };
   const KeyValue keys[] = {
-      {Key::home, 313}, {Key::end, 314}, {Key::f1, 261}, {Key::f2, 262},
-      {Key::f3, 263},   {Key::f4, 264},  {Key::f5, 265}, {Key::f6, 266},
-      {Key::f7, 267},   {Key::f8, 268},  {Key::f9, 269}, {Key::f10, 270},
+      {Key::HOME, 313}, {Key::END, 314}, {Key::F1, 261}, {Key::F2, 262},
+      {Key::F3, 263},   {Key::F4, 264},  {Key::F5, 265}, {Key::F6, 266},
+      {Key::F7, 267},   {Key::F8, 268},  {Key::F9, 269}, {Key::F10, 270},
   };
   for (const char* inside : {"xterm-256color", "linux", "screen"}) {
     SCOPED_TRACE(inside);
     socket_ = scratch_.path() + "/" + inside;  // the last session's server may still be ending
     Terminal t(
-        options({"env", std::string("TERM=") + inside, QUILLO_PROBE, "key_echo"}, Route::tmux));
+        options({"env", std::string("TERM=") + inside, QUILLO_PROBE, "key_echo"}, Route::TMUX));
     ASSERT_TRUE(t.wait_for_text("poll=-1")) << t.screen_text();
     int n = 0;
     for (const KeyValue& k : keys) {
@@ -423,6 +423,6 @@ TEST_P(TmuxKeys, HomeEndAndF1ToF10ArriveWhateverTermSaysInside) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inside, TmuxKeys, ::testing::Values(Route::tmux), route_name);
+INSTANTIATE_TEST_SUITE_P(Inside, TmuxKeys, ::testing::Values(Route::TMUX), route_name);
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "toolkit/internal/window_table.h"
 
 ScreenImage& composite();
-cell_t backdrop_cell();
+Cell backdrop_cell();
 
 // The display stack of shown windows, bottom first.
 bool stack_push(int win);  // false when 128 windows are shown
@@ -26,6 +26,6 @@ void update_screen();
 void recompose_screen();
 
 // Read-back of the composite image and the screen cursor (for the tests).
-cell_t screen_cell(int row, int col);
+Cell screen_cell(int row, int col);
 int screen_cursor_row();
 int screen_cursor_col();

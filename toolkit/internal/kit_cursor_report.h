@@ -13,7 +13,7 @@
 
 #include "clock/monotonic_clock.h"
 
-enum class ReportMatch { no, partial, complete };
+enum class ReportMatch { NO, PARTIAL, COMPLETE };
 
 // How far `bytes` (from the ESC on) go as a cursor position report.
 ReportMatch match_report(std::string_view bytes);

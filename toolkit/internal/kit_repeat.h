@@ -12,7 +12,7 @@
 
 #include "toolkit/internal/kit_writer.h"
 
-enum class RepeatSetting { probe, on, off };
+enum class RepeatSetting { PROBE, ON, OFF };
 
 // QUILLO_REP's value (null when unset): "on" takes terminfo at its word,
 // "off" never repeats, anything else asks the terminal.

@@ -24,7 +24,7 @@ bool kit_running();
 // (one write); the terminal around the logical screen shows `surround`,
 // and the cursor goes to (row, col) of the logical screen. Headless, nothing
 // is sent.
-void kit_show(const ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);
+void kit_show(const ScreenImage& image, Cell surround, int cursor_row, int cursor_col);
 // Hands the terminal back in its normal mode until the next kit_show.
 void kit_suspend();
 // Between key reads: a signal that asked the program to end, or a terminal

@@ -14,7 +14,7 @@ struct KitState {
   bool running = false;    // started and not ended
   bool suspended = false;  // terminal handed back for a child program
   bool utf8 = false;
-  ColourMode colour_mode = ColourMode::mono;
+  ColourMode colour_mode = ColourMode::MONO;
   bool colour_flag = true;  // what kit_colour() reports
   bool direct_video = false;
   bool ega = false;
@@ -31,7 +31,7 @@ void start_painting();        // the terminal's strings, once the colour mode is
 void place_screen();          // offsets for the present terminal size
 bool terminal_big_enough();
 void forget_shown();          // the next show clears the screen and repaints every cell
-void paint_image(const class ScreenImage& image, cell_t surround, int cursor_row, int cursor_col);
+void paint_image(const class ScreenImage& image, Cell surround, int cursor_row, int cursor_col);
 void paint_notice(std::span<const std::string_view> lines);  // centred on a cleared screen
 void paint_normal();          // normal attributes, before the terminal is handed back
 void paint_alternate_screen();  // back in the alternate screen after a child

@@ -28,7 +28,7 @@ TermType resolve_term(const char* term);
 std::string refusal_lines(std::string_view version, const char* term, std::string_view terminfo,
                           bool cannot_address = false);
 
-enum class ColourMode { mono, colour8, colour16 };
+enum class ColourMode { MONO, COLOUR8, COLOUR16 };
 
 // Terminal colour indices and video attributes for a PC attribute byte.
 struct TermStyle {

@@ -9,7 +9,7 @@
 
 // Whether terminfo has an entry of that name and whether it can address the
 // cursor (not a dumb or hard-copy type); writes nothing.
-enum class TerminfoFit { usable, unknown, cannot_address };
+enum class TerminfoFit { USABLE, UNKNOWN, CANNOT_ADDRESS };
 TerminfoFit terminfo_fit(const char* name);
 // The present terminal has this string capability.
 bool terminfo_has(const char* cap);

@@ -22,54 +22,54 @@
 
 // The terminfo strings the writer uses, by their terminfo names.
 enum class Cap : std::uint8_t {
-  clear,   // clear_screen (homes the cursor)
-  sgr0,    // exit_attribute_mode
-  op,      // orig_pair
-  bold,
-  rev,
-  smacs,   // enter/exit the line-drawing set
-  rmacs,
-  enacs,   // makes the line-drawing set available
-  smam,    // automatic margins on and off
-  rmam,
-  smcup,   // the alternate screen
-  acsc,    // pairs: line-drawing name, terminal character
-  cup,     // with parameters: row, column
-  setaf,   // colour index
-  setab,
-  ich,     // number of blanks to insert
+  CLEAR,  // clear_screen (homes the cursor)
+  SGR0,   // exit_attribute_mode
+  OP,     // orig_pair
+  BOLD,
+  REV,
+  SMACS,  // enter/exit the line-drawing set
+  RMACS,
+  ENACS,  // makes the line-drawing set available
+  SMAM,   // automatic margins on and off
+  RMAM,
+  SMCUP,  // the alternate screen
+  ACSC,   // pairs: line-drawing name, terminal character
+  CUP,    // with parameters: row, column
+  SETAF,  // colour index
+  SETAB,
+  ICH,  // number of blanks to insert
   // Cursor steps: to the left margin, one left, one right, one down, n left,
   // n right, to a column, to a row.
-  cr,
-  cub1,
-  cuf1,
-  cud1,
-  cub,
-  cuf,
-  hpa,
-  vpa,
+  CR,
+  CUB1,
+  CUF1,
+  CUD1,
+  CUB,
+  CUF,
+  HPA,
+  VPA,
   // Erasing: to the end of the line, n characters from the cursor on.
-  el,
-  ech,
-  rep,     // character, count
+  EL,
+  ECH,
+  REP,  // character, count
   // Scrolling: the region (top row, bottom row), one line forward and back
   // at its edge, n lines; deleting and inserting lines at the cursor's row.
-  csr,
-  ind,
-  ri,
-  indn,
-  rin,
-  dl1,
-  il1,
-  dl,
-  il,
+  CSR,
+  IND,
+  RI,
+  INDN,
+  RIN,
+  DL1,
+  IL1,
+  DL,
+  IL,
 };
-inline constexpr std::size_t cap_count = static_cast<std::size_t>(Cap::il) + 1;
+inline constexpr std::size_t CAP_COUNT = static_cast<std::size_t>(Cap::IL) + 1;
 
 // The terminal's strings as terminfo has them (padding included); an empty
 // string is a capability the terminal lacks.
 struct TermCaps {
-  std::array<std::string, cap_count> strings;
+  std::array<std::string, CAP_COUNT> strings;
   // Erased cells, and lines scrolled in, take the background in force.
   bool back_colour_erase = false;
   // The terminal keeps lines scrolled off (memory above or below), which a
@@ -113,8 +113,8 @@ class TermWriter {
   // leaves the cursor at (cursor_row, cursor_col) when show_cursor is set.
   // A first update, one after forget() and one for another size start by
   // clearing the screen.
-  void update(int rows, int cols, std::span<const cell_t> want, int cursor_row, int cursor_col, bool show_cursor,
-              std::string& out);
+  void update(int rows, int cols, std::span<const Cell> want, int cursor_row, int cursor_col,
+              bool show_cursor, std::string& out);
   // A cleared screen in normal attributes with these lines of text, each
   // at its (row, col); the next update clears again.
   struct Line {
@@ -127,7 +127,7 @@ class TermWriter {
   const std::string& normal_bytes() const { return normal_; }
   // The scroll region back to the whole screen of that many rows (empty
   // without one).
-  std::string whole_region(int rows) const { return param(Cap::csr, 0, rows - 1); }
+  std::string whole_region(int rows) const { return param(Cap::CSR, 0, rows - 1); }
   // What the terminal shows is unknown (it was handed to someone else).
   void forget() { known_ = false; pen_known_ = false; cursor_known_ = false; }
 
@@ -147,15 +147,15 @@ class TermWriter {
   };
   // What a cell looks like on the terminal: its glyph in its pen.
   using Look = std::uint32_t;
-  static constexpr Look unknown = 0xFFFFFFFF;
+  static constexpr Look UNKNOWN = 0xFFFFFFFF;
 
   // A string without parameters as it goes out, its padding applied.
   const std::string& plain(Cap c) const { return padded_[static_cast<std::size_t>(c)]; }
   bool has(Cap c) const { return !caps_[c].empty(); }
 
-  Pen pen_for(cell_t cell) const;
-  const Glyph& glyph_for(cell_t cell) const { return glyphs_[cell & 0xFF]; }
-  Look look_of(const Pen& pen, cell_t cell) const;
+  Pen pen_for(Cell cell) const;
+  const Glyph& glyph_for(Cell cell) const { return glyphs_[cell & 0xFF]; }
+  Look look_of(const Pen& pen, Cell cell) const;
   // The look of a cell erased with the pen in force; unknown when the
   // terminal would not erase it in a colour the writer can tell.
   Look erased_look() const;
@@ -172,7 +172,7 @@ class TermWriter {
   int paint_from(int row, int col, std::string& out);
   bool erase_run(int row, int col, int run_end, int span, std::string& out);
   bool repeat_run(int row, int col, int span, std::string& out);
-  void put_cell(int row, int col, cell_t cell, std::string& out);
+  void put_cell(int row, int col, Cell cell, std::string& out);
   void put_last_cell(std::string& out);
   void after_glyph(int row, int col);
 
@@ -192,8 +192,8 @@ class TermWriter {
   int row_cost(int row, Differs differs) const;
 
   TermCaps caps_;
-  std::array<std::string, cap_count> padded_;
-  ColourMode mode_ = ColourMode::mono;
+  std::array<std::string, CAP_COUNT> padded_;
+  ColourMode mode_ = ColourMode::MONO;
   Repeats repeats_;
   std::array<Glyph, 256> glyphs_;
   std::array<Pen, 256> pens_;  // by PC attribute, line drawing aside
@@ -203,9 +203,9 @@ class TermWriter {
   int rows_ = 0;
   int cols_ = 0;
   std::vector<Look> shown_;    // per terminal cell
-  std::span<const cell_t> want_;  // during an update
+  std::span<const Cell> want_;  // during an update
   std::vector<Look> wanted_;   // the looks of want_
-  std::vector<cell_t> looked_at_;  // the cells wanted_ holds the looks of
+  std::vector<Cell> looked_at_;  // the cells wanted_ holds the looks of
   Pen pen_;
   bool pen_known_ = false;
   int cursor_row_ = 0;

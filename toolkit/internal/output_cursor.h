@@ -6,4 +6,4 @@
 #include "toolkit/output.h"
 
 // The trailing refresh argument of every primitive.
-int finish(int win, refresh_mode refresh);
+int finish(int win, RefreshMode refresh);

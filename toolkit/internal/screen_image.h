@@ -11,19 +11,19 @@
 
 class ScreenImage {
  public:
-  void reset(int rows, int cols, cell_t fill);
+  void reset(int rows, int cols, Cell fill);
   int rows() const { return rows_; }
   int cols() const { return cols_; }
 
   // Outside the image a cell reads as 0 and a write is dropped: nothing is
   // ever written outside the screen.
-  cell_t at(int row, int col) const;
-  void put(int row, int col, cell_t value);
-  void fill(cell_t value);
-  void fill_rect(int row, int col, int height, int width, cell_t value);
+  Cell at(int row, int col) const;
+  void put(int row, int col, Cell value);
+  void fill(Cell value);
+  void fill_rect(int row, int col, int height, int width, Cell value);
 
  private:
   int rows_ = 0;
   int cols_ = 0;
-  std::vector<cell_t> cells_;
+  std::vector<Cell> cells_;
 };

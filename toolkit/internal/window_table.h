@@ -17,17 +17,17 @@ inline constexpr int PAD_SLOTS = 128;
 struct WinBuffer {
   int rows = 0;
   int cols = 0;
-  std::vector<cell_t> own;  // empty when the rows lie in a pad
-  cell_t* base = nullptr;   // cell (0, 0)
+  std::vector<Cell> own;    // empty when the rows lie in a pad
+  Cell* base = nullptr;     // cell (0, 0)
   int stride = 0;           // cells from one row to the next
   std::vector<int> first;   // per row the changed columns, -1 and -1 when none
   std::vector<int> last;
   int cur_row = 0;
   int cur_col = 0;
 
-  cell_t get(int row, int col) const { return base[row * stride + col]; }
+  Cell get(int row, int col) const { return base[row * stride + col]; }
   // Stores a cell; only a cell that differs widens the row's changed range.
-  void store(int row, int col, cell_t value);
+  void store(int row, int col, Cell value);
   void mark_all();
   void unmark_all();
   bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows && col < cols; }
@@ -38,8 +38,8 @@ struct Window {
   win_spec spec{};
   WinBuffer buf;
   int pad = -1;
-  cell_t vline = 0;  // border cells: line character or-ed with frame_attr
-  cell_t hline = 0;
+  Cell vline = 0;  // border cells: line character or-ed with frame_attr
+  Cell hline = 0;
   std::string title;
   std::uint16_t title_attr = 0;
   std::uint8_t title_on_top = 0;
@@ -54,9 +54,9 @@ struct Window {
 
   std::uint16_t attr() const { return spec.attr & 0xFF00; }
   // A cell below 256 takes the window's attribute.
-  cell_t with_attr(int cell) const {
-    const auto c = static_cast<cell_t>(cell);
-    return (c & 0xFF00) ? c : static_cast<cell_t>(c | attr());
+  Cell with_attr(int cell) const {
+    const auto c = static_cast<Cell>(cell);
+    return (c & 0xFF00) ? c : static_cast<Cell>(c | attr());
   }
   bool bordered() const { return spec.frame != FRAME_NONE && (spec.frame & FRAME_SHADOW) == 0; }
   bool shadowed() const { return (spec.frame & FRAME_SHADOW) != 0; }
@@ -67,7 +67,7 @@ struct Pad {
   int rows = 0;
   int cols = 0;
   std::uint16_t attr = 0;
-  std::vector<cell_t> cells;
+  std::vector<Cell> cells;
 };
 
 // The window of a handle in use; nullptr (and tk_error 1) for any other.
@@ -79,14 +79,14 @@ int free_window_slot();  // -1 when all are used
 int free_pad_slot();
 
 // The line characters and the corner table shared by borders and win_box.
-inline constexpr cell_t LINE_V_SINGLE = 179;
-inline constexpr cell_t LINE_V_DOUBLE = 186;
-inline constexpr cell_t LINE_H_SINGLE = 196;
-inline constexpr cell_t LINE_H_DOUBLE = 205;
-cell_t vertical_line(int style);
-cell_t horizontal_line(int style);
+inline constexpr Cell LINE_V_SINGLE = 179;
+inline constexpr Cell LINE_V_DOUBLE = 186;
+inline constexpr Cell LINE_H_SINGLE = 196;
+inline constexpr Cell LINE_H_DOUBLE = 205;
+Cell vertical_line(int style);
+Cell horizontal_line(int style);
 
 struct Corners {
-  cell_t top_left, top_right, bottom_left, bottom_right;
+  Cell top_left, top_right, bottom_left, bottom_right;
 };
-Corners corners_for(cell_t vertical, cell_t horizontal);
+Corners corners_for(Cell vertical, Cell horizontal);
