@@ -83,13 +83,15 @@ void retake_after_stop() {
 
 // The child may have left the terminal another size than it found it.
 // endwin left the alternate screen and keypad transmit, and restored the
-// cursor's visibility without curses knowing: all three come back here.
+// cursor's visibility without curses knowing, and leave_curses gave the
+// terminal its own Alt keys: all four come back here.
 void resume() {
   reset_prog_mode();
   state.suspended = false;
   set_terminal_ours(true);
   paint_alternate_screen();
   keypad(stdscr, TRUE);
+  take_alt_keys();
   curs_set(1);
   curs_set(state.visibility);
   size_changed();

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "toolkit/internal/kit_alt_keys.h"
 #include "toolkit/internal/kit_terminfo.h"
 
 namespace {
@@ -133,9 +134,11 @@ void install_signal_handlers() {
 void prepare_signal_restore() {
   ::tcgetattr(STDIN_FILENO, &program_modes);
   // Keypad to normal, alternate screen left, normal attributes, the cursor
-  // shown last (leaving the alternate screen may restore its visibility).
+  // shown (leaving the alternate screen may restore its visibility), the
+  // terminal's own Alt keys back.
   const std::string bytes = terminfo_bytes("sgr0") + terminfo_bytes("rmkx") +
-                            terminfo_bytes("rmcup") + terminfo_bytes("cnorm");
+                            terminfo_bytes("rmcup") + terminfo_bytes("cnorm") +
+                            alt_mode_back_bytes();
   leave_length = std::min(bytes.size(), leave_bytes.size());
   bytes.copy(leave_bytes.data(), leave_length);
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "toolkit/internal/kit_alt_keys.h"
 #include "toolkit/internal/kit_screen.h"
 #include "toolkit/internal/kit_signals.h"
 #include "toolkit/internal/kit_state.h"
@@ -77,7 +78,10 @@ void leave_curses() {
   paint_normal();
   endwin();
   terminfo_emit("cnorm");
+  emit_bytes(alt_mode_back_bytes());
 }
+
+void take_alt_keys() { emit_bytes(alt_as_escape_bytes()); }
 
 bool kit_start() {
   refuse_input_without_terminal();
@@ -105,6 +109,7 @@ bool kit_start() {
   nonl();
   meta(stdscr, TRUE);
   keypad(stdscr, TRUE);
+  take_alt_keys();
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(ESCAPE_DELAY_MS);
   set_colours(type);
   start_painting();

@@ -42,6 +42,11 @@ void terminfo_home() {
   std::fflush(stdout);
 }
 
+void emit_bytes(std::string_view bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
 std::string terminfo_bytes(const char* cap) {
   std::string bytes;
   if (!terminfo_has(cap)) return bytes;

@@ -149,6 +149,26 @@ TEST_F(RevQlo, TheBorderShowsThePositionAndTheLinesBeyondTheWindow) {
   }
 }
 
+// xterm sends Alt with a letter, unless asked otherwise, as the letter with
+// its eighth bit set, encoded in UTF-8 (Alt-D as "\u00e4"): rev_qlo asks it
+// for Escape and the letter, so Alt-D deletes there as well, and gives the
+// terminal its own way back on leaving.
+TEST_F(RevQlo, AltDFromAnXtermThatSetsTheEighthBitDeletes) {
+  write_documents(dir, 2);
+  harness::Options o = options();
+  o.alt_sets_eighth_bit = true;
+  term = std::make_unique<harness::Terminal>(o);
+  expect_list();
+  ASSERT_TRUE(term->wait_quiet());
+  open_entry(1, "Document 2");
+  delete_shown("2");
+  expect_list();
+  ASSERT_TRUE(term->wait_for_gone("Document 2")) << term->screen_text();
+  term->send_key(Key::escape);
+  ASSERT_TRUE(term->wait_exit());
+  EXPECT_TRUE(term->terminal_restored());
+}
+
 TEST_F(RevQlo, DeletingOneOfFiveLeavesFourAndABlankRow) {
   write_documents(dir, 5);
   start();

@@ -1,5 +1,6 @@
 #include "tests/harness/terminal.h"
 
+#include "tests/harness/alt_key_mode.h"
 #include "tests/harness/child_env.h"
 #include "tests/harness/console_keys.h"
 #include "tests/harness/pty_process.h"
@@ -79,7 +80,8 @@ struct Terminal::Impl {
         process(options.argv, environment, options.cwd, options.rows, options.cols),
         vt(vterm_new(options.rows, options.cols)),
         repeats(options.repeats),
-        answers_held(options.answers_held) {
+        answers_held(options.answers_held),
+        alt_sets_eighth_bit(options.alt_sets_eighth_bit) {
     vterm_set_utf8(vt.get(), 1);
     vterm_output_set_callback(vt.get(), &Impl::on_output, this);
     screen = vterm_obtain_screen(vt.get());
@@ -121,6 +123,7 @@ struct Terminal::Impl {
     if (n > 0) {
       bytes += static_cast<std::size_t>(n);
       const std::string_view got(buffer.data(), static_cast<std::size_t>(n));
+      alt_mode.pass(got);
       const std::string filtered = repeats ? std::string() : repeat_filter.pass(got);
       const std::string_view shown = repeats ? got : filtered;
       answering = true;
@@ -235,6 +238,8 @@ struct Terminal::Impl {
   std::string captured;
   bool cursor_visible = true;
   bool alt_screen = false;
+  const bool alt_sets_eighth_bit;
+  detail::AltKeyMode alt_mode;
   int bells = 0;
   bool eof = false;
   std::size_t bytes = 0;
@@ -262,6 +267,10 @@ void Terminal::send_text(std::string_view utf8) {
 }
 
 void Terminal::send_alt(char c) {
+  if (impl_->alt_sets_eighth_bit) {
+    send_bytes(impl_->alt_mode.alt_key(c));
+    return;
+  }
   vterm_keyboard_unichar(impl_->vt.get(), static_cast<unsigned char>(c), VTERM_MOD_ALT);
   impl_->flush();
 }
@@ -402,7 +411,8 @@ void Terminal::hang_up() { impl_->process.hang_up(); }
 void Terminal::send_signal(int sig) { impl_->process.send_signal(sig); }
 
 bool Terminal::terminal_restored() const {
-  return !impl_->alt_screen && impl_->cursor_visible && !impl_->application_cursor_keys();
+  return !impl_->alt_screen && impl_->cursor_visible && !impl_->application_cursor_keys() &&
+         !impl_->alt_mode.escape();
 }
 
 }  // namespace harness

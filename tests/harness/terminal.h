@@ -38,6 +38,9 @@ struct Options {
   // The emulator's answers to the program's queries (cursor reports and
   // the like) wait for release_answers(), as over a slow line.
   bool answers_held = false;
+  // Alt with a key as xterm sends it unless the program asks otherwise: the
+  // key's character with the eighth bit set, encoded in UTF-8 (send_alt).
+  bool alt_sets_eighth_bit = false;
 };
 
 enum class Key {
@@ -97,7 +100,7 @@ class Terminal {
   void send_key(Key k);
   void send_key(Key k, unsigned mods);     // mods: Mod values
   void send_text(std::string_view utf8);   // plain typed text
-  void send_alt(char c);                   // ESC followed by the character
+  void send_alt(char c);                   // ESC and the character (but see Options)
   // Ctrl with a character as xterm sends it: letters and @ [ \ ] ^ _ as
   // their control codes, Ctrl-2 and Ctrl-space as NUL.
   void send_ctrl(char c);
@@ -148,7 +151,8 @@ class Terminal {
   // it is collected by running() and by every wait.
   std::optional<int> exit_code() const;
   // Did the program leave the terminal in its normal mode (no alternate
-  // screen, cursor visible, cursor keys back in normal mode)?
+  // screen, cursor visible, cursor keys back in normal mode, Alt keys as the
+  // terminal had them)?
   bool terminal_restored() const;
   // Are the terminal's modes (stty -g) as they were before the program?
   bool modes_restored() const;

@@ -38,8 +38,12 @@ void paint_alternate_screen();  // back in the alternate screen after a child
 
 // kit_start.cpp: normal attributes, endwin, then the cursor shown once
 // more: a terminal that restores the cursor's visibility with its position
-// on leaving the alternate screen could otherwise hide it again.
+// on leaving the alternate screen could otherwise hide it again. Last, the
+// terminal's own way of sending Alt keys back (kit_alt_keys.h).
 void leave_curses();
+// kit_start.cpp: Alt keys asked for as the key reader reads them, at start
+// and whenever the terminal is taken back.
+void take_alt_keys();
 
 // kit_screen.cpp: waits with the too-small notice until the terminal is large
 // enough (at start and after a resize).
