@@ -164,7 +164,7 @@ TEST_F(RevQlo, AltDFromAnXtermThatSetsTheEighthBitDeletes) {
   delete_shown("2");
   expect_list();
   ASSERT_TRUE(term->wait_for_gone("Document 2")) << term->screen_text();
-  term->send_key(Key::escape);
+  term->send_key(Key::ESCAPE);
   ASSERT_TRUE(term->wait_exit());
   EXPECT_TRUE(term->terminal_restored());
 }
