@@ -18,10 +18,12 @@ inline constexpr int LINE_TEXT_RESERVE = 255;    // room for the line that cross
 inline constexpr int LINE_READ_LIMIT = 254;      // characters per line read
 inline constexpr int LIST_READ_BUFFER = 82;      // catalogue and register reads: 81 characters
 
+// The count stands before the arrays, on the page their first lines use: at
+// their end it took one more page of memory for every table in use.
 struct LineTable {
+  std::int16_t count = 0;
   std::array<char*, LINE_TABLE_LINES> line{};
   std::array<char, LINE_TEXT_LIMIT + LINE_TEXT_RESERVE> text{};
-  std::int16_t count = 0;
 
   LineTable() = default;
   LineTable(const LineTable&) = delete;  // line[] points into text
