@@ -92,42 +92,55 @@ int reload_register(const PackageLocation& package, const RegisterEntry& edited)
   return -1;
 }
 
+// The document list's run: the package it reads and the windows it shows.
+struct ReviewScreen {
+  const PackageLocation& package;
+  int list_handle;
+  int list_win;
+  int document_win;
+};
+
 // The chosen entry's viewer, shown again after an edit; the ending that
 // takes the user back to the list or out of the program.
-Ending view_entry(const PackageLocation& package, int choice, int document_win) {
+Ending view_entry(const ReviewScreen& screen, int choice) {
   for (;;) {
     const RegisterEntry entry = reg.entry[choice];
-    const Ending end = view_saved_document(package, document_win, entry, choice == 0, document);
+    const Ending end = view_saved_document({.package = screen.package,
+                                            .entry = entry,
+                                            .first_entry = choice == 0,
+                                            .window = screen.document_win,
+                                            .document = document});
     if (end == Ending::DELETE_ENTRY) {
-      tell_deletion(delete_saved_document(package, reg, choice), entry);
+      tell_deletion(delete_saved_document(screen.package, reg, choice), entry);
       list_register_items(reg, items);
     }
     if (end != Ending::EDIT_ENTRY) return end;
-    const std::optional<Ending> edited = edit_saved_document(package, entry, document_win);
+    const std::optional<Ending> edited =
+        edit_saved_document(screen.package, entry, screen.document_win);
     if (!edited) continue;
     if (leaves_program(*edited)) return *edited;
-    if ((choice = reload_register(package, entry)) < 0) return Ending::BACK;
+    if ((choice = reload_register(screen.package, entry)) < 0) return Ending::BACK;
   }
 }
 
 // The list until the user leaves; returns the exit code.
-int run_list(const PackageLocation& package, int list_handle, int list_win, int document_win) {
+int run_list(const ReviewScreen& screen) {
   for (;;) {
     show_legend(LEGEND_REGISTER_LIST);
     // D works, and says so, only while there is a deleted document to show.
-    const bool deleted = any_deleted_documents(package);
+    const bool deleted = any_deleted_documents(screen.package);
     bind_list_exits(list, REGISTER_LIST_KEYS);
     if (!deleted) list.other_key = 0;
-    win_footer(list_win, deleted ? DELETED_HINT : "", colour::CYAN_ON_BLUE, NO_SHOW);
+    win_footer(screen.list_win, deleted ? DELETED_HINT : "", colour::CYAN_ON_BLUE, NO_SHOW);
     int choice = -1;
-    const int run = menu_run(list_handle, &choice);
+    const int run = menu_run(screen.list_handle, &choice);
     if (choice == MENU_OTHER_KEY) {
-      if (run_deleted_list(package)) reload_list(package);
+      if (run_deleted_list(screen.package)) reload_list(screen.package);
       continue;
     }
     if (run == -1 || choice < 0) return EXIT_TO_MENU;
-    win_hide(list_win);
-    const Ending end = view_entry(package, choice, document_win);
+    win_hide(screen.list_win);
+    const Ending end = view_entry(screen, choice);
     if (leaves_program(end)) return exit_code_of(end);
   }
 }
@@ -165,7 +178,10 @@ int run_screen(const StartedProgram& started, std::string& failure) {
   win_spec document_spec = document_window_spec();
   const int document_win = win_create(-1, nullptr, &document_spec, NO_SHOW);
   if (!bar_first) create_legend_bar();
-  return run_list(started.package, list_handle, list_win, document_win);
+  return run_list({.package = started.package,
+                   .list_handle = list_handle,
+                   .list_win = list_win,
+                   .document_win = document_win});
 }
 
 }  // namespace

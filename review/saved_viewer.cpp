@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
 
 #include "create/document_edit.h"
@@ -47,60 +48,74 @@ std::string footer_of(const PackageLocation& package, const RegisterEntry& entry
   return footer;
 }
 
-void show_title(const PackageLocation& package, int win, const RegisterEntry& entry,
-                bool first_entry) {
-  const char* text = first_entry ? "Press (ESC) for Document Menu" : entry.description.data();
-  win_footer(win, footer_of(package, entry, first_entry).c_str(), colour::CYAN_ON_BLUE, NO_SHOW);
-  put_window_title(win, text, SHOW_OPENING);
+void show_title(const SavedView& shown) {
+  const char* text =
+      shown.first_entry ? "Press (ESC) for Document Menu" : shown.entry.description.data();
+  win_footer(shown.window, footer_of(shown.package, shown.entry, shown.first_entry).c_str(),
+             colour::CYAN_ON_BLUE, NO_SHOW);
+  put_window_title(shown.window, text, SHOW_OPENING);
+}
+
+const Legend& legend_of(const SavedView& shown) {
+  return shown.first_entry ? LEGEND_SAVED_VIEW_FIRST : LEGEND_SAVED_VIEW;
+}
+
+void tell_unreadable(const PackageLocation& package, const RegisterEntry& entry) {
+  const auto path = document_path(package, entry);
+  show_message("This document could not be read:",
+               std::string(entry.file_name.data()) + ": " +
+                   (path ? read_refusal(*path, DOCUMENT_FILE) : "no file name"));
+}
+
+// What a command the view hands back does: the ending it leads to, or
+// nullopt to go on taking keys.
+std::optional<Ending> carry_out(const SavedView& shown, const DocumentView& view,
+                                ViewerCommand command) {
+  switch (command) {
+    case ViewerCommand::PRINT:
+      print_document(shown.document, PRINT_FRAME_ATTR);
+      show_legend(legend_of(shown));
+      break;
+    case ViewerCommand::NOTE_PAD:
+      show_legend(LEGEND_BLANK);
+      note_pad_show(shown.package);
+      show_legend(legend_of(shown));
+      break;
+    case ViewerCommand::TO_MENU:
+      return Ending::TO_MENU;
+    case ViewerCommand::TO_DOS:
+      return Ending::LEAVE_PACKAGE;
+    case ViewerCommand::BACK:
+      win_hide(shown.window);
+      return Ending::BACK;
+    case ViewerCommand::DELETE_DOCUMENT:
+      win_hide(shown.window);
+      return Ending::DELETE_ENTRY;
+    case ViewerCommand::EDIT:
+      return Ending::EDIT_ENTRY;  // the document stays on screen under a message
+    case ViewerCommand::WHY:
+      if (!shown.first_entry)
+        show_saved_line_reason(shown.package, shown.entry, shown.document, view.top());
+      break;
+    case ViewerCommand::MOVE:
+    case ViewerCommand::SAVE:
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-Ending view_saved_document(const PackageLocation& package, int win, const RegisterEntry& entry,
-                           bool first_entry, LineTable& document) {
-  const Legend& legend = first_entry ? LEGEND_SAVED_VIEW_FIRST : LEGEND_SAVED_VIEW;
-  const bool readable = load_document(package, entry, document);
-  show_legend(legend);
-  show_title(package, win, entry, first_entry);
-  DocumentView view(win, document);
+Ending view_saved_document(const SavedView& shown) {
+  const bool readable = load_document(shown.package, shown.entry, shown.document);
+  show_legend(legend_of(shown));
+  show_title(shown);
+  DocumentView view(shown.window, shown.document);
   view.first_page();
-  if (!readable) {
-    const auto path = document_path(package, entry);
-    show_message("This document could not be read:",
-                 std::string(entry.file_name.data()) + ": " +
-                     (path ? read_refusal(*path, DOCUMENT_FILE) : "no file name"));
-  }
-
-  const auto& keys = first_entry ? SAVED_VIEW_FIRST_KEYS : SAVED_VIEW_KEYS;
+  if (!readable) tell_unreadable(shown.package, shown.entry);
+  const auto& keys = shown.first_entry ? SAVED_VIEW_FIRST_KEYS : SAVED_VIEW_KEYS;
   for (;;) {
-    switch (view.next_command(keys)) {
-      case ViewerCommand::PRINT:
-        print_document(document, PRINT_FRAME_ATTR);
-        show_legend(legend);
-        break;
-      case ViewerCommand::NOTE_PAD:
-        show_legend(LEGEND_BLANK);
-        note_pad_show(package);
-        show_legend(legend);
-        break;
-      case ViewerCommand::TO_MENU:
-        return Ending::TO_MENU;
-      case ViewerCommand::TO_DOS:
-        return Ending::LEAVE_PACKAGE;
-      case ViewerCommand::BACK:
-        win_hide(win);
-        return Ending::BACK;
-      case ViewerCommand::DELETE_DOCUMENT:
-        win_hide(win);
-        return Ending::DELETE_ENTRY;
-      case ViewerCommand::EDIT:
-        return Ending::EDIT_ENTRY;  // the document stays on screen under a message
-      case ViewerCommand::WHY:
-        if (!first_entry) show_saved_line_reason(package, entry, document, view.top());
-        break;
-      case ViewerCommand::MOVE:
-      case ViewerCommand::SAVE:
-        break;
-    }
+    if (const std::optional<Ending> end = carry_out(shown, view, view.next_command(keys)))
+      return *end;
   }
 }
