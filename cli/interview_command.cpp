@@ -48,26 +48,108 @@ int not_completed(const LineDialogs& dialogs) {
                        : "interview: quit; nothing was written");
 }
 
+// What the options ask of the run, checked before any question is asked.
+struct InterviewOrder {
+  OutputChoice output;
+  std::optional<std::string> description;  // --save's, in PC codes
+  // Saved without -o, the document is not also poured out on the terminal.
+  bool to_standard_output = true;
+};
+
+// nullopt after a usage error, whose exit code is then in `refused`.
+std::optional<InterviewOrder> interview_order(const CommandLine& line, int& refused) {
+  refused = CLI_USAGE;
+  if (line.operands.empty() && !line.has("answers")) {
+    refused = usage_error("interview", "name the document KIND (see 'quillo kinds')");
+    return std::nullopt;
+  }
+  if (line.value("answers") == "-") {
+    refused =
+        usage_error("interview", "the answers come from standard input; --answers needs a file");
+    return std::nullopt;
+  }
+  const auto output =
+      chosen_output("interview", line, "doc|text|pdf|docx|odt", DocumentFormat::DOC, refused);
+  if (!output) return std::nullopt;
+  InterviewOrder order{.output = *output, .description = std::nullopt};
+  if (line.has("save")) {
+    std::string why;
+    order.description = description_of(line, why);
+    if (!order.description) {
+      refused = usage_error("interview", why);
+      return std::nullopt;
+    }
+  }
+  order.to_standard_output = line.value("output", order.description ? "" : "-") == "-";
+  return order;
+}
+
+// The conversation goes where the document does not.
+std::ostream& talk_of(const InterviewOrder& order) {
+  return order.to_standard_output ? std::cerr : std::cout;
+}
+
+// One run of the command once its kind is known.
+struct LineInterview {
+  const CommandLine& line;
+  const PackageLocation& package;
+  const InterviewOrder& order;
+  const ChosenKind& kind;
+};
+
+// The completed interview's document to -o (or standard output), its
+// answers to --answers-out, and the two into the package for --save; the
+// exit code.
+int write_results(const LineInterview& run, const LineTable& document,
+                  const InterviewAnswers& answers) {
+  const std::string answer_file = answer_file_text(run.kind.questionnaire, answers.asked);
+  if (run.line.has("output") || !run.order.description) {
+    if (const int written = deliver_document(run.line, document, run.order.output, run.kind.title);
+        written != 0)
+      return written;
+  }
+  if (run.line.has("answers-out")) {
+    const std::string out = run.line.value("answers-out");
+    const WriteOutcome written = write_output(out, answer_file);
+    if (!written) return job_error(out + ": " + written.reason());
+  }
+  if (run.order.description) {
+    const SaveResult saved =
+        write_saved_document(run.package, document, *run.order.description, answer_file);
+    if (!saved.saved) return job_error("the document was not saved: " + saved.failure);
+    talk_of(run.order) << "Saved as " << saved.file_name << ".\n";
+  }
+  return CLI_OK;
+}
+
+// Asks the kind's questions, from the answers given, and writes what the
+// completed interview made; the exit code.
+int interview_and_write(const LineInterview& run, const LineTable& questionnaire,
+                        const Responses& given) {
+  std::ostream& talk = talk_of(run.order);
+  talk << cp437_to_utf8(run.kind.title) << ": the questions, one at a time.\n"
+       << LINE_INTERVIEW_COMMANDS;
+  InterviewAnswers answers{.kept = given};
+  auto tables = std::make_unique<InterviewTables>();
+  LineDialogs dialogs(std::cin, talk, run.kind.title, questionnaire, answers,
+                      ::isatty(STDIN_FILENO) != 1);
+  run_interview(questionnaire, *tables, dialogs, answers);
+  if (tables->interview_active == 0) return not_completed(dialogs);
+  if (const auto unreadable = unreadable_part(run.package, *tables)) return job_error(*unreadable);
+  auto document = std::make_unique<LineTable>();
+  assemble_document(run.package, *tables, *document);
+  return write_results(run, *document, answers);
+}
+
 }  // namespace
 
 int run_interview_command(int argc, char** argv) {
   const ParseResult parsed = parse_command_line("interview", argc, argv);
   if (!parsed.line) return parsed.exit_code;
   const CommandLine& line = *parsed.line;
-  if (line.operands.empty() && !line.has("answers"))
-    return usage_error("interview", "name the document KIND (see 'quillo kinds')");
-  if (line.value("answers") == "-")
-    return usage_error("interview", "the answers come from standard input; --answers needs a file");
   int refused = CLI_USAGE;
-  const auto output =
-      chosen_output("interview", line, "doc|text|pdf|docx|odt", DocumentFormat::DOC, refused);
-  if (!output) return refused;
-  std::optional<std::string> description;
-  if (line.has("save")) {
-    std::string why;
-    description = description_of(line, why);
-    if (!description) return usage_error("interview", why);
-  }
+  const std::optional<InterviewOrder> order = interview_order(line, refused);
+  if (!order) return refused;
   const PackageLocation package = chosen_package(line);
 
   AnswerFile given;
@@ -83,36 +165,6 @@ int run_interview_command(int argc, char** argv) {
   if (!kind) return CLI_FAULT;
   const std::unique_ptr<LineTable> questionnaire = load_questionnaire(package, *kind);
   if (!questionnaire) return CLI_FAULT;
-
-  // Saved without -o, the document is not also poured out on the terminal.
-  const bool to_standard_output = line.value("output", description ? "" : "-") == "-";
-  std::ostream& talk = to_standard_output ? std::cerr : std::cout;
-  talk << cp437_to_utf8(kind->title) << ": the questions, one at a time.\n"
-       << LINE_INTERVIEW_COMMANDS;
-  InterviewAnswers answers{.kept = given.responses};
-  auto tables = std::make_unique<InterviewTables>();
-  LineDialogs dialogs(std::cin, talk, kind->title, *questionnaire, answers,
-                      ::isatty(STDIN_FILENO) != 1);
-  run_interview(*questionnaire, *tables, dialogs, answers);
-  if (tables->interview_active == 0) return not_completed(dialogs);
-  if (const auto unreadable = unreadable_part(package, *tables)) return job_error(*unreadable);
-
-  auto document = std::make_unique<LineTable>();
-  assemble_document(package, *tables, *document);
-  const std::string answer_file = answer_file_text(kind->questionnaire, answers.asked);
-  if (line.has("output") || !description) {
-    if (const int written = deliver_document(line, *document, *output, kind->title); written != 0)
-      return written;
-  }
-  if (line.has("answers-out")) {
-    const std::string out = line.value("answers-out");
-    const WriteOutcome written = write_output(out, answer_file);
-    if (!written) return job_error(out + ": " + written.reason());
-  }
-  if (description) {
-    const SaveResult saved = write_saved_document(package, *document, *description, answer_file);
-    if (!saved.saved) return job_error("the document was not saved: " + saved.failure);
-    talk << "Saved as " << saved.file_name << ".\n";
-  }
-  return CLI_OK;
+  return interview_and_write({.line = line, .package = package, .order = *order, .kind = *kind},
+                             *questionnaire, given.responses);
 }

@@ -118,6 +118,31 @@ bool LineDialogs::discard_confirmed() {
   return !line || yes_or_no(*line).value_or(false);
 }
 
+bool LineDialogs::take_text(const std::string& line, Typed& typed) {
+  const std::string wrong = pc_codes(line.starts_with('/') ? line.substr(1) : line, typed.pc);
+  if (!wrong.empty()) {
+    out_ << wrong;
+    return false;
+  }
+  typed.what = typed.pc.empty() ? Typed::IN_PLACE : Typed::TEXT;
+  return true;
+}
+
+void LineDialogs::show_help(const Asking& asking) {
+  if (asking.help.empty()) {
+    out_ << "There is no help for this question.\n";
+  } else {
+    out_ << "Help:\n";
+    // The lines are joined by '\n', which code page 437 would show as a glyph.
+    for (std::string_view rest = asking.help; !rest.empty();) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      out_ << "  " << utf8(rest.substr(0, end)) << '\n';
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+  }
+  out_ << LINE_INTERVIEW_COMMANDS;
+}
+
 bool LineDialogs::read_reply(const Asking& asking, std::string_view ask, Typed& typed,
                              Reply& ending) {
   for (;;) {
@@ -128,15 +153,9 @@ bool LineDialogs::read_reply(const Asking& asking, std::string_view ask, Typed& 
     }
     const std::string& line = *read;
     switch (command_of(line)) {
-      case Command::NONE: {
-        const std::string wrong = pc_codes(line.starts_with('/') ? line.substr(1) : line, typed.pc);
-        if (!wrong.empty()) {
-          out_ << wrong;
-          continue;
-        }
-        typed.what = typed.pc.empty() ? Typed::IN_PLACE : Typed::TEXT;
-        return true;
-      }
+      case Command::NONE:
+        if (take_text(line, typed)) return true;
+        continue;
       case Command::BACK:
         if (!asking.first) {
           ending = Reply::BACK;
@@ -145,18 +164,7 @@ bool LineDialogs::read_reply(const Asking& asking, std::string_view ask, Typed& 
         out_ << "This is the first question; there is none before it.\n";
         continue;
       case Command::HELP:
-        if (asking.help.empty()) {
-          out_ << "There is no help for this question.\n";
-        } else {
-          out_ << "Help:\n";
-          // The lines are joined by '\n', which code page 437 would show as a glyph.
-          for (std::string_view rest = asking.help; !rest.empty();) {
-            const std::size_t end = std::min(rest.find('\n'), rest.size());
-            out_ << "  " << utf8(rest.substr(0, end)) << '\n';
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-          }
-        }
-        out_ << LINE_INTERVIEW_COMMANDS;
+        show_help(asking);
         continue;
       case Command::ANSWERS:
         list_answers();

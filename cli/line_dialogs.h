@@ -51,6 +51,11 @@ class LineDialogs : public InterviewDialogs {
   // the answers so far, Back at the first question) were answered; false
   // when the question ends without an answer, with `ending` then set.
   bool read_reply(const Asking& asking, std::string_view ask, Typed& typed, Reply& ending);
+  // A line typed as the answer, in PC codes into `typed`; false after
+  // saying what in it a document cannot hold.
+  bool take_text(const std::string& line, Typed& typed);
+  // The question's help, then the reply commands.
+  void show_help(const Asking& asking);
   void heading(const Asking& asking, std::string_view prompt);
   void list_answers();
   // The next line, its CR dropped and echoed when asked; nullopt at the end
