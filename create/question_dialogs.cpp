@@ -196,7 +196,7 @@ Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, c
                    .on_edit = amount ? read_back_amount : nullptr};
   form.add(&field);
   if (!form.open(14, LEGEND_TEXT_ANSWER)) return Reply::CANCEL;
-  kit_curs_set(1);
+  kit_curs_set(CURSOR_NORMAL);
   Reply reply = form.run(asking);
   // A refused amount stays for mending, with what is wrong with it under it;
   // Back leaves it as it stands.
@@ -211,7 +211,7 @@ Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, c
     win_refresh(form.win());
     reply = form.run(asking);
   }
-  kit_curs_set(0);
+  kit_curs_set(CURSOR_HIDDEN);
   return reply;
 }
 

@@ -36,8 +36,8 @@ int open_box(std::int16_t rows, std::int16_t cols, std::int16_t top) {
 
 int wait_and_close(int win) {
   win_show(win, SHOW);
-  const int k = win_getkey(win, 1, nullptr, 0);
-  win_delete(win, 0);
+  const int k = win_getkey(win, WAIT_FOR_KEY, nullptr, NO_ECHO);
+  win_delete(win, NO_CASCADE);
   return k;
 }
 

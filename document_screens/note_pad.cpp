@@ -208,7 +208,7 @@ void load(const PackageLocation& package) {
     pad().text.clear();
   pad().origin.pad = pad().text.file_bytes();
   pad().loaded = true;
-  kit_curs_set(2);
+  kit_curs_set(CURSOR_BLOCK);
   view_end();
   repaint(false);
   if (!pad().origin.disk && kept_unread(error)) {
@@ -220,7 +220,7 @@ void load(const PackageLocation& package) {
 // moves repaint the window.
 void view_key(ListMove move) {
   pad().view_moved = true;
-  kit_curs_set(0);
+  kit_curs_set(CURSOR_HIDDEN);
   const ViewChange change = view_move(pad().view, move, pad().text.count(), ROWS);
   show_marks();
   switch (change) {
@@ -311,7 +311,7 @@ void erase() {
 // goes back to the end of the text if the user had moved it.
 void edit_key(int k) {
   if (pad().view_moved) {
-    kit_curs_set(2);
+    kit_curs_set(CURSOR_BLOCK);
     pad().view_moved = false;
     view_end();
     repaint(true);
@@ -325,14 +325,14 @@ void edit_key(int k) {
 }
 
 void show_help() {
-  kit_curs_set(0);
+  kit_curs_set(CURSOR_HIDDEN);
   for (std::size_t i = 0; i < HELP.size(); ++i)
     win_puts_at(pad().help_win, static_cast<int>(i) + 1, 2, HELP[i], NO_REFRESH);
   win_hide(pad().win);
   win_raise(pad().help_win);
-  win_getkey(pad().help_win, 1, nullptr, 0);
+  win_getkey(pad().help_win, WAIT_FOR_KEY, nullptr, NO_ECHO);
   win_hide(pad().help_win);
-  kit_curs_set(1);
+  kit_curs_set(CURSOR_NORMAL);
   win_raise(pad().win);
 }
 
@@ -349,7 +349,7 @@ void print_pad() {
 
 void clear_pad() {
   pad().view_moved = false;
-  kit_curs_set(2);
+  kit_curs_set(CURSOR_BLOCK);
   pad().text.clear();
   pad().view = {};
   show_marks();
@@ -365,7 +365,7 @@ void note_pad_show(const PackageLocation& package) {
   win_show(pad().win, SHOW);
   pad().view_moved = true;
   for (bool open = true; open;) {
-    const int k = win_getkey(pad().win, 1, nullptr, 0);
+    const int k = win_getkey(pad().win, WAIT_FOR_KEY, nullptr, NO_ECHO);
     if (const auto move = action_for(VIEW_MOVES, k)) {
       view_key(*move);
       continue;
@@ -390,7 +390,7 @@ void note_pad_show(const PackageLocation& package) {
         break;
     }
   }
-  kit_curs_set(0);
+  kit_curs_set(CURSOR_HIDDEN);
   win_hide(pad().win);
 }
 

@@ -121,9 +121,9 @@ bool save_document(const PackageLocation& package, const SavePrompt& prompt,
                    const LineTable& document, SaveAnswers* answers) {
   const std::optional<bool> replace = ask_replace(answers);
   if (!replace) return false;
-  kit_curs_set(1);
+  kit_curs_set(CURSOR_NORMAL);
   const std::optional<SaveResult> result = run_dialog(package, prompt, document, answers, *replace);
-  kit_curs_set(0);
+  kit_curs_set(CURSOR_HIDDEN);
   if (!result) return false;
   if (!result->saved) {
     show_message("The document was not saved.", result->failure);

@@ -21,5 +21,5 @@ void show_saved_notice() {
   while (std::time(nullptr) < noted + 4) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  win_delete(win, 0);
+  win_delete(win, NO_CASCADE);
 }

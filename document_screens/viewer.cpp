@@ -132,7 +132,7 @@ Ending DocumentMode::run() {
   std::optional<Ending> ending;
   for (bool legend_due = true; !ending;) {
     if (legend_due) show_legend(LEGEND_DOCUMENT_VIEW);
-    const int pressed = win_getkey(win_, 1, nullptr, 0);
+    const int pressed = win_getkey(win_, WAIT_FOR_KEY, nullptr, NO_ECHO);
     const auto bound = action_for(DOCUMENT_VIEW_KEYS, pressed);
     legend_due = bound != ViewerCommand::MOVE;
     if (!legend_due) {

@@ -29,7 +29,7 @@ class DocumentView {
   template <typename Keys>
   ViewerCommand next_command(const Keys& keys) {
     for (;;) {
-      const int k = win_getkey(win_, 1, nullptr, 0);
+      const int k = win_getkey(win_, WAIT_FOR_KEY, nullptr, NO_ECHO);
       const auto command = action_for(keys, k);
       if (command == ViewerCommand::MOVE) {
         move(k);

@@ -51,6 +51,6 @@ void show_help() {
     win_puts_at(help_window, static_cast<int>(i) + 1, 2, HELP[i], NO_REFRESH);
   }
   win_raise(help_window);
-  win_getkey(help_window, 1, nullptr, 0);
+  win_getkey(help_window, WAIT_FOR_KEY, nullptr, NO_ECHO);
   win_hide(help_window);
 }

@@ -88,9 +88,9 @@ int open_main_menu() {
 // screen is closed without showing the menu again.
 bool run_child(auto&& start, auto&& ends_menu) {
   screen_suspend();
-  kit_curs_set(1);
+  kit_curs_set(CURSOR_NORMAL);
   if (ends_menu(start())) return false;
-  kit_curs_set(0);
+  kit_curs_set(CURSOR_HIDDEN);
   screen_redraw();
   return true;
 }

@@ -48,6 +48,6 @@ void show_notice() {
   }
   win_raise(box);
   // A blocking read: the same wait for a key as polling, without the spin.
-  win_getkey(box, 1, nullptr, 0);
-  win_delete(box, 0);
+  win_getkey(box, WAIT_FOR_KEY, nullptr, NO_ECHO);
+  win_delete(box, NO_CASCADE);
 }

@@ -54,14 +54,14 @@ std::uint16_t colour_attr(std::uint16_t in_colour, std::uint16_t mono) {
 }
 
 void put_window_title(int win, const char* text, ShowMode show, std::uint16_t attr) {
-  const title_spec title{.text = text, .attr = attr, .on_top = 1, .align = 1};
+  const title_spec title{.text = text, .attr = attr, .on_top = TITLE_TOP, .align = ALIGN_CENTRE};
   win_title(win, &title, show);
 }
 
 void open_title_band(std::string_view subtitle) {
   screen_open(WITH_KIT);
-  kit_curs_set(0);
-  screen_fill(BACKDROP, 1);
+  kit_curs_set(CURSOR_HIDDEN);
+  screen_fill(BACKDROP, REDRAW);
 
   win_spec band{
       .rows = 3, .cols = 80, .top = 0, .left = 0, .attr = colour_attr(colour::YELLOW_ON_BLUE)};

@@ -10,7 +10,7 @@ class DialogWindow {
   DialogWindow(const win_spec& spec, bool shown)
       : spec_(spec), win_(win_create(-1, nullptr, &spec_, shown ? SHOW : NO_SHOW)) {}
   ~DialogWindow() {
-    if (win_ != -1) win_delete(win_, 0);
+    if (win_ != -1) win_delete(win_, NO_CASCADE);
   }
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;

@@ -102,7 +102,7 @@ int form_close(int form) {
     tk_error = TK_ERR_NO_CURRENT;
     return -1;
   }
-  if (f->delete_on_close != 0) win_delete(f->win, 0);
+  if (f->delete_on_close != 0) win_delete(f->win, NO_CASCADE);
   forms.close(form);
   return 0;
 }

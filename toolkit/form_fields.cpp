@@ -14,7 +14,7 @@ namespace form_parts {
 
 namespace {
 
-int read_key(const form_spec& f) { return win_getkey(f.win, 1, nullptr, 0); }
+int read_key(const form_spec& f) { return win_getkey(f.win, WAIT_FOR_KEY, nullptr, NO_ECHO); }
 
 void refuse(const form_spec& f) {
   if (f.bell != 0) kit_beep();

@@ -17,18 +17,19 @@ void draw_border(const Window& w) {
 }
 
 // The screen column where a title of `length` characters starts.
-int title_column(const Window& w, int length, int align) {
+int title_column(const Window& w, int length, TitleAlign align) {
   const win_spec& s = w.spec;
   int col = s.left;
-  if (align == 1) {
+  if (align == ALIGN_CENTRE) {
     col = std::max((s.cols + 2) / 2 - length / 2, 0) + s.left - 1;
-  } else if (align != 0) {
+  } else if (align != ALIGN_LEFT) {
     col = std::max(s.cols - length + 1, 0) + s.left - 1;
   }
   return std::max(col, 0);
 }
 
-void draw_title(const Window& w, std::string_view text, std::uint16_t title_attr, bool on_top, int align) {
+void draw_title(const Window& w, std::string_view text, std::uint16_t title_attr, bool on_top,
+                TitleAlign align) {
   const int length = static_cast<int>(text.size());
   const int row = on_top ? w.spec.top - 1 : w.spec.top + w.spec.rows;
   const int col = title_column(w, length, align);
@@ -95,8 +96,9 @@ void draw_frame(const Window& w) {
     return;
   }
   draw_border(w);
-  if (!w.title.empty()) draw_title(w, w.title, w.title_attr, w.title_on_top != 0, w.title_align);
-  if (!w.footer.empty()) draw_title(w, w.footer, w.footer_attr, false, 1);
+  if (!w.title.empty())
+    draw_title(w, w.title, w.title_attr, w.title_on_top != TITLE_BOTTOM, w.title_align);
+  if (!w.footer.empty()) draw_title(w, w.footer, w.footer_attr, false, ALIGN_CENTRE);
   const auto attr = static_cast<Cell>(w.spec.frame_attr & 0xFF00);
   const int col = w.spec.left + w.spec.cols - 2;
   if (w.more_above) composite().put(w.spec.top - 1, col, static_cast<Cell>(0x1E | attr));

@@ -32,7 +32,7 @@ TEST_F(FramesTest, BorderStylesUseTheCornerTable) {
     EXPECT_EQ(row_text(7, 4, 4), c.bottom) << int(c.frame);
     EXPECT_EQ(attr_at(4, 4), 0x0F);  // frame_attr
     EXPECT_EQ(attr_at(5, 5), 0x1E);
-    win_delete(w, 0);
+    win_delete(w, NO_CASCADE);
   }
 }
 
@@ -51,7 +51,7 @@ TEST_F(FramesTest, ShadowsLieRightOrLeftAsBlanksInGrey) {
   EXPECT_EQ(attr_at(6, 6), 0x07);
   screen_close(SCREEN_ONLY);
   screen_open(SCREEN_ONLY);
-  screen_fill(0x0700 | '.', 1);
+  screen_fill(0x0700 | '.', REDRAW);
   make(3, 4, 3, 6, 0x4F00, FRAME_SHADOW_LEFT);
   const char* left[] = {
       "..      ....",
@@ -64,21 +64,22 @@ TEST_F(FramesTest, ShadowsLieRightOrLeftAsBlanksInGrey) {
 
 TEST_F(FramesTest, TitlesAlignOnEitherBorder) {
   struct Case {
-    std::uint8_t on_top, align;
+    TitleEdge on_top;
+    TitleAlign align;
     const char* text;
     int row;
     const char* border;
   };
   // A 10-column window at (5, 5): top border row 4, bottom border row 8.
   const Case cases[] = {
-      {1, 0, "Ab", 4, "┌Ab────────┐"},
-      {1, 1, "Ab", 4, "┌────Ab────┐"},
-      {1, 1, "Abc", 4, "┌────Abc───┐"},
-      {1, 2, "Ab", 4, "┌────────Ab┐"},
-      {0, 2, "Ab", 8, "└────────Ab┘"},
-      {0, 7, "Abc", 8, "└───────Abc┘"},
-      {1, 1, "A title longer", 4, "┌A title lo┐"},
-      {1, 2, "A title longer", 4, "┌A title lo┐"},
+      {TITLE_TOP, ALIGN_LEFT, "Ab", 4, "┌Ab────────┐"},
+      {TITLE_TOP, ALIGN_CENTRE, "Ab", 4, "┌────Ab────┐"},
+      {TITLE_TOP, ALIGN_CENTRE, "Abc", 4, "┌────Abc───┐"},
+      {TITLE_TOP, ALIGN_RIGHT, "Ab", 4, "┌────────Ab┐"},
+      {TITLE_BOTTOM, ALIGN_RIGHT, "Ab", 8, "└────────Ab┘"},
+      {TITLE_BOTTOM, static_cast<TitleAlign>(7), "Abc", 8, "└───────Abc┘"},
+      {TITLE_TOP, ALIGN_CENTRE, "A title longer", 4, "┌A title lo┐"},
+      {TITLE_TOP, ALIGN_RIGHT, "A title longer", 4, "┌A title lo┐"},
   };
   for (const Case& c : cases) {
     const int w = make(5, 5, 3, 10, 0x1E00, FRAME_SINGLE);
@@ -89,7 +90,7 @@ TEST_F(FramesTest, TitlesAlignOnEitherBorder) {
     t.align = c.align;
     ASSERT_EQ(win_title(w, &t, SHOW), 0);
     EXPECT_EQ(row_text(c.row, 4, 12), c.border) << c.text << " align " << int(c.align);
-    win_delete(w, 0);
+    win_delete(w, NO_CASCADE);
   }
 }
 
@@ -141,7 +142,7 @@ TEST_F(FramesTest, ACentredTitleLongerThanItsWindowIsCutForGood) {
   EXPECT_EQ(row_text(4, 19, 12), "╔ABCDEFGHIJ╗");
   EXPECT_EQ(attr_at(4, 20), 0x07);  // attr 0 means 0x0700
   title_spec keep{};
-  keep.align = 0;
+  keep.align = ALIGN_LEFT;
   keep.frame = FRAME_SINGLE;
   ASSERT_EQ(win_title(w, &keep, SHOW), 0);  // no text: the cut title stays
   EXPECT_EQ(row_text(4, 19, 12), "┌ABCDEFGHIJ┐");

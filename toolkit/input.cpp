@@ -110,14 +110,14 @@ int edit_form_field(int win, int row, int col, int maxlen, int width, char* buf,
   return edit_line(win, row, col, maxlen, width, buf, attr, nullptr, true, keys);
 }
 
-int win_getkey(int win, int wait, IdleFn idle, int echo) {
-  bool poll = wait == 0 || idle != nullptr;
+int win_getkey(int win, KeyWait wait, IdleFn idle, KeyEcho echo) {
+  bool poll = wait == NO_WAIT || idle != nullptr;
   int k = kit_read_key(poll ? 0 : 1);
-  while (k == key::NONE && wait != 0) {
+  while (k == key::NONE && wait != NO_WAIT) {
     if (idle != nullptr) idle();
     k = kit_read_key(0);
   }
-  if (echo != 0 && echoed(k)) win_putc(win, k, REFRESH);
+  if (echo != NO_ECHO && echoed(k)) win_putc(win, k, REFRESH);
   return k;
 }
 

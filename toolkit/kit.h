@@ -2,8 +2,15 @@
 // .cpp files include curses; programs reach the kit through these calls.
 #pragma once
 
-// Cursor visibility: 0 hidden, 1 normal, 2 block.
-void kit_curs_set(int visibility);
+#include <cstdint>
+
+enum CursorShape : std::uint8_t {
+  CURSOR_HIDDEN = 0,
+  CURSOR_NORMAL = 1,
+  CURSOR_BLOCK = 2,
+};
+
+void kit_curs_set(CursorShape visibility);
 
 // 1 when the windows use their colour attributes, 0 for the monochrome ones.
 int kit_colour();

@@ -169,7 +169,7 @@ void kit_resized() {
   kit_show(composite(), backdrop_cell(), screen_cursor_row(), screen_cursor_col());
 }
 
-void kit_curs_set(int visibility) {
+void kit_curs_set(CursorShape visibility) {
   state.visibility = visibility;
   // While a child program has the terminal the wish waits for the resume.
   if (!state.running || state.suspended) return;

@@ -119,7 +119,7 @@ int run_loop(menu_spec& m, int count) {
   for (;;) {
     if (count > 0) move_bar(m, v.first, previous_row, v.bar);
     previous_row = v.bar;
-    int k = win_getkey(m.win, 1, nullptr, 0);
+    int k = win_getkey(m.win, WAIT_FOR_KEY, nullptr, NO_ECHO);
     if (k == exit_key_of(m)) return -1;
     if (m.other_key != 0 && fold_letter(k) == fold_letter(m.other_key)) return MENU_OTHER_KEY;
     Step step = apply_key(m, v, k);

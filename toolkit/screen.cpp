@@ -33,9 +33,9 @@ int screen_open(ScreenKit kit) {
   return 0;
 }
 
-void screen_fill(int cell, int redraw) {
+void screen_fill(int cell, BackdropRedraw redraw) {
   backdrop = static_cast<Cell>(cell);
-  if (redraw != 0) screen_redraw();
+  if (redraw != NO_REDRAW) screen_redraw();
 }
 
 void screen_redraw() { recompose_screen(); }
@@ -49,7 +49,7 @@ void screen_close(ScreenKit kit) {
     }
   }
   for (int win = 0; win < window_slots_made(); ++win) {
-    if (window_slot(win).used) win_delete(win, 0);
+    if (window_slot(win).used) win_delete(win, NO_CASCADE);
   }
   backdrop = BLANK_CELL;
   blank_screen();

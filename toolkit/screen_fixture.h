@@ -71,7 +71,7 @@ class Screen : public ::testing::Test {
  protected:
   void SetUp() override {
     screen_open(SCREEN_ONLY);
-    screen_fill(0x0700 | '.', 1);
+    screen_fill(0x0700 | '.', REDRAW);
     tk_error = 0;
     tk_raw_ctrl = 0;
   }

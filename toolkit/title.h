@@ -7,13 +7,27 @@
 
 #include "toolkit/window.h"
 
+// The border a title stands on.
+enum TitleEdge : std::uint8_t {
+  TITLE_BOTTOM = 0,
+  TITLE_TOP = 1,
+};
+
+// Where on its border a title stands; any value beyond ALIGN_CENTRE puts it
+// on the right.
+enum TitleAlign : std::uint8_t {
+  ALIGN_LEFT = 0,
+  ALIGN_CENTRE = 1,
+  ALIGN_RIGHT = 2,
+};
+
 struct title_spec {
   const char* text = nullptr;    // nullptr keeps the present title
   std::uint16_t attr = 0;        // 0 means 0x0700
   std::uint16_t frame_attr = 0;  // 0 keeps the border attribute
   FrameStyle frame = FRAME_NONE;  // FRAME_NONE keeps the border style; a shadow is refused
-  std::uint8_t on_top = 1;       // 1 top border, 0 bottom border
-  std::uint8_t align = 1;        // 0 left, 1 centred, other right
+  TitleEdge on_top = TITLE_TOP;
+  TitleAlign align = ALIGN_CENTRE;
 };
 
 int win_title(int win, const title_spec* t, ShowMode show);

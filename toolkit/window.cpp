@@ -71,8 +71,8 @@ void choose_border(Window& w) {
   w.hline = horizontal_line(w.spec.frame) | attr;
   w.title.clear();
   w.title_attr = w.spec.frame_attr;
-  w.title_on_top = 0;
-  w.title_align = 0;
+  w.title_on_top = TITLE_BOTTOM;
+  w.title_align = ALIGN_LEFT;
   w.footer.clear();
   w.more_above = false;
   w.more_below = false;
@@ -150,7 +150,7 @@ int win_create(int share_win, const pad_spec* pad, win_spec* spec, ShowMode show
   return slot;
 }
 
-void win_delete(int win, int cascade) {
+void win_delete(int win, WinCascade cascade) {
   if (win == -1) return;
   Window* w = find_window(win);
   if (w == nullptr) return;
@@ -161,7 +161,7 @@ void win_delete(int win, int cascade) {
   for (int other = 0; other < window_slots_made(); ++other) {
     const Window& o = window_slot(other);
     if (o.used && o.pad == pad) {
-      if (cascade == 1) win_delete(other, 1);
+      if (cascade == CASCADE) win_delete(other, CASCADE);
       return;
     }
   }

@@ -44,7 +44,13 @@ enum ScreenKit : std::uint8_t {
 };
 
 int screen_open(ScreenKit kit);
-void screen_fill(int cell, int redraw);
+// Whether a new backdrop is put on the screen at once, under the windows.
+enum BackdropRedraw : std::uint8_t {
+  NO_REDRAW = 0,
+  REDRAW = 1,
+};
+
+void screen_fill(int cell, BackdropRedraw redraw);
 void screen_close(ScreenKit kit);
 void screen_redraw();
 void screen_suspend();
@@ -52,7 +58,13 @@ void screen_suspend();
 // share_win -1 and pad nullptr give the window a buffer of its own. spec->attr
 // is updated in the caller's record when its high byte is 0.
 int win_create(int share_win, const pad_spec* pad, win_spec* spec, ShowMode show);
-void win_delete(int win, int cascade);
+// CASCADE also deletes the windows that share the deleted one's buffer.
+enum WinCascade : std::uint8_t {
+  NO_CASCADE = 0,
+  CASCADE = 1,
+};
+
+void win_delete(int win, WinCascade cascade);
 int win_show(int win, ShowMode mode);
 int win_raise(int win);
 void win_hide(int win);

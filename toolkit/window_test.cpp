@@ -54,7 +54,7 @@ TEST_F(WindowTest, CreateTakesTheLowestFreeSlotAndFixesTheAttribute) {
   EXPECT_EQ(win_cell(0, 1, 1), 0x0720);  // filled with blanks in it
   EXPECT_EQ(make(4, 4, 2, 2), 1);
   EXPECT_EQ(make(6, 6, 2, 2), 2);
-  win_delete(1, 0);
+  win_delete(1, NO_CASCADE);
   EXPECT_EQ(make(8, 8, 2, 2), 1);
 }
 
@@ -65,9 +65,9 @@ TEST_F(WindowTest, AllSlotsUsedIsErrorTwo) {
 }
 
 TEST_F(WindowTest, BadHandlesAreRefusedWithoutHarm) {
-  win_delete(-1, 0);
+  win_delete(-1, NO_CASCADE);
   const int gone = make(2, 2, 2, 2);
-  win_delete(gone, 0);
+  win_delete(gone, NO_CASCADE);
   for (int win : {gone, 5, 128, -7, 100000}) {
     tk_error = 0;
     EXPECT_EQ(win_show(win, SHOW), -1) << win;
@@ -79,7 +79,7 @@ TEST_F(WindowTest, BadHandlesAreRefusedWithoutHarm) {
     EXPECT_EQ(win_cell(win, 0, 0), 0);
     win_hide(win);
     win_refresh(win);
-    win_delete(win, 1);
+    win_delete(win, CASCADE);
   }
   EXPECT_EQ(win_top(), -1);
 }
@@ -194,9 +194,9 @@ TEST_F(WindowTest, DeleteFreesPadsAndCascades) {
   EXPECT_EQ(win_create(plain, nullptr, &view, NO_SHOW), -1);
   EXPECT_EQ(tk_error, TK_ERR_NO_PAD);
 
-  win_delete(viewer, 0);  // others remain on the pad: it stays
+  win_delete(viewer, NO_CASCADE);  // others remain on the pad: it stays
   EXPECT_EQ(win_row(twin, 0), "shared    ");
-  win_delete(owner, 1);  // cascade: the twin goes too
+  win_delete(owner, CASCADE);  // cascade: the twin goes too
   EXPECT_EQ(win_get_spec(twin), nullptr);
 }
 
@@ -224,7 +224,7 @@ TEST_F(WindowTest, ScreenCloseDeletesEveryWindowAndBlanksTheScreen) {
 
 TEST_F(WindowTest, FillAndRedrawRepaintTheBackdropUnderTheWindows) {
   make(5, 5, 2, 4, 0x1E00);
-  screen_fill(0x07B2, 0);
+  screen_fill(0x07B2, NO_REDRAW);
   EXPECT_EQ(screen_cell(0, 0), 0x072E);  // not yet redrawn
   screen_redraw();
   EXPECT_EQ(screen_cell(0, 0), 0x07B2);

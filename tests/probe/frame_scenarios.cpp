@@ -48,7 +48,7 @@ const std::array LEGENDS{
     NamedLegend{"blank", LEGEND_BLANK},
 };
 
-void step() { win_getkey(-1, 1, nullptr, 0); }
+void step() { win_getkey(-1, WAIT_FOR_KEY, nullptr, NO_ECHO); }
 
 int close_screen() {
   screen_close(WITH_KIT);

@@ -28,8 +28,8 @@ class Screen {
   Screen() {
     ok_ = screen_open(WITH_KIT) == 0;
     if (!ok_) return;
-    kit_curs_set(1);
-    screen_fill(0x07B2, 1);
+    kit_curs_set(CURSOR_NORMAL);
+    screen_fill(0x07B2, REDRAW);
     win_spec spec{.rows = 1, .cols = 80, .top = 24, .left = 0, .attr = 0x0700};
     status_ = win_create(-1, nullptr, &spec, SHOW);
   }
@@ -47,7 +47,7 @@ class Screen {
   // Shows the result and waits for the key that ends the scenario.
   int finish(const std::string& result) const {
     say(result);
-    win_getkey(status_, 1, nullptr, 0);
+    win_getkey(status_, WAIT_FOR_KEY, nullptr, NO_ECHO);
     return 0;
   }
 
@@ -82,11 +82,11 @@ int key_echo(std::span<char*> args) {
   int stop = number_arg(args, 0, 'q');
   win_spec spec{.rows = 1, .cols = 80, .top = 0, .left = 0, .attr = 0x0700};
   int win = win_create(-1, nullptr, &spec, SHOW);
-  int polled = win_getkey(win, 0, nullptr, 0);
+  int polled = win_getkey(win, NO_WAIT, nullptr, NO_ECHO);
   win_puts_at(win, 0, 0, "poll=" + std::to_string(polled), REFRESH);
   std::string previous;
   for (int n = 1;; ++n) {
-    int k = win_getkey(win, 1, nullptr, 0);
+    int k = win_getkey(win, WAIT_FOR_KEY, nullptr, NO_ECHO);
     if (k == stop) break;
     std::string latest = "k" + std::to_string(n) + "=" + std::to_string(k);
     screen.say(latest + " " + previous);

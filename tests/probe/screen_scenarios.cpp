@@ -22,8 +22,8 @@ constexpr int BACKDROP = 0x07B2;
 
 void open_screen() {
   screen_open(WITH_KIT);
-  kit_curs_set(0);
-  screen_fill(BACKDROP, 1);
+  kit_curs_set(CURSOR_HIDDEN);
+  screen_fill(BACKDROP, REDRAW);
 }
 
 int close_screen() {
@@ -31,7 +31,7 @@ int close_screen() {
   return 0;
 }
 
-void step() { win_getkey(-1, 1, nullptr, 0); }
+void step() { win_getkey(-1, WAIT_FOR_KEY, nullptr, NO_ECHO); }
 
 int window(int top, int left, int rows, int cols, std::uint16_t attr, FrameStyle frame,
            ShowMode show = SHOW) {
@@ -100,12 +100,14 @@ int titles(std::span<char*>) {
   open_screen();
   struct Case {
     int top, left;
-    std::uint8_t on_top, align;
+    TitleEdge on_top;
+    TitleAlign align;
     const char* text;
   };
   const Case cases[] = {
-      {2, 2, 1, 0, "Left"},   {2, 30, 1, 1, "Centre"}, {2, 58, 1, 2, "Right"},
-      {9, 2, 0, 0, "Low L"},  {9, 30, 0, 1, "Low C"},  {9, 58, 0, 2, "Low R"},
+      {2, 2, TITLE_TOP, ALIGN_LEFT, "Left"},        {2, 30, TITLE_TOP, ALIGN_CENTRE, "Centre"},
+      {2, 58, TITLE_TOP, ALIGN_RIGHT, "Right"},     {9, 2, TITLE_BOTTOM, ALIGN_LEFT, "Low L"},
+      {9, 30, TITLE_BOTTOM, ALIGN_CENTRE, "Low C"}, {9, 58, TITLE_BOTTOM, ALIGN_RIGHT, "Low R"},
   };
   for (const Case& c : cases) {
     const int w = window(c.top, c.left, 4, 18, 0x1F00, FRAME_SINGLE);
@@ -212,7 +214,7 @@ int bad_calls(std::span<char*>) {
   std::string out;
   out += report_pair("show", win_show(77, SHOW));
   const int gone = window(2, 2, 2, 2, 0x0700, FRAME_NONE);
-  win_delete(gone, 0);
+  win_delete(gone, NO_CASCADE);
   out += report_pair("deleted", win_puts(gone, "x", REFRESH));
   out += report_pair("big", window(0, 0, 26, 10, 0x0700, FRAME_NONE));
   out += report_pair("frame", window(0, 5, 3, 10, 0x0700, FRAME_SINGLE));
@@ -239,16 +241,16 @@ int suspend(std::span<char*>) {
   win_puts_at(w, 2, 5, "before the child", REFRESH);
   step();
   screen_suspend();
-  kit_curs_set(1);
+  kit_curs_set(CURSOR_NORMAL);
   std::fputs("child runs in normal mode\n", stdout);
   std::fflush(stdout);
   int c = 0;
   while ((c = std::getchar()) != EOF && c != '\n' && c != '\r') {
   }
-  kit_curs_set(0);
+  kit_curs_set(CURSOR_HIDDEN);
   screen_redraw();
   win_puts_at(w, 3, 5, "after the child", REFRESH);
-  const int k = win_getkey(-1, 1, nullptr, 0);
+  const int k = win_getkey(-1, WAIT_FOR_KEY, nullptr, NO_ECHO);
   win_puts_at(w, 4, 5, "key " + std::to_string(k), REFRESH);
   step();
   return close_screen();

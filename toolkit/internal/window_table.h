@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/cells.h"
+#include "toolkit/title.h"
 #include "toolkit/window.h"
 
 inline constexpr int PAD_SLOTS = 128;
@@ -42,8 +43,8 @@ struct Window {
   Cell hline = 0;
   std::string title;
   std::uint16_t title_attr = 0;
-  std::uint8_t title_on_top = 0;
-  std::uint8_t title_align = 0;
+  TitleEdge title_on_top = TITLE_BOTTOM;
+  TitleAlign title_align = ALIGN_LEFT;
   std::string footer;  // a second text, centred on the bottom border
   std::uint16_t footer_attr = 0;
   bool more_above = false;  // arrows on the border: rows cut off above
