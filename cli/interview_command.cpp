@@ -131,8 +131,8 @@ int interview_and_write(const LineInterview& run, const LineTable& questionnaire
        << LINE_INTERVIEW_COMMANDS;
   InterviewAnswers answers{.kept = given};
   auto tables = std::make_unique<InterviewTables>();
-  LineDialogs dialogs(std::cin, talk, run.kind.title, questionnaire, answers,
-                      ::isatty(STDIN_FILENO) != 1);
+  LineDialogs dialogs({.in = std::cin, .out = talk, .echo = ::isatty(STDIN_FILENO) != 1},
+                      run.kind.title, questionnaire, answers);
   run_interview(questionnaire, *tables, dialogs, answers);
   if (tables->interview_active == 0) return not_completed(dialogs);
   if (const auto unreadable = unreadable_part(run.package, *tables)) return job_error(*unreadable);

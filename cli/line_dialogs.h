@@ -20,21 +20,28 @@ inline constexpr std::string_view LINE_INTERVIEW_COMMANDS =
     "/e an empty answer, /r keep this answer and every next one given,\n"
     "/q quit without writing anything. Begin an answer with // for a slash.\n";
 
+// Where the dialogs talk: replies read from `in`, questions written to
+// `out`. With `echo` each reply line is written after its prompt, as a
+// terminal shows what is typed, so that the lines of input from a file or a
+// pipe read as a conversation.
+struct LineConversation {
+  std::istream& in;
+  std::ostream& out;
+  bool echo = false;
+};
+
 class LineDialogs : public InterviewDialogs {
  public:
   // title (code page 437) heads every question; `answers` is the walk's, read
   // for the list of the answers so far; the questionnaire gives their prompts.
-  // With `echo` each reply line is written after its prompt, as a terminal
-  // shows what is typed, so that the lines of input from a file or a pipe
-  // read as a conversation.
-  LineDialogs(std::istream& in, std::ostream& out, std::string_view title,
-              const LineTable& questionnaire, const InterviewAnswers& answers, bool echo)
-      : in_(in),
-        out_(out),
+  LineDialogs(LineConversation conversation, std::string_view title, const LineTable& questionnaire,
+              const InterviewAnswers& answers)
+      : in_(conversation.in),
+        out_(conversation.out),
         title_(title),
         questionnaire_(questionnaire),
         answers_(answers),
-        echo_(echo) {}
+        echo_(conversation.echo) {}
 
   Reply ask_text(const Asking& asking, std::string_view prompt, char* buf, int maxlen,
                  bool amount) override;
