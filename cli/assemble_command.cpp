@@ -144,9 +144,9 @@ int run_assemble(int argc, char** argv) {
   const std::string file = given == "-" ? std::string(STANDARD_INPUT) : given;
   const AnswerFileRead read = read_answers(given);
   if (!read.ok()) return job_error(read.error);  // "FILE:LINE: what", as every fault
-  const std::string kind_name = line.operands.empty() ? read.answers.kind : line.operands[0];
-  if (kind_name.empty()) return job_error(file + ": no \"kind = \" line, and no KIND given");
-  const std::optional<ChosenKind> kind = choose_kind(package, kind_name);
+  // A read answer file always names its kind.
+  const std::optional<ChosenKind> kind =
+      choose_kind(package, line.operands.empty() ? read.answers.kind : line.operands[0]);
   if (!kind) return CLI_FAULT;
 
   const std::unique_ptr<LineTable> questionnaire = load_questionnaire(package, *kind);

@@ -158,10 +158,9 @@ int run_interview_command(int argc, char** argv) {
     if (!read.ok()) return job_error(read.error);
     given = std::move(read.answers);
   }
-  const std::string kind_name = line.operands.empty() ? given.kind : line.operands[0];
-  if (kind_name.empty())
-    return job_error(line.value("answers") + ": no \"kind = \" line, and no KIND given");
-  const std::optional<ChosenKind> kind = choose_kind(package, kind_name);
+  // An answer file read always names its kind, and without one a KIND is.
+  const std::optional<ChosenKind> kind =
+      choose_kind(package, line.operands.empty() ? given.kind : line.operands[0]);
   if (!kind) return CLI_FAULT;
   const std::unique_ptr<LineTable> questionnaire = load_questionnaire(package, *kind);
   if (!questionnaire) return CLI_FAULT;

@@ -220,6 +220,25 @@ TEST(QuilloAnswers, TheTemplateListsEveryQuestionAndAssemblesAsItStands) {
   EXPECT_EQ(run_quillo({"answers", "nosuch.qst", "--package", QUILLO_PACKAGE_DIR}).exit_code, 1);
 }
 
+// An answer file is read only with its "kind = " line, by both commands that
+// take one, so neither goes on to a kind of its own choosing.
+TEST(QuilloAssemble, AnAnswerFileWithoutItsKindIsRefused) {
+  harness::TempDir dir;
+  std::string story = read_file(STORY);
+  const std::string kind_line = "kind = billsale.qst\n";
+  story.erase(story.find(kind_line), kind_line.size());
+  dir.write("nokind.ans", story);
+  const std::string answers = dir.path() + "/nokind.ans";
+  for (const std::string command : {"assemble", "interview"}) {
+    const QuilloRun refused =
+        run_quillo({command, "--package", QUILLO_PACKAGE_DIR, "--answers", answers});
+    EXPECT_EQ(refused.exit_code, 1) << command;
+    EXPECT_EQ(refused.err, "quillo: " + answers + ": no \"kind = \" line names the questionnaire\n")
+        << command;
+    EXPECT_EQ(refused.out, "") << command;
+  }
+}
+
 // A question's help lines stand under its prompt, as comments the answer
 // file reads past.
 TEST(QuilloAnswers, HelpLinesStandUnderTheirPrompt) {
