@@ -94,7 +94,7 @@ void read_back_amount(form_spec* f, int i) {
 class QuestionForm {
  public:
   explicit QuestionForm(std::string_view title) : title_(title), box_(question_window()) {
-    form_.exit_key = 0;
+    form_.exit_key = key::CTRL_2;
     form_.ends_on = question_key;
   }
 

@@ -151,11 +151,12 @@ void create_print_box() {
   PrintBox& box = pad().print;
   box.win = win_create(-1, nullptr, &spec, NO_SHOW);
   win_print_at(box.win, 1, 6, "Is printer ready on device PRN: ? ", PAD_ATTR, NO_REFRESH);
-  box.form = form_spec{.entries = {{{FORM_RADIO_ON, &box.yes_field}, {FORM_RADIO, &box.no_field}, {FORM_END, {}}}},
-                       .spec = spec,
-                       .win = static_cast<std::int16_t>(box.win),
-                       .exit_key = -1,
-                       .delete_on_close = 0};
+  box.form = form_spec{
+      .entries = {{{FORM_RADIO_ON, &box.yes_field}, {FORM_RADIO, &box.no_field}, {FORM_END, {}}}},
+      .spec = spec,
+      .win = static_cast<std::int16_t>(box.win),
+      .exit_key = key::EXIT_BY_ESCAPE,
+      .delete_on_close = 0};
 }
 
 void create_windows() {

@@ -63,7 +63,7 @@ int open_main_menu() {
   put_window_title(win, "<< Main Menu >>", SHOW_OPENING);
 
   main_menu = menu_spec{.spec = spec,
-                        .exit_key = -1,
+                        .exit_key = key::EXIT_BY_ESCAPE,
                         .bar_attr = colour::WHITE_ON_LIGHT_RED,
                         .item_attr = colour::LIGHT_RED_ON_BLUE,
                         .desc_attr = colour::YELLOW_ON_BLUE,

@@ -35,5 +35,5 @@ template <typename Table>
 void bind_list_exits(menu_spec& list, const Table& table) {
   list.exit_key = static_cast<std::int16_t>(key_of(table, ListCommand::LEAVE));
   const int other = key_of(table, ListCommand::OTHER);
-  list.other_key = static_cast<std::int16_t>(other == key::NONE ? 0 : other);
+  list.other_key = static_cast<std::int16_t>(other == key::NONE ? key::NO_OTHER_KEY : other);
 }

@@ -116,7 +116,7 @@ win_spec document_window_spec() { return main_window_spec(); }
 
 menu_spec list_menu_spec(int list_window, std::int16_t visible, std::int16_t width) {
   return menu_spec{.spec = *win_get_spec(list_window),
-                   .exit_key = -1,
+                   .exit_key = key::EXIT_BY_ESCAPE,
                    .bar_attr = colour::CYAN_ON_RED,
                    .item_attr = colour::YELLOW_ON_BLUE,
                    .win = static_cast<std::int16_t>(list_window),

@@ -130,7 +130,7 @@ int run_list(const ReviewScreen& screen) {
     // D works, and says so, only while there is a deleted document to show.
     const bool deleted = any_deleted_documents(screen.package);
     bind_list_exits(list, REGISTER_LIST_KEYS);
-    if (!deleted) list.other_key = 0;
+    if (!deleted) list.other_key = key::NO_OTHER_KEY;
     win_footer(screen.list_win, deleted ? DELETED_HINT : "", colour::CYAN_ON_BLUE, NO_SHOW);
     int choice = -1;
     const int run = menu_run(screen.list_handle, &choice);

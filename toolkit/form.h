@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "toolkit/keys.h"
 #include "toolkit/window.h"
 
 enum FormKind : std::int16_t {
@@ -98,7 +99,7 @@ struct form_spec {
   win_spec spec{};
   std::int16_t win = -1;  // -1: form_open creates the window (hidden)
   std::uint16_t press_attr = 0;
-  std::int16_t exit_key = -1;  // -1 means Escape; 0: only a key of value 0
+  std::int16_t exit_key = key::EXIT_BY_ESCAPE;  // key::CTRL_2 (0) is a key like any other
   ShowMode show_mode = NO_SHOW;
   std::int16_t delete_on_close = 0;
   std::int16_t bell = 0;

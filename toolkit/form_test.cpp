@@ -145,7 +145,7 @@ TEST_F(ButtonFormTest, TabLeavesNoMarkWhileAButtonStillFollows) {
 }
 
 TEST_F(ButtonFormTest, WithExitKeyZeroEscapeIsAnUnusedKey) {
-  f.exit_key = 0;
+  f.exit_key = key::CTRL_2;
   EXPECT_EQ(run({key::ESCAPE, key::TAB, key::ESCAPE, key::SHIFT_TAB, key::ENTER}), 0);
   EXPECT_STREQ(name.data(), "Ann");
   EXPECT_EQ(go_on_value, 1);
@@ -158,7 +158,7 @@ bool ctrl_2_key(int k) { return k == key::CTRL_2; }
 // A form that asks before it is left names its exit key among its end keys:
 // the key still cancels, and the text is there to come back to.
 TEST_F(ButtonFormTest, AnExitKeyAmongTheEndKeysLeavesTheTextInPlace) {
-  f.exit_key = 0;
+  f.exit_key = key::CTRL_2;
   f.ends_on = ctrl_2_key;
   field.cursor_at_end = 1;
   EXPECT_EQ(run({'s', key::CTRL_2}), -1);

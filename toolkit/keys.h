@@ -48,4 +48,9 @@ inline constexpr int CTRL_UP = 358;
 inline constexpr int CTRL_DOWN = 359;
 
 inline constexpr int NONE = -1;  // no key waiting (polling read)
+
+// The exit_key of a form or pick list that stands for Escape.
+inline constexpr int EXIT_BY_ESCAPE = -1;
+// A pick list's other_key when no second key leaves it.
+inline constexpr int NO_OTHER_KEY = 0;
 }  // namespace key

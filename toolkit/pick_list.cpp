@@ -40,7 +40,9 @@ bool geometry_fits(const menu_spec& m, const menu_item* items) {
   return w.cols >= needed;
 }
 
-int exit_key_of(const menu_spec& m) { return m.exit_key == -1 ? key::ESCAPE : m.exit_key; }
+int exit_key_of(const menu_spec& m) {
+  return m.exit_key == key::EXIT_BY_ESCAPE ? key::ESCAPE : m.exit_key;
+}
 
 // One list row: blanked, the item text, its hot letter, its description.
 void draw_item_row(const menu_spec& m, int row, int index, int blank_width) {
@@ -121,7 +123,8 @@ int run_loop(menu_spec& m, int count) {
     previous_row = v.bar;
     int k = win_getkey(m.win, WAIT_FOR_KEY, nullptr, NO_ECHO);
     if (k == exit_key_of(m)) return -1;
-    if (m.other_key != 0 && fold_letter(k) == fold_letter(m.other_key)) return MENU_OTHER_KEY;
+    if (m.other_key != key::NO_OTHER_KEY && fold_letter(k) == fold_letter(m.other_key))
+      return MENU_OTHER_KEY;
     Step step = apply_key(m, v, k);
     if (step == Step::CHOSEN) {
       // A letter that chose its item shows the bar there too.

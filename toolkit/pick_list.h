@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "toolkit/keys.h"
 #include "toolkit/window.h"
 
 struct menu_item {
@@ -15,8 +16,8 @@ struct menu_item {
 struct menu_spec {
   win_spec spec;                   // the list window's description
   menu_item* items = nullptr;      // set by menu_open
-  std::int16_t exit_key = -1;      // -1 means Escape
-  std::int16_t other_key = 0;      // 0 for none: a second key (a letter in either case) that leaves
+  std::int16_t exit_key = key::EXIT_BY_ESCAPE;
+  std::int16_t other_key = key::NO_OTHER_KEY;  // a second key (a letter in either case) that leaves
   std::uint16_t bar_attr = 0;
   std::uint16_t item_attr = 0;
   std::uint16_t desc_attr = 0;

@@ -48,7 +48,9 @@ inline int entry_count(const form_spec& f) {
 
 inline const form_entry& entry(const form_spec& f, int i) { return f.entries[static_cast<std::size_t>(i)]; }
 
-inline int exit_key_of(const form_spec& f) { return f.exit_key == -1 ? key::ESCAPE : f.exit_key; }
+inline int exit_key_of(const form_spec& f) {
+  return f.exit_key == key::EXIT_BY_ESCAPE ? key::ESCAPE : f.exit_key;
+}
 // The keys that leave a field, and where each goes.
 enum class FieldExit { NEXT, PREVIOUS, COMPLETE };
 inline constexpr std::array<KeyBinding<FieldExit>, 3> FIELD_EXITS{{
