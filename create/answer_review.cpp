@@ -51,10 +51,10 @@ int review_list(const InterviewAnswers& answers, bool complete) {
   menu_spec list = list_menu_spec(
       box.win(), std::min<std::int16_t>(static_cast<std::int16_t>(rows.size()), VISIBLE_ROWS),
       static_cast<std::int16_t>(spec.cols - 2));
-  bind_list_exits(list, complete ? REVIEW_DONE_KEYS : REVIEW_KEYS);
+  const ListKeys& keys = complete ? REVIEW_DONE : REVIEW;
+  bind_list_exits(list, keys);
   int choice = CLOSED;
-  show_legend(complete ? LEGEND_REVIEW_DONE : LEGEND_REVIEW);
-  if (box.open(list, rows)) box.run(&choice);
+  if (box.open(list, rows)) run_list(box, keys, &choice);
   return choice >= 0 && choice < static_cast<int>(rows.size()) ? choice : CLOSED;
 }
 

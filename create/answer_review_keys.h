@@ -23,5 +23,7 @@ inline constexpr auto REVIEW_KEYS = review_keys({"Close review", "F10  Escape "}
 inline constexpr auto REVIEW_DONE_KEYS = review_keys({"Make document", " F10  Escape "});
 static_assert(binds_the_list_moves(REVIEW_KEYS));
 
-inline constexpr Legend LEGEND_REVIEW = legend_of<REVIEW_KEYS>();
-inline constexpr Legend LEGEND_REVIEW_DONE = legend_of<REVIEW_DONE_KEYS>();
+inline constexpr ListKeys REVIEW = bound_keys<REVIEW_KEYS>();
+inline constexpr ListKeys REVIEW_DONE = bound_keys<REVIEW_DONE_KEYS>();
+inline constexpr Legend LEGEND_REVIEW = REVIEW.legend();
+inline constexpr Legend LEGEND_REVIEW_DONE = REVIEW_DONE.legend();

@@ -14,4 +14,5 @@ inline constexpr std::array<ListBinding, 5> CATALOGUE_LIST_KEYS{{
 }};
 static_assert(binds_the_list_moves(CATALOGUE_LIST_KEYS));
 
-inline constexpr Legend LEGEND_CATALOGUE_LIST = legend_of<CATALOGUE_LIST_KEYS>();
+inline constexpr ListKeys CATALOGUE_LIST = bound_keys<CATALOGUE_LIST_KEYS>();
+inline constexpr Legend LEGEND_CATALOGUE_LIST = CATALOGUE_LIST.legend();

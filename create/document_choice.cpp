@@ -63,7 +63,7 @@ int open_catalogue_list(Catalogue& catalogue, int list_window) {
     catalogue_items[i] = {catalogue.entry[i].title.data(), nullptr, nullptr};
   catalogue_items[catalogue.count] = {};
   catalogue_list = list_menu_spec(list_window, std::min<std::int16_t>(catalogue.count, 14), 70);
-  bind_list_exits(catalogue_list, CATALOGUE_LIST_KEYS);
+  bind_list_exits(catalogue_list, CATALOGUE_LIST);
   return menu_open(&catalogue_list, catalogue_items.data());
 }
 
@@ -89,7 +89,7 @@ struct CatalogueScreen {
 };
 
 Ending show_information(const CatalogueScreen& screen) {
-  show_legend(LEGEND_INFO_VIEW);
+  INFO_VIEW.show_legend();
   load_fresh(screen.package, PackageFile::INFORMATION, screen.catalogue.entry[0], document);
   return run_viewer(screen.package, ViewerMode::INFORMATION, screen.windows.document, document,
                     nullptr);
@@ -152,9 +152,8 @@ int run_list(const PackageLocation& package, Catalogue& catalogue) {
   if (list == -1) return EXIT_PACKAGE;
   if (const auto end = continue_left_drafts(screen)) return exit_code_of(*end);
   for (;;) {
-    show_legend(LEGEND_CATALOGUE_LIST);
     int choice = -1;
-    menu_run(list, &choice);
+    run_list(list, CATALOGUE_LIST, &choice);
     if (choice < 0 || choice >= catalogue.count) return EXIT_TO_MENU;
     win_hide(screen.windows.list);
     const Ending end =

@@ -16,7 +16,6 @@
 #include "engine/amount.h"
 #include "engine/amount_reading.h"
 #include "program_screen/colours.h"
-#include "program_screen/screen_frame.h"
 #include "toolkit/cells.h"
 #include "toolkit/form.h"
 #include "toolkit/form_window.h"
@@ -113,15 +112,16 @@ class QuestionForm {
   void add(std::int16_t kind, choice_field* field) { form_.entries[entries_++] = {kind, field}; }
   void add(text_field* field) { form_.entries[entries_++] = {FORM_TEXT, field}; }
 
-  // Adds the two buttons and opens the form; false when it cannot be shown.
-  bool open(int button_row, const Legend& legend) {
+  // Adds the two buttons and opens the form under the legend of its keys;
+  // false when it cannot be shown.
+  bool open(int button_row, const QuestionKeys& keys) {
     continue_ = choice_at(&go_on_, "Continue", TEXT_ATTR, button_row, 20);
     cancel_ = choice_at(&cancel_value_, "Cancel", TEXT_ATTR, button_row, 45);
     add(FORM_BUTTON_DEFAULT, &continue_);
     add(FORM_BUTTON, &cancel_);
     form_.entries[entries_] = {FORM_END, {}};
     if (win() == -1) return false;
-    show_legend(legend);
+    keys.show_legend();
     return box_.open(form_);
   }
   // One run of the form: accepted, cancelled (Ctrl-2, Escape or Cancel), or
@@ -195,7 +195,7 @@ Reply QuestionDialogs::ask_text(const Asking& asking, std::string_view prompt, c
                    .cursor_at_end = 1,
                    .on_edit = amount ? read_back_amount : nullptr};
   form.add(&field);
-  if (!form.open(14, LEGEND_TEXT_ANSWER)) return Reply::CANCEL;
+  if (!form.open(14, TEXT_ANSWER)) return Reply::CANCEL;
   kit_curs_set(CURSOR_NORMAL);
   Reply reply = form.run(asking);
   // A refused amount stays for mending, with what is wrong with it under it;
@@ -239,7 +239,7 @@ Reply QuestionDialogs::ask_choice(const Asking& asking, std::string_view prompt,
     field[j] = choice_at(&value[j], label[j].c_str(), TEXT_ATTR, row, 3, 20);
     form.add(static_cast<int>(j) == chosen ? FORM_RADIO_ON : FORM_RADIO, &field[j]);
   }
-  if (!form.open(layout.button_row, LEGEND_CHOICE)) return Reply::CANCEL;
+  if (!form.open(layout.button_row, CHOICE)) return Reply::CANCEL;
   const Reply reply = form.run(asking);
   const auto picked = std::find(value.begin(), value.begin() + options.size(), 1);
   chosen = picked == value.begin() + options.size() ? 0 : static_cast<int>(picked - value.begin());
@@ -258,7 +258,7 @@ Reply QuestionDialogs::ask_yes_no(const Asking& asking, std::string_view prompt,
   choice_field no_field = choice_at(&no_value, "No", TEXT_ATTR, 8, 3, 10);
   form.add(yes ? FORM_RADIO_ON : FORM_RADIO, &yes_field);
   form.add(yes ? FORM_RADIO : FORM_RADIO_ON, &no_field);
-  if (!form.open(14, LEGEND_YES_NO)) return Reply::CANCEL;
+  if (!form.open(14, YES_NO)) return Reply::CANCEL;
   const Reply reply = form.run(asking);
   yes = yes_value == 1;
   return reply;

@@ -6,10 +6,12 @@
 
 #include <array>
 
+#include "program_screen/bound_keys.h"
 #include "program_screen/key_bindings.h"
 
 enum class QuestionCommand { FORM, HELP, REVIEW, BACK, KEEP_REST, CANCEL };
 using QuestionKey = Binding<QuestionCommand>;
+using QuestionKeys = BoundKeys<QuestionKey>;
 
 // Ctrl-2 cancels as Escape does, without a cell of its own.
 inline constexpr std::array<QuestionKey, 8> QUESTION_KEYS{{
@@ -38,6 +40,9 @@ inline constexpr auto TEXT_ANSWER_KEYS = joined(TEXT_FIELD_KEYS, QUESTION_KEYS);
 inline constexpr auto CHOICE_KEYS = joined(CHOICE_FIELD_KEYS, QUESTION_KEYS);
 inline constexpr auto YES_NO_KEYS = joined(YES_NO_FIELD_KEYS, QUESTION_KEYS);
 
-inline constexpr Legend LEGEND_TEXT_ANSWER = legend_of<TEXT_ANSWER_KEYS>();
-inline constexpr Legend LEGEND_CHOICE = legend_of<CHOICE_KEYS>();
-inline constexpr Legend LEGEND_YES_NO = legend_of<YES_NO_KEYS>();
+inline constexpr QuestionKeys TEXT_ANSWER = bound_keys<TEXT_ANSWER_KEYS>();
+inline constexpr QuestionKeys CHOICE = bound_keys<CHOICE_KEYS>();
+inline constexpr QuestionKeys YES_NO = bound_keys<YES_NO_KEYS>();
+inline constexpr Legend LEGEND_TEXT_ANSWER = TEXT_ANSWER.legend();
+inline constexpr Legend LEGEND_CHOICE = CHOICE.legend();
+inline constexpr Legend LEGEND_YES_NO = YES_NO.legend();

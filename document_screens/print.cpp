@@ -8,7 +8,6 @@
 #include "document_screens/printer.h"
 #include "document_screens/yes_no_box.h"
 #include "program_screen/colours.h"
-#include "program_screen/screen_frame.h"
 #include "toolkit/form_window.h"
 #include "toolkit/output.h"
 #include "toolkit/window.h"
@@ -22,9 +21,7 @@ bool printer_ready(std::uint16_t frame_attr) {
   FormWindow box(dialog_box_spec(10, 8, frame_attr));
   if (box.win() == -1) return false;
   win_print_at(box.win(), 2, 6, "Is printer ready on device PRN: ? ", BOX_TEXT_ATTR, REFRESH);
-
-  show_legend(LEGEND_PRINT_CONFIRM);
-  return run_yes_no_buttons(box, 4, 7, true);
+  return run_yes_no_buttons(box, PRINT_CONFIRM, 4, 7, true);
 }
 
 }  // namespace

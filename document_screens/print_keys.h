@@ -9,4 +9,5 @@
 inline constexpr auto PRINT_CONFIRM_KEYS =
     two_button_keys({{key::UP, key::DOWN}, FormCommand::FORM, {"Select Yes/No", "    ↑   ↓    "}});
 
-inline constexpr Legend LEGEND_PRINT_CONFIRM = legend_of<PRINT_CONFIRM_KEYS>();
+inline constexpr FormKeys PRINT_CONFIRM = bound_keys<PRINT_CONFIRM_KEYS>();
+inline constexpr Legend LEGEND_PRINT_CONFIRM = PRINT_CONFIRM.legend();

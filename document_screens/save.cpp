@@ -13,7 +13,6 @@
 #include "document_screens/viewer.h"
 #include "document_screens/yes_no_box.h"
 #include "program_screen/colours.h"
-#include "program_screen/screen_frame.h"
 #include "storage/save_file.h"
 #include "toolkit/form.h"
 #include "toolkit/form_window.h"
@@ -46,8 +45,7 @@ text_field description_field(const SavePrompt& prompt, char* text) {
 bool describe(const FormWindow& box, const std::uint8_t& go_on, const char* text) {
   int run = 0;
   do {
-    show_legend(LEGEND_DESCRIPTION);
-    run = box.run();
+    run = run_form(box, DESCRIPTION);
   } while (run != -1 && go_on == 1 && !description_acceptable(text));
   return run != -1 && go_on == 1;
 }
@@ -74,8 +72,7 @@ std::optional<bool> ask_replace(const SaveAnswers* answers) {
   if (box.win() == -1) return std::nullopt;
   win_print_at(box.win(), 2, 6, "Replace the document it was edited from?", colour::WHITE_ON_RED,
                REFRESH);
-  show_legend(LEGEND_REPLACE_CONFIRM);
-  return run_two_buttons(box, 4, 7, "Replace", "Keep both", true);
+  return run_two_buttons(box, REPLACE_CONFIRM, 4, 7, "Replace", "Keep both", true);
 }
 
 // What became of the document a save replaced, when not simply that.
@@ -104,12 +101,11 @@ std::optional<SaveResult> run_dialog(const PackageLocation& package, const SaveP
   std::uint8_t cancel = 0;
   choice_field continue_button = choice_at(&go_on, "Continue", colour::WHITE_ON_RED, 7, 10);
   choice_field cancel_button = choice_at(&cancel, "Cancel", colour::WHITE_ON_RED, 7, 30);
-  form_spec form{
-      .entries = {{{FORM_TEXT, &field},
-                   {FORM_BUTTON_DEFAULT, &continue_button},
-                   {FORM_BUTTON, &cancel_button},
-                   {FORM_END, {}}}},
-      .exit_key = static_cast<std::int16_t>(key_of(DESCRIPTION_KEYS, FormCommand::LEAVE))};
+  form_spec form{.entries = {{{FORM_TEXT, &field},
+                              {FORM_BUTTON_DEFAULT, &continue_button},
+                              {FORM_BUTTON, &cancel_button},
+                              {FORM_END, {}}}},
+                 .exit_key = static_cast<std::int16_t>(key_of(DESCRIPTION, FormCommand::LEAVE))};
   if (!box.open(form)) return std::nullopt;
   if (!describe(box, go_on, text.data())) return std::nullopt;
   return write_described(package, document, text.data(), answers, replace);

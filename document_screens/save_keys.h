@@ -19,5 +19,7 @@ inline constexpr std::array<FormKey, 5> DESCRIPTION_KEYS{{
 inline constexpr auto REPLACE_CONFIRM_KEYS = two_button_keys(
     {{key::UP, key::DOWN}, FormCommand::FORM, {"Replace/keep both", "      ↑   ↓      "}});
 
-inline constexpr Legend LEGEND_DESCRIPTION = legend_of<DESCRIPTION_KEYS>();
-inline constexpr Legend LEGEND_REPLACE_CONFIRM = legend_of<REPLACE_CONFIRM_KEYS>();
+inline constexpr FormKeys DESCRIPTION = bound_keys<DESCRIPTION_KEYS>();
+inline constexpr FormKeys REPLACE_CONFIRM = bound_keys<REPLACE_CONFIRM_KEYS>();
+inline constexpr Legend LEGEND_DESCRIPTION = DESCRIPTION.legend();
+inline constexpr Legend LEGEND_REPLACE_CONFIRM = REPLACE_CONFIRM.legend();

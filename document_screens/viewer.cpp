@@ -131,9 +131,9 @@ Ending DocumentMode::run() {
   open();
   std::optional<Ending> ending;
   for (bool legend_due = true; !ending;) {
-    if (legend_due) show_legend(LEGEND_DOCUMENT_VIEW);
+    if (legend_due) DOCUMENT_VIEW.show_legend();
     const int pressed = win_getkey(win_, WAIT_FOR_KEY, nullptr, NO_ECHO);
-    const auto bound = action_for(DOCUMENT_VIEW_KEYS, pressed);
+    const auto bound = action_for(DOCUMENT_VIEW, pressed);
     legend_due = bound != ViewerCommand::MOVE;
     if (!legend_due) {
       view_.move(pressed);
@@ -141,19 +141,19 @@ Ending DocumentMode::run() {
       ending = command(*bound);
     }
   }
-  if (*ending == Ending::BACK) show_legend(LEGEND_DOCUMENT_VIEW);
+  if (*ending == Ending::BACK) DOCUMENT_VIEW.show_legend();
   win_footer(win_, "", 0, NO_SHOW);
   win_hide(win_);
   return *ending;
 }
 
-// The legend bar already shows LEGEND_INFO_VIEW, painted before the text
+// The legend bar already shows INFO_VIEW's legend, painted before the text
 // was loaded; nothing here paints it again.
 Ending run_information_view(const PackageLocation& package, int win, const LineTable& document) {
   DocumentView view(win, document);
   open_view(win, view, INFORMATION_TITLE);
   for (;;) {
-    const ViewerCommand command = view.next_command(INFO_VIEW_KEYS);
+    const ViewerCommand command = view.next_command(INFO_VIEW);
     switch (command) {
       case ViewerCommand::BACK:
         win_hide(win);

@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "program_screen/bound_keys.h"
 #include "program_screen/key_bindings.h"
 
 enum class ViewerCommand {
@@ -24,6 +25,7 @@ enum class ViewerCommand {
 };
 
 using ViewerKey = Binding<ViewerCommand>;
+using ViewerKeys = BoundKeys<ViewerKey>;
 
 // The moves of a document view, before its commands on the legend.
 inline constexpr std::array<ViewerKey, 4> VIEW_MOVE_KEYS{{
@@ -82,5 +84,7 @@ static_assert(hint_names_key(EDIT_HINT, key_of(DOCUMENT_VIEW_KEYS, ViewerCommand
 static_assert(hint_names_key(WHY_HINT, key_of(DOCUMENT_VIEW_KEYS, ViewerCommand::WHY)));
 static_assert(binds_exactly(INFO_VIEW_KEYS, ViewerCommand::MOVE, VIEW_MOVES));
 
-inline constexpr Legend LEGEND_DOCUMENT_VIEW = legend_of<DOCUMENT_VIEW_KEYS>();
-inline constexpr Legend LEGEND_INFO_VIEW = legend_of<INFO_VIEW_KEYS>();
+inline constexpr ViewerKeys DOCUMENT_VIEW = bound_keys<DOCUMENT_VIEW_KEYS>();
+inline constexpr ViewerKeys INFO_VIEW = bound_keys<INFO_VIEW_KEYS>();
+inline constexpr Legend LEGEND_DOCUMENT_VIEW = DOCUMENT_VIEW.legend();
+inline constexpr Legend LEGEND_INFO_VIEW = INFO_VIEW.legend();

@@ -25,10 +25,8 @@ void put_centred(int win, int row, std::string_view text) {
                BOX_TEXT_ATTR, REFRESH);
 }
 
-}  // namespace
-
-std::optional<bool> run_two_buttons(FormWindow& box, int first_row, int col, const char* first,
-                                    const char* second, bool first_chosen) {
+std::optional<bool> two_buttons(FormWindow& box, int first_row, int col, const char* first,
+                                const char* second, bool first_chosen) {
   std::uint8_t yes = 0;
   std::uint8_t no = 0;
   choice_field yes_field = choice_at(&yes, first, BOX_TEXT_ATTR, first_row, col, YES_NO_GROUP);
@@ -42,8 +40,22 @@ std::optional<bool> run_two_buttons(FormWindow& box, int first_row, int col, con
   return yes == 1;
 }
 
-bool run_yes_no_buttons(FormWindow& box, int yes_row, int col, bool yes_chosen) {
-  return run_two_buttons(box, yes_row, col, "Yes", "No", yes_chosen).value_or(false);
+bool yes_no_buttons(FormWindow& box, int yes_row, int col, bool yes_chosen) {
+  return two_buttons(box, yes_row, col, "Yes", "No", yes_chosen).value_or(false);
+}
+
+}  // namespace
+
+std::optional<bool> run_two_buttons(FormWindow& box, const FormKeys& keys, int first_row, int col,
+                                    const char* first, const char* second, bool first_chosen) {
+  keys.show_legend();
+  return two_buttons(box, first_row, col, first, second, first_chosen);
+}
+
+bool run_yes_no_buttons(FormWindow& box, const FormKeys& keys, int yes_row, int col,
+                        bool yes_chosen) {
+  keys.show_legend();
+  return yes_no_buttons(box, yes_row, col, yes_chosen);
 }
 
 bool ask_yes_no_box(std::string_view question, bool yes_chosen) {
@@ -59,5 +71,5 @@ bool ask_yes_no_box(std::string_view question, bool yes_chosen) {
   for (std::size_t i = 0; i < lines.size(); ++i)
     put_centred(box.win(), 1 + static_cast<int>(i), lines[i]);
   put_centred(box.win(), 7 + more, "Enter answers, Escape is No");
-  return run_yes_no_buttons(box, 3 + more, 20, yes_chosen);
+  return yes_no_buttons(box, 3 + more, 20, yes_chosen);
 }

@@ -23,14 +23,16 @@ constexpr auto two_button_keys(const FormKey& arrows) {
 
 // True when the user chose Yes and pressed Enter; Escape answers No. The bar
 // starts on Yes when yes_chosen is set, otherwise on No. A question of a
-// few lines is split at its '\n's, the box growing to hold them.
+// few lines is split at its '\n's, the box growing to hold them. The box
+// asks about the dialog beneath it, whose legend stays on the bar.
 bool ask_yes_no_box(std::string_view question, bool yes_chosen);
 
-// The two radio buttons as the form of box: Yes at yes_row, No two rows
-// below, both at col.
-bool run_yes_no_buttons(FormWindow& box, int yes_row, int col, bool yes_chosen);
+// The two radio buttons as the form of box, with the legend of its keys:
+// Yes at yes_row, No two rows below, both at col.
+bool run_yes_no_buttons(FormWindow& box, const FormKeys& keys, int yes_row, int col,
+                        bool yes_chosen);
 
 // The same with other labels, first over second: true for the first chosen
 // with Enter, false for the second, nullopt for Escape.
-std::optional<bool> run_two_buttons(FormWindow& box, int first_row, int col, const char* first,
-                                    const char* second, bool first_chosen);
+std::optional<bool> run_two_buttons(FormWindow& box, const FormKeys& keys, int first_row, int col,
+                                    const char* first, const char* second, bool first_chosen);

@@ -79,7 +79,7 @@ int open_main_menu() {
                         .desc_col = 7,
                         .letter_moves = 1,
                         .letters = 1};
-  bind_list_exits(main_menu, MAIN_MENU_KEYS);
+  bind_list_exits(main_menu, MAIN_MENU);
   return menu_open(&main_menu, ITEMS.data());
 }
 
@@ -158,8 +158,7 @@ int run_docmenu() {
 
   int choice = 0;
   do {
-    show_legend(LEGEND_MAIN_MENU);
-    menu_run(menu, &choice);
+    run_list(menu, MAIN_MENU, &choice);
   } while (act_on(package, choice));
 
   screen_close(WITH_KIT);

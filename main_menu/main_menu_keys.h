@@ -16,4 +16,5 @@ inline constexpr std::array<ListBinding, 6> MAIN_MENU_KEYS{{
 }};
 static_assert(binds_the_list_moves(MAIN_MENU_KEYS));
 
-inline constexpr Legend LEGEND_MAIN_MENU = legend_of<MAIN_MENU_KEYS>();
+inline constexpr ListKeys MAIN_MENU = bound_keys<MAIN_MENU_KEYS>();
+inline constexpr Legend LEGEND_MAIN_MENU = MAIN_MENU.legend();

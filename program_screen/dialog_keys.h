@@ -6,15 +6,20 @@
 
 #include <cstdint>
 
+#include "program_screen/bound_keys.h"
 #include "program_screen/key_bindings.h"
+#include "toolkit/form_window.h"
 #include "toolkit/key_table.h"
+#include "toolkit/list_window.h"
 #include "toolkit/pick_list.h"
 
 enum class FormCommand { FORM, LEAVE };
 using FormKey = Binding<FormCommand>;
+using FormKeys = BoundKeys<FormKey>;
 
 enum class ListCommand { MOVE, CHOOSE, LEAVE, OTHER, LETTER };
 using ListBinding = Binding<ListCommand>;
+using ListKeys = BoundKeys<ListBinding>;
 
 // The rows every list of the programs begins and ends with: the arrows on
 // the legend, and the pick list's other moves, which no legend names.
@@ -36,4 +41,18 @@ void bind_list_exits(menu_spec& list, const Table& table) {
   list.exit_key = static_cast<std::int16_t>(key_of(table, ListCommand::LEAVE));
   const int other = key_of(table, ListCommand::OTHER);
   list.other_key = static_cast<std::int16_t>(other == key::NONE ? key::NO_OTHER_KEY : other);
+}
+
+// One run of a dialog, with the legend of its keys put on the bar first.
+inline int run_list(int handle, const ListKeys& keys, int* choice) {
+  keys.show_legend();
+  return menu_run(handle, choice);
+}
+inline int run_list(const ListWindow& box, const ListKeys& keys, int* choice) {
+  keys.show_legend();
+  return box.run(choice);
+}
+inline int run_form(const FormWindow& box, const FormKeys& keys) {
+  keys.show_legend();
+  return box.run();
 }

@@ -43,12 +43,9 @@ int choose(const std::vector<std::string>& rows) {
   menu_spec list = list_menu_spec(
       box.win(), static_cast<std::int16_t>(std::min<int>(static_cast<int>(rows.size()), LIST_ROWS)),
       ROW_WIDTH);
-  bind_list_exits(list, DELETED_LIST_KEYS);
+  bind_list_exits(list, DELETED_LIST);
   int choice = -1;
-  if (box.open(list, rows)) {
-    show_legend(LEGEND_DELETED_LIST);
-    if (box.run(&choice) == -1) choice = -1;
-  }
+  if (box.open(list, rows) && run_list(box, DELETED_LIST, &choice) == -1) choice = -1;
   return choice;
 }
 

@@ -27,5 +27,7 @@ inline constexpr std::array<ListBinding, 5> DELETED_LIST_KEYS{{
 }};
 static_assert(binds_the_list_moves(DELETED_LIST_KEYS));
 
-inline constexpr Legend LEGEND_REGISTER_LIST = legend_of<REGISTER_LIST_KEYS>();
-inline constexpr Legend LEGEND_DELETED_LIST = legend_of<DELETED_LIST_KEYS>();
+inline constexpr ListKeys REGISTER_LIST = bound_keys<REGISTER_LIST_KEYS>();
+inline constexpr ListKeys DELETED_LIST = bound_keys<DELETED_LIST_KEYS>();
+inline constexpr Legend LEGEND_REGISTER_LIST = REGISTER_LIST.legend();
+inline constexpr Legend LEGEND_DELETED_LIST = DELETED_LIST.legend();

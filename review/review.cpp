@@ -126,14 +126,13 @@ Ending view_entry(const ReviewScreen& screen, int choice) {
 // The list until the user leaves; returns the exit code.
 int run_list(const ReviewScreen& screen) {
   for (;;) {
-    show_legend(LEGEND_REGISTER_LIST);
     // D works, and says so, only while there is a deleted document to show.
     const bool deleted = any_deleted_documents(screen.package);
-    bind_list_exits(list, REGISTER_LIST_KEYS);
+    bind_list_exits(list, REGISTER_LIST);
     if (!deleted) list.other_key = key::NO_OTHER_KEY;
     win_footer(screen.list_win, deleted ? DELETED_HINT : "", colour::CYAN_ON_BLUE, NO_SHOW);
     int choice = -1;
-    const int run = menu_run(screen.list_handle, &choice);
+    const int run = run_list(screen.list_handle, REGISTER_LIST, &choice);
     if (choice == MENU_OTHER_KEY) {
       if (run_deleted_list(screen.package)) reload_list(screen.package);
       continue;

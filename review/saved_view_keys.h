@@ -22,5 +22,7 @@ static_assert(binds_exactly(SAVED_VIEW_KEYS, ViewerCommand::MOVE, VIEW_MOVES));
 static_assert(hint_names_key(EDIT_HINT, key_of(SAVED_VIEW_KEYS, ViewerCommand::EDIT)));
 static_assert(hint_names_key(WHY_HINT, key_of(SAVED_VIEW_KEYS, ViewerCommand::WHY)));
 
-inline constexpr Legend LEGEND_SAVED_VIEW = legend_of<SAVED_VIEW_KEYS>();
-inline constexpr Legend LEGEND_SAVED_VIEW_FIRST = legend_of<SAVED_VIEW_FIRST_KEYS>();
+inline constexpr ViewerKeys SAVED_VIEW = bound_keys<SAVED_VIEW_KEYS>();
+inline constexpr ViewerKeys SAVED_VIEW_FIRST = bound_keys<SAVED_VIEW_FIRST_KEYS>();
+inline constexpr Legend LEGEND_SAVED_VIEW = SAVED_VIEW.legend();
+inline constexpr Legend LEGEND_SAVED_VIEW_FIRST = SAVED_VIEW_FIRST.legend();

@@ -56,8 +56,8 @@ void show_title(const SavedView& shown) {
   put_window_title(shown.window, text, SHOW_OPENING);
 }
 
-const Legend& legend_of(const SavedView& shown) {
-  return shown.first_entry ? LEGEND_SAVED_VIEW_FIRST : LEGEND_SAVED_VIEW;
+const ViewerKeys& keys_of(const SavedView& shown) {
+  return shown.first_entry ? SAVED_VIEW_FIRST : SAVED_VIEW;
 }
 
 void tell_unreadable(const PackageLocation& package, const RegisterEntry& entry) {
@@ -74,12 +74,12 @@ std::optional<Ending> carry_out(const SavedView& shown, const DocumentView& view
   switch (command) {
     case ViewerCommand::PRINT:
       print_document(shown.document, PRINT_FRAME_ATTR);
-      show_legend(legend_of(shown));
+      keys_of(shown).show_legend();
       break;
     case ViewerCommand::NOTE_PAD:
       show_legend(LEGEND_BLANK);
       note_pad_show(shown.package);
-      show_legend(legend_of(shown));
+      keys_of(shown).show_legend();
       break;
     case ViewerCommand::TO_MENU:
       return Ending::TO_MENU;
@@ -108,14 +108,13 @@ std::optional<Ending> carry_out(const SavedView& shown, const DocumentView& view
 
 Ending view_saved_document(const SavedView& shown) {
   const bool readable = load_document(shown.package, shown.entry, shown.document);
-  show_legend(legend_of(shown));
+  keys_of(shown).show_legend();
   show_title(shown);
   DocumentView view(shown.window, shown.document);
   view.first_page();
   if (!readable) tell_unreadable(shown.package, shown.entry);
-  const auto& keys = shown.first_entry ? SAVED_VIEW_FIRST_KEYS : SAVED_VIEW_KEYS;
   for (;;) {
-    if (const std::optional<Ending> end = carry_out(shown, view, view.next_command(keys)))
+    if (const std::optional<Ending> end = carry_out(shown, view, view.next_command(keys_of(shown))))
       return *end;
   }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <ranges>
 
 #include "toolkit/keys.h"
 
@@ -25,7 +26,7 @@ constexpr int fold_letter(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' :
 // alone. A table's rows say which keys they bind (binds).
 template <typename Table>
 constexpr auto action_for(const Table& table, int k)
-    -> std::optional<typename Table::value_type::action_type> {
+    -> std::optional<typename std::ranges::range_value_t<Table>::action_type> {
   const int folded = fold_letter(k);
   for (const auto& binding : table) {
     if (binding.binds(folded)) return binding.action;
