@@ -20,6 +20,7 @@
 #include "document_screens/view_range.h"
 #include "program_screen/colours.h"
 #include "program_screen/key_bindings.h"
+#include "program_screen/pc_text.h"
 #include "program_screen/screen_frame.h"
 #include "storage/file_read.h"
 #include "storage/register.h"
@@ -40,22 +41,26 @@ constexpr std::uint16_t PAD_ATTR = colour::WHITE_ON_RED;
 constexpr std::uint16_t PAD_FRAME_ATTR = colour::CYAN_ON_RED;
 constexpr std::int16_t YES_NO_GROUP = 888;
 
-// The note pad's commands, each beside its line of the help text.
-enum class PadCommand { BACK, HELP, PRINT, CLEAR };
+// The note pad's commands, each beside what its line of the help text says
+// it does. Typing, the other keys the pad takes, has no line of its own.
+enum class PadCommand { BACK, HELP, PRINT, CLEAR, ERASE, NEW_LINE };
 
-// The pad covers the legend rows: its keys are named on its bottom border,
-// each cell's keys before its action ("F1 Help").
+// The pad covers the legend rows: its commands are named on its bottom
+// border, each cell's keys before its action ("F1 Help"); Backspace and
+// Enter, which edit the text, are named in the help only.
 struct PadKey : Binding<PadCommand> {
   std::string_view help;
 };
 
-constexpr std::array<PadKey, 4> PAD_KEYS{{
-    {{{key::F1}, PadCommand::HELP, {"Help", "F1"}}, "F1           -> Display help menu"},
+constexpr std::array<PadKey, 6> PAD_KEYS{{
+    {{{key::F1}, PadCommand::HELP, {"Help", "F1"}}, "Display help menu"},
     {{{key::F2}, PadCommand::BACK, {"Material", "F2"}},
-     "F2           -> Toggle back and forth between material and note pad"},
-    {{{key::F3}, PadCommand::PRINT, {"Print", "F3"}}, "F3           -> Print note pad"},
-    {{{key::F10}, PadCommand::CLEAR, {"Clear", "F10"}},
-     "F10          -> Clear note pad (erase it for good!)"},
+     "Toggle back and forth between material and note pad"},
+    {{{key::F3}, PadCommand::PRINT, {"Print", "F3"}}, "Print note pad"},
+    {{{key::F10}, PadCommand::CLEAR, {"Clear", "F10"}}, "Clear note pad (erase it for good!)"},
+    {{{key::BACKSPACE}, PadCommand::ERASE},
+     "Delete last character entered; may wrap to previous line"},
+    {{{key::ENTER}, PadCommand::NEW_LINE}, "Starts a new line in the note pad"},
 }};
 
 static_assert(cells_name_their_keys(PAD_KEYS));
@@ -64,6 +69,7 @@ static_assert(cells_name_their_keys(PAD_KEYS));
 std::string key_names() {
   std::string names;
   for (const PadKey& k : PAD_KEYS) {
+    if (k.cell.action.empty()) continue;
     names += ' ';
     names += k.cell.keys;
     names += ' ';
@@ -73,16 +79,35 @@ std::string key_names() {
   return names;
 }
 
+// "F10          -> Clear note pad (erase it for good!)": the key's name in
+// capitals and the arrows of all the lines in one column.
+consteval PcText help_line(const PadKey& k) {
+  constexpr std::size_t ARROW_COL = 13;
+  PcText line;
+  for (char c : key_legend_name(*k.keys.begin()))
+    line.bytes[line.size++] = static_cast<char>(fold_letter(c));
+  while (line.size < ARROW_COL) line.bytes[line.size++] = ' ';
+  append_pc(line, "-> ");
+  append_pc(line, k.help);
+  return line;
+}
+
+consteval std::array<PcText, PAD_KEYS.size()> key_help() {
+  std::array<PcText, PAD_KEYS.size()> lines;
+  for (std::size_t i = 0; i < PAD_KEYS.size(); ++i) lines[i] = help_line(PAD_KEYS[i]);
+  return lines;
+}
+
+constexpr auto KEY_HELP = key_help();
+
 constexpr std::array<std::string_view, 16> help_text() {
   std::array<std::string_view, 16> text = {
       "                 HELP FOR THE NOTE PAD UTILITY:",
       "",
   };
   std::size_t row = 2;
-  for (const PadKey& k : PAD_KEYS) text[row++] = k.help;
+  for (const PcText& line : KEY_HELP) text[row++] = line.view();
   for (std::string_view line : {
-           "BACKSPACE    -> Delete last character entered; may wrap to previous line",
-           "ENTER        -> Starts a new line in the note pad",
            "",
            "This note pad automatically word wraps and is jagged ( non_right",
            "justified).  All printable characters are added to the end of the note",
@@ -308,21 +333,14 @@ void erase() {
   }
 }
 
-// Typing, Enter, Backspace and the keys without an action: the view first
+// Before typing, Enter, Backspace and the keys without an action, the view
 // goes back to the end of the text if the user had moved it.
-void edit_key(int k) {
-  if (pad().view_moved) {
-    kit_curs_set(CURSOR_BLOCK);
-    pad().view_moved = false;
-    view_end();
-    repaint(true);
-  }
-  if (k >= 32 && k <= 126)
-    type_character(static_cast<char>(k));
-  else if (k == key::ENTER)
-    new_line();
-  else if (k == key::BACKSPACE)
-    erase();
+void back_to_the_end() {
+  if (!pad().view_moved) return;
+  kit_curs_set(CURSOR_BLOCK);
+  pad().view_moved = false;
+  view_end();
+  repaint(true);
 }
 
 void show_help() {
@@ -373,7 +391,8 @@ void note_pad_show(const PackageLocation& package) {
     }
     const auto command = action_for(PAD_KEYS, k);
     if (!command) {
-      edit_key(k);
+      back_to_the_end();
+      if (k >= 32 && k <= 126) type_character(static_cast<char>(k));
       continue;
     }
     switch (*command) {
@@ -385,6 +404,14 @@ void note_pad_show(const PackageLocation& package) {
         break;
       case PadCommand::CLEAR:
         clear_pad();
+        break;
+      case PadCommand::ERASE:
+        back_to_the_end();
+        erase();
+        break;
+      case PadCommand::NEW_LINE:
+        back_to_the_end();
+        new_line();
         break;
       case PadCommand::BACK:
         open = false;

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "tests/e2e/rev_qlo_fixture.h"
 
@@ -147,6 +150,33 @@ TEST_F(NotePad, HelpShowsUntilAKey) {
   ASSERT_TRUE(term->wait_for_text(PAD_TITLE));
   term->send_text("after");
   ASSERT_TRUE(term->wait_for_text_at(PAD_ROW, PAD_COL, "after"));  // the 'q' was not typed
+}
+
+// The help's lines on the keys, each the key's name in capitals with its
+// arrow in the column after the longest name, one under the other below the
+// heading and a blank line.
+TEST_F(NotePad, HelpNamesEachKeyInItsColumn) {
+  open_pad();
+  term->send_key(Key::F1);
+  const std::string heading = "HELP FOR THE NOTE PAD UTILITY:";
+  ASSERT_TRUE(term->wait_for_text(heading));
+  int row = 0;
+  while (row < term->rows() && term->row_text(row).find(heading) == std::string::npos) ++row;
+  const int col = static_cast<int>(term->row_text(row).find(heading)) - 17;
+  const std::array<std::string_view, 6> key_lines{
+      "F1           -> Display help menu",
+      "F2           -> Toggle back and forth between material and note pad",
+      "F3           -> Print note pad",
+      "F10          -> Clear note pad (erase it for good!)",
+      "BACKSPACE    -> Delete last character entered; may wrap to previous line",
+      "ENTER        -> Starts a new line in the note pad",
+  };
+  constexpr std::size_t WIDEST = 72;  // the Backspace line, nothing after it
+  for (std::size_t i = 0; i < key_lines.size(); ++i) {
+    EXPECT_EQ(term->text_at(row + 2 + static_cast<int>(i), col, WIDEST),
+              std::string(key_lines[i]) + std::string(WIDEST - key_lines[i].size(), ' '))
+        << term->screen_text();
+  }
 }
 
 // The pad covers the legend rows, so its bottom border names its keys, and
