@@ -5,13 +5,9 @@
 
 #include "document_screens/view_range.h"
 
-// The arrows are drawn at once when they change, before the move that
-// changed them is drawn: a one-line scroll then costs the arrow's cell
-// alone, where drawn with the scroll it would take the cursor away from
-// the new line and back.
+// Both go out with the move's own update: the writer sends the border's
+// changes before a scroll while its pen is in force, after the new line
+// otherwise.
 void show_view_marks(int win, ViewRange view, int count);
-// The arrows and the position, right on the bottom border. The position
-// goes out with the move's own update, after its new line, unless the
-// arrows change too: then it goes out with them, whose update has already
-// taken the cursor to the border in the border's colours.
+// The arrows and the position, right on the bottom border.
 void show_view_border(int win, ViewRange view, int count);

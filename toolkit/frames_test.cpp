@@ -119,6 +119,8 @@ TEST_F(FramesTest, ABorderNoteStandsRightOnTheBottomBorderBeforeTheArrow) {
   EXPECT_EQ(row_text(8, 4, 14), "└──── 42% ───┘");
   EXPECT_EQ(attr_at(8, 10), 0x0F);  // frame_attr
   ASSERT_EQ(win_more_marks(w, true, true), 0);
+  EXPECT_EQ(row_text(8, 4, 14), "└──── 42% ───┘") << "arrows wait for the refresh too";
+  win_refresh(w);
   EXPECT_EQ(row_text(8, 4, 14), "└──── 42% ─▼─┘");
   ASSERT_EQ(win_border_note(w, " 8% "), 0);
   win_refresh(w);

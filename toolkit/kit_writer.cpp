@@ -217,8 +217,13 @@ void TermWriter::update(int rows, int cols, std::span<const Cell> want, int curs
     wanted_[i] = look_of(pen_for(want[i]), want[i]);
   }
   if (!known_ || rows != rows_ || cols != cols_) clear_all(rows, cols, out);
+  last_rows_.clear();
   scroll_moved_rows(out);
-  for (int row = 0; row < rows; ++row) paint_row(row, out);
+  for (int row = 0; row < rows; ++row) {
+    if (std::find(last_rows_.begin(), last_rows_.end(), row) == last_rows_.end())
+      paint_row(row, out);
+  }
+  for (const int row : last_rows_) paint_row(row, out);
   if (show_cursor && cursor_row >= 0 && cursor_row < rows && cursor_col >= 0 && cursor_col < cols) {
     // The next change most likely comes where the cursor is (typing): the
     // pen is left as the cell there wants it.

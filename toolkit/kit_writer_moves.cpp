@@ -28,9 +28,18 @@ std::string TermWriter::rewrite_between(int row, int from, int to, std::size_t l
   return between;
 }
 
+// Both the row and the margin are absolute, so this holds wherever the
+// cursor was, even held in the last column.
+std::string TermWriter::line_start(int row) const {
+  const std::string cup = param(Cap::CUP, row, 0);
+  if (!has(Cap::VPA) || plain(Cap::CR).empty()) return cup;
+  std::string way = param(Cap::VPA, row) + plain(Cap::CR);
+  return cup.empty() || way.size() < cup.size() ? way : cup;
+}
+
 void TermWriter::move_to(int row, int col, std::string& out) {
   if (cursor_known_ && cursor_row_ == row && cursor_col_ == col) return;
-  std::string best = param(Cap::CUP, row, col);
+  std::string best = col == 0 ? line_start(row) : param(Cap::CUP, row, col);
   const auto consider = [&best](std::string way) {
     if (!way.empty() && (best.empty() || way.size() < best.size())) best = std::move(way);
   };

@@ -8,6 +8,7 @@
 // differ before and after, across the full width.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "toolkit/internal/kit_writer.h"
@@ -154,18 +155,17 @@ TermWriter::ScrollRoute TermWriter::scroll_route(int top, int bottom, int count,
   };
   if (whole || !region.empty()) {
     const int step_row = up ? bottom : top;
-    if (!step.empty())
-      consider(region + param(Cap::CUP, step_row, 0) + step + full, whole ? step_row : -1);
+    if (!step.empty()) consider(region + line_start(step_row) + step + full, whole ? step_row : -1);
     const std::string& edit = up ? remove : insert;
-    if (!edit.empty()) consider(region + param(Cap::CUP, top, 0) + edit + full, whole ? top : -1);
+    if (!edit.empty()) consider(region + line_start(top) + edit + full, whole ? top : -1);
   }
   // Without a region the rows below the block go up with it and come back
   // down (or the other way round).
   const bool last = bottom == rows_ - 1;
   if (!remove.empty() && !insert.empty()) {
     const int lower = bottom - count + 1;
-    const std::string at_lower = param(Cap::CUP, lower, 0);
-    const std::string at_top = param(Cap::CUP, top, 0);
+    const std::string at_lower = line_start(lower);
+    const std::string at_top = line_start(top);
     if (up) {
       consider(at_top + remove + (last ? std::string() : at_lower + insert), last ? top : lower);
     } else {
@@ -246,12 +246,38 @@ void TermWriter::scroll_moved_rows(std::string& out) {
     if (best.gain <= 0) return;
     const ScrollRoute route = scroll_route(best.top, best.bottom, best.count, best.up);
     if (route.bytes.empty() || best.gain <= static_cast<long>(route.bytes.size())) return;
+    if (pass == 0) order_unmoved_rows(best.top, best.bottom, out);
     out += route.bytes;
     scroll_shown(best.top, best.bottom, best.count, best.up);
     if (route.cursor_row >= 0) {
       cursor_row_ = route.cursor_row;
       cursor_col_ = 0;
       cursor_known_ = true;
+    }
+  }
+}
+
+// The rows the scroll leaves in place whose every change wants one pen (a
+// border's arrow or position) go out before it while that pen is in force,
+// and after the rows that come in otherwise: between them they would cost
+// that pen and another change back.
+void TermWriter::order_unmoved_rows(int top, int bottom, std::string& out) {
+  for (int row = 0; row < rows_; ++row) {
+    if (row >= top && row <= bottom) continue;
+    std::optional<Pen> pen;
+    bool one_pen = true;
+    for (int col = 0; col < cols_ && one_pen; ++col) {
+      const std::size_t i = at(row, col);
+      if (shown_[i] == wanted_[i]) continue;
+      one_pen = !(pen && *pen != pen_for(want_[i])) &&
+                !(i + 1 == want_.size() && caps_.scrolls_at_last_cell);
+      pen = pen_for(want_[i]);
+    }
+    if (!pen || !one_pen) continue;
+    if (pen_known_ && *pen == pen_) {
+      paint_row(row, out);
+    } else {
+      last_rows_.push_back(row);
     }
   }
 }

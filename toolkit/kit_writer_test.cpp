@@ -88,12 +88,26 @@ TEST_F(KitWriter, SmallChangesCostTheirCellsAnAddressAndColoursOnlyWhereTheyChan
       {"one cell", {{2, 4, cell('X', 0x1F)}}, 0, 0, false, "\x1b[3;5HX"},
       // From the clear's home position: a line feed, then the column.
       {"a run", {{1, 2, cell('a', 0x1F)}, {1, 3, cell('b', 0x1F)}}, 0, 0, false, "\n\x1b[3Gab"},
-      {"a short gap rewritten", {{1, 2, cell('a', 0x1F)}, {1, 5, cell('b', 0x1F)}}, 0, 0, false, "\n\x1b[3Ga  b"},
-      {"a long gap stepped over", {{1, 0, cell('a', 0x1F)}, {1, 9, cell('b', 0x1F)}}, 0, 0, false,
+      {"a short gap rewritten",
+       {{1, 2, cell('a', 0x1F)}, {1, 5, cell('b', 0x1F)}},
+       0,
+       0,
+       false,
+       "\n\x1b[3Ga  b"},
+      {"a long gap stepped over",
+       {{1, 0, cell('a', 0x1F)}, {1, 9, cell('b', 0x1F)}},
+       0,
+       0,
+       false,
        "\n\ra\x1b[8Cb"},
-      {"new colours in one sequence", {{2, 4, cell('X', 0x4E)}}, 2, 4, false, "\x1b[3;5H\x1b[93;41mX"},
+      {"new colours in one sequence",
+       {{2, 4, cell('X', 0x4E)}},
+       2,
+       4,
+       false,
+       "\x1b[3;5H\x1b[93;41mX"},
       {"only the background", {{2, 4, cell('X', 0x2F)}}, 2, 4, false, "\x1b[3;5H\x1b[42mX"},
-      {"cursor shown elsewhere", {{2, 4, cell('X', 0x1F)}}, 0, 0, true, "\x1b[3;5HX\x1b[1;1H"},
+      {"cursor shown elsewhere", {{2, 4, cell('X', 0x1F)}}, 0, 0, true, "\x1b[3;5HX\x1b[1d\r"},
       {"cursor shown after the cell", {{2, 4, cell('X', 0x1F)}}, 2, 5, true, "\x1b[3;5HX"},
       {"nothing changed, cursor hidden", {}, 3, 3, false, ""},
   };
@@ -189,6 +203,20 @@ TEST_F(KitWriter, TheNoticeStandsOnAClearedScreenAndTheNextUpdateClearsAgain) {
 
 // A view of numbered lines between backdrop columns, scrolled by one line
 // either way: the terminal scrolls the rows, only the new line is sent.
+// Twelve rows of backdrop with a view on rows 2-9 showing eight lines from
+// `first` on: a scroll of it by one is a block of rows that moved.
+Screen scrolled_view(int first) {
+  Screen v(12, 20, cell('\xB2', 0x17));
+  for (int r = 2; r < 10; ++r) {
+    const int n = first + r - 2;
+    const std::string text =
+        "line " + std::to_string(n) + " " + std::string(11, static_cast<char>('a' + n));
+    for (int col = 1; col < 19; ++col)
+      v.put(r, col, cell(text[static_cast<std::size_t>(col - 1)], 0x1E));
+  }
+  return v;
+}
+
 TEST_F(KitWriter, ABlockOfRowsThatMovedIsScrolledWithTheTerminalsOwnStrings) {
   struct Case {
     const char* type;
@@ -200,27 +228,19 @@ TEST_F(KitWriter, ABlockOfRowsThatMovedIsScrolledWithTheTerminalsOwnStrings) {
   };
   const Case cases[] = {
       // Delete a line at the top, insert one under the block (or the other
-      // way round): cheaper than setting a region and back.
-      {"xterm-256color", true, {"\x1b[3;1H\x1b[M\x1b[10;1H\x1b[L", "line 9"}, "\x1b[10;1H"},
-      {"xterm-256color", false, {"\x1b[10;1H\x1b[M\x1b[3;1H\x1b[L", "line 0"}, "\x1b[3;1H"},
-      {"ansi", true, {"\x1b[3;1H\x1b[M\x1b[10;1H\x1b[L", "line 9"}, "\x1b[10;1H"},
+      // way round): cheaper than setting a region and back. A row's start
+      // is its row and the left margin, a byte shorter than its address.
+      {"xterm-256color", true, {"\x1b[3d\r\x1b[M\x1b[10d\r\x1b[L", "line 9"}, "\x1b[10d"},
+      {"xterm-256color", false, {"\x1b[10d\r\x1b[M\x1b[3d\r\x1b[L", "line 0"}, "\x1b[3d"},
+      {"ansi", true, {"\x1b[3d\r\x1b[M\x1b[10d\r\x1b[L", "line 9"}, "\x1b[10d"},
       // vt100 deletes no lines: a region, index at its foot, the region undone.
       {"vt100", true, {"\x1b[3;10r\x1b[10;1H\n\x1b[1;12r", "line 9"}, ""},
       {"vt100", false, {"\x1b[3;10r\x1b[3;1H\x1bM\x1b[1;12r", "line 0"}, ""},
   };
   for (const Case& c : cases) {
     use(c.type, ColourMode::COLOUR8, true);
-    const auto view = [](int first) {
-      Screen v(12, 20, cell('\xB2', 0x17));
-      for (int r = 2; r < 10; ++r) {
-        const int n = first + r - 2;
-        const std::string text = "line " + std::to_string(n) + " " + std::string(11, static_cast<char>('a' + n));
-        for (int col = 1; col < 19; ++col) v.put(r, col, cell(text[static_cast<std::size_t>(col - 1)], 0x1E));
-      }
-      return v;
-    };
-    update(view(1));
-    const std::string out = update(view(c.up ? 2 : 0));
+    update(scrolled_view(1));
+    const std::string out = update(scrolled_view(c.up ? 2 : 0));
     std::size_t from = 0;
     for (const std::string& piece : c.pieces) {
       const std::size_t found = out.find(piece, from);
@@ -231,6 +251,31 @@ TEST_F(KitWriter, ABlockOfRowsThatMovedIsScrolledWithTheTerminalsOwnStrings) {
           << c.type << " " << c.up << ": " << out;
     }
     EXPECT_LT(out.size(), 70u) << c.type << " " << out;  // the eight rows in full: over 200
+  }
+}
+
+// A row the scroll leaves in place (a border's position) goes out before
+// the scroll while the pen it wants is in force, and otherwise after the
+// rows that come in, never between a new row and the pen that row ends in.
+TEST_F(KitWriter, ARowLeftInPlaceGoesOutWhereItsPenIsInForce) {
+  struct Case {
+    int attr;
+    bool before_scroll;
+  };
+  // The first paint ends in the backdrop's pen, 0x17.
+  for (const Case c : {Case{0x17, true}, Case{0x1E, false}}) {
+    use("xterm-256color", ColourMode::COLOUR8, true);
+    update(scrolled_view(1));
+    Screen next = scrolled_view(2);
+    next.put(11, 5, cell('%', c.attr));
+    const std::string out = update(next);
+    const std::size_t note = out.find('%');
+    ASSERT_NE(note, std::string::npos) << out;
+    if (c.before_scroll) {
+      EXPECT_LT(note, out.find("\x1b[M")) << out;
+    } else {
+      EXPECT_GT(note, out.find("line 9")) << out;
+    }
   }
 }
 

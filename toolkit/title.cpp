@@ -52,7 +52,8 @@ int win_more_marks(int win, bool above, bool below) {
   if (w->more_above == above && w->more_below == below) return 0;
   w->more_above = above;
   w->more_below = below;
-  return w->shown ? win_raise(win) : 0;
+  w->frame_due = true;
+  return 0;
 }
 
 int win_border_note(int win, std::string_view text) {

@@ -39,8 +39,9 @@ int win_footer(int win, const char* text, std::uint16_t attr, ShowMode show);
 
 // Arrows where a list goes on beyond its window: an up arrow at the right
 // end of the top border while rows lie above, a down arrow at the right end
-// of the bottom border while rows lie below; a shown window is drawn again
-// when they change. -1 for a window without a border.
+// of the bottom border while rows lie below. Drawn the next time the window
+// is, with the move they belong to, so that the writer can send them in
+// the order that costs least. -1 for a window without a border.
 int win_more_marks(int win, bool above, bool below);
 
 // A short text at the right end of the bottom border, one cell before the

@@ -18,9 +18,11 @@ inline constexpr std::size_t LIST_BAR = 120;      // a 73-cell list bar moved on
 // colour changes, two ech, a line feed and two hpa: 126 even with the
 // cursor in place. Over short titles (rev_qlo's list) the same move is 55.
 inline constexpr std::size_t CATALOGUE_BAR = 130;
-// A viewer one line down: the scroll and the new line, about 128; its
-// border's up arrow, drawn before the scroll, adds 11 the first time, and
-// the position's digits, drawn after the new line, about 12 when they change.
+// A viewer one line down: the scroll and the new line, about 126; the
+// border's arrows and position go out in the same update, before the
+// scroll while the border's colours are in force and after the new line
+// otherwise, up to about 24 more where they change (in a short document the
+// position changes with every line).
 inline constexpr std::size_t LINE = 150;
 // The note pad lies over the viewer's bottom rows, so a full-width scroll
 // carries the nine cells beside the pad on rows 21-23 (border, corners,

@@ -4,7 +4,7 @@
 // page of scrolling in the viewer, one line of scrolling and one character typed in the note pad,
 // and the peak memory; over a saved document of 44 such lines, about a
 // page and a half, where the position on the border changes with every
-// line: one line down from the top and up from the end.
+// line: one line down from the top and to the end, and up from the end.
 #include <string>
 #include <string_view>
 
@@ -137,8 +137,8 @@ const bench::Case VIEWER("rev_qlo_viewer", [] {
 });
 
 // The short document: the first Down brings up the arrow above, the next
-// changes two digits of the position (38% to 40%); from the end the first
-// Up brings up the arrow below and turns 100% into 97%.
+// changes two digits of the position (38% to 40%), the last takes the arrow
+// below away and turns 97% into 100%; the first Up back brings them back.
 const bench::Case SHORT_VIEWER("rev_qlo_short_viewer", [] {
   // The long document's first lines, so that line_at knows them.
   constexpr int SHORT_LINES = 44;
@@ -159,10 +159,13 @@ const bench::Case SHORT_VIEWER("rev_qlo_short_viewer", [] {
   if (!move("short document Down from the top", Key::DOWN, 1) ||
       !move("short document Down, two digits changing", Key::DOWN, 2))
     return;
-  t.send_key(Key::END);
-  if (!line_at(t, DOCUMENT_ROW, DOCUMENT_COL, LAST_TOP) || !t.wait_quiet())
-    return bench::fail("short document Up from the end", "no last page");
-  if (move("short document Up from the end", Key::UP, LAST_TOP - 1))
+  // Read down to the end line by line, as the cursor and pen of the last
+  // scroll are what the first Up back starts from.
+  for (int top = 3; top < LAST_TOP; ++top) t.send_key(Key::DOWN);
+  if (!line_at(t, DOCUMENT_ROW, DOCUMENT_COL, LAST_TOP - 1) || !t.wait_quiet())
+    return bench::fail("short document Down to the end", "no line before the end");
+  if (move("short document Down to the end", Key::DOWN, LAST_TOP) &&
+      move("short document Up from the end", Key::UP, LAST_TOP - 1))
     move("short document Up, one line", Key::UP, LAST_TOP - 2);
 });
 

@@ -167,6 +167,8 @@ class TermWriter {
   void clear_all(int rows, int cols, std::string& out);
   void set_pen(const Pen& pen, std::string& out);
   void move_to(int row, int col, std::string& out);
+  // The cheapest address of a row's first cell.
+  std::string line_start(int row) const;
   std::string rewrite_between(int row, int from, int to, std::size_t limit) const;
   void paint_row(int row, std::string& out);
   int paint_from(int row, int col, std::string& out);
@@ -187,6 +189,7 @@ class TermWriter {
   };
   ScrollRoute scroll_route(int top, int bottom, int count, bool up) const;
   void scroll_shown(int top, int bottom, int count, bool up);
+  void order_unmoved_rows(int top, int bottom, std::string& out);
   Look scrolled_in_look() const;
   template <typename Differs>
   int row_cost(int row, Differs differs) const;
@@ -206,6 +209,7 @@ class TermWriter {
   std::span<const Cell> want_;  // during an update
   std::vector<Look> wanted_;   // the looks of want_
   std::vector<Cell> looked_at_;  // the cells wanted_ holds the looks of
+  std::vector<int> last_rows_;   // during an update: rows painted after the others
   Pen pen_;
   bool pen_known_ = false;
   int cursor_row_ = 0;
