@@ -236,9 +236,22 @@ class Walk {
         refuse(q, "not a dollar amount");
       }
     }
-    if (!take_silently(usable) && !ended(ask_text(asking(), q.prompt, amount), q)) return;
+    if (!take_silently(usable)) {
+      const Reply reply = ask_text(asking(), q.prompt, amount);
+      if (!ended(reply, q)) return keep_unaccepted(q, reply, amount);
+    }
     record(q, slot());
     ++t_.answer_count;
+  }
+
+  // Text typed and left by Back or for the review is what its question opens
+  // with when it is shown again: looking elsewhere loses nothing typed. An
+  // amount is kept only as the check takes it; an empty field keeps what was.
+  void keep_unaccepted(const Question& q, Reply reply, bool amount) {
+    if ((reply != Reply::BACK && reply != Reply::REVIEW) || slot()[0] == '\0') return;
+    const std::optional<std::string> value =
+        amount ? typed_amount(slot()) : std::optional<std::string>(slot());
+    if (value && keep(q, *value) && a_.on_change) a_.on_change(a_.kept);
   }
 
   // Reads the option lines after the question into options_; returns how

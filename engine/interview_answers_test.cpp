@@ -109,6 +109,21 @@ TEST_F(Walks, OnChangeFollowsEveryChangedAnswerAndNoReplay) {
                                       {{"@1", "a"}, {"@2", "b"}, {"!3", "2.00"}, {"@4", "d"}}}));
 }
 
+// Text typed but not accepted, left by Back or F9, is in place when its
+// question comes again; an amount only as the check takes it.
+TEST_F(Walks, TextLeftByBackOrTheReviewIsInPlaceWhenItsQuestionComesAgain) {
+  run(FOUR, {type("a"), type("typed", Reply::BACK), enter_in_place(), enter_in_place(),
+             type("$5", Reply::REVIEW)});
+  EXPECT_TRUE(answers.review_requested);
+  EXPECT_EQ(dialogs.asked[3].text_in_place, "typed");
+  EXPECT_EQ(keyed(answers.kept), (Keyed{{"@1", "a"}, {"@2", "typed"}, {"!3", "5"}}));
+  EXPECT_EQ(keyed(answers.asked), (Keyed{{"@1", "a"}, {"@2", "typed"}}));
+
+  answers = {};
+  run(FOUR, {type("a"), type("b"), type("12.5", Reply::BACK), enter_in_place()});
+  EXPECT_EQ(dialogs.asked[4].text_in_place, "");
+}
+
 TEST_F(Walks, BackThatClosesABranchDropsItsAnswersButKeepsThemForLater) {
   const char* q =
       "@1 Name?\n#10 Pets?\n#if 10\n@2 Which pet?\n!3 Pet deposit?\n#endif\n@4 Date?\n@5 "
