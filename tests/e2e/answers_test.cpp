@@ -228,7 +228,7 @@ TEST_F(Answers, PgUpGoesBackThroughEveryDialogWithTheAnswersInPlace) {
   pick(YES_NO_PROMPT_ROW, "Include a warranty", 1);
   pick(CHOICE_PROMPT_ROW, "How are the goods delivered", 1);
   expect_answer_dialog("Shipping address", "");
-  term().send_text("1 Main");  // not accepted: Back leaves it
+  term().send_text("1 Main");  // not accepted, but kept for when the question comes again
 
   term().send_key(Key::PGUP);
   expect_marked(CHOICE_PROMPT_ROW, "How are the goods delivered", 11);
@@ -250,7 +250,10 @@ TEST_F(Answers, PgUpGoesBackThroughEveryDialogWithTheAnswersInPlace) {
   term().send_key(Key::ENTER);
   expect_marked(CHOICE_PROMPT_ROW, "How are the goods delivered", 11);
   term().send_key(Key::ENTER);
-  answer("Shipping address", "1 Main St");
+  expect_answer_dialog("Shipping address", "1 Main");
+  term().send_text(" St");
+  ASSERT_TRUE(term().wait_for_text_at(ANSWER_EDIT_ROW, ANSWER_COL, "1 Main St")) << term().screen_text();
+  term().send_key(Key::ENTER);
   make_document_from_review(term());
   ASSERT_TRUE(term().wait_for_text_at(DOCUMENT_ROW, DOCUMENT_COL, "Seller: Ann Lee"))
       << term().screen_text();
