@@ -136,7 +136,7 @@ int run_assemble(int argc, char** argv) {
     return usage_error("assemble", "--explain writes plain text: no --format or --paper");
   int refused = CLI_USAGE;
   const auto output =
-      chosen_output("assemble", line, "doc|text|pdf|docx|odt", DocumentFormat::DOC, refused);
+      chosen_output("assemble", line, Formats::ALL, DocumentFormat::DOC, refused);
   if (!output) return refused;
   const PackageLocation package = chosen_package(line);
 

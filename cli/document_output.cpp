@@ -24,6 +24,21 @@ constexpr FormatName FORMATS[] = {{"doc", DocumentFormat::DOC, false},
                                   {"docx", DocumentFormat::DOCX, true},
                                   {"odt", DocumentFormat::ODT, true}};
 
+bool offered(const FormatName& f, Formats allowed) {
+  return allowed == Formats::ALL || f.format != DocumentFormat::DOC;
+}
+
+// The names as a usage message lists them: "doc|text|pdf|docx|odt".
+std::string names_of(Formats allowed) {
+  std::string names;
+  for (const FormatName& f : FORMATS) {
+    if (!offered(f, allowed)) continue;
+    if (!names.empty()) names += '|';
+    names += f.name;
+  }
+  return names;
+}
+
 std::string upper(std::string_view name) {
   std::string s(name);
   for (char& c : s) c = static_cast<char>(c - 'a' + 'A');
@@ -33,7 +48,7 @@ std::string upper(std::string_view name) {
 }  // namespace
 
 std::optional<OutputChoice> chosen_output(std::string_view command, const CommandLine& line,
-                                          std::string_view allowed, DocumentFormat fallback,
+                                          Formats allowed, DocumentFormat fallback,
                                           int& refused) {
   const std::optional<Paper> paper = paper_named(line.value("paper", "letter"));
   if (!paper) {
@@ -43,11 +58,9 @@ std::optional<OutputChoice> chosen_output(std::string_view command, const Comman
   }
   if (!line.has("format")) return OutputChoice{fallback, *paper};
   const std::string name = line.value("format");
-  for (const auto& [n, format, binary] : FORMATS) {
-    const std::size_t at = allowed.find(n);
-    const bool listed = at != std::string_view::npos &&
-                        (at + n.size() == allowed.size() || allowed[at + n.size()] == '|');
-    if (n != name || !listed) continue;
+  for (const FormatName& f : FORMATS) {
+    const auto& [n, format, binary] = f;
+    if (n != name || !offered(f, allowed)) continue;
     // -o - says that binary on a terminal is meant.
     if (binary && !line.has("output") && ::isatty(STDOUT_FILENO) == 1) {
       const std::string article = format == DocumentFormat::ODT ? "an " : "a ";
@@ -59,7 +72,7 @@ std::optional<OutputChoice> chosen_output(std::string_view command, const Comman
     return OutputChoice{format, *paper};
   }
   refused =
-      usage_error(command, "unknown format '" + name + "' (choose " + std::string(allowed) + ")");
+      usage_error(command, "unknown format '" + name + "' (choose " + names_of(allowed) + ")");
   return std::nullopt;
 }
 

@@ -17,12 +17,15 @@ struct OutputChoice {
   Paper paper = PAPER_LETTER;
 };
 
-// --format (else `fallback`) among `allowed` ("doc|text|pdf") and --paper
+// Which formats a command writes: a saved document is in doc form already.
+enum class Formats { ALL, ALL_BUT_DOC };
+
+// --format (else `fallback`) among `allowed` and --paper
 // (else letter), checked before any work is done; nullopt after a usage
 // error, whose exit code is then in `refused`. A PDF, DOCX or ODT file bound
 // for standard output that is a terminal is refused unless -o - asks for it.
 std::optional<OutputChoice> chosen_output(std::string_view command, const CommandLine& line,
-                                          std::string_view allowed, DocumentFormat fallback,
+                                          Formats allowed, DocumentFormat fallback,
                                           int& refused);
 
 // The document in that form; title (code page 437) becomes the title of a

@@ -12,7 +12,7 @@ int run_export(int argc, char** argv) {
   const CommandLine& line = *parsed.line;
   int refused = CLI_USAGE;
   const auto output =
-      chosen_output("export", line, "text|pdf|docx|odt", DocumentFormat::TEXT, refused);
+      chosen_output("export", line, Formats::ALL_BUT_DOC, DocumentFormat::TEXT, refused);
   if (!output) return refused;
   const PackageLocation package = chosen_package(line);
   const auto entries = read_package_register(package);

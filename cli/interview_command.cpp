@@ -69,7 +69,7 @@ std::optional<InterviewOrder> interview_order(const CommandLine& line, int& refu
     return std::nullopt;
   }
   const auto output =
-      chosen_output("interview", line, "doc|text|pdf|docx|odt", DocumentFormat::DOC, refused);
+      chosen_output("interview", line, Formats::ALL, DocumentFormat::DOC, refused);
   if (!output) return std::nullopt;
   InterviewOrder order{.output = *output, .description = std::nullopt};
   if (line.has("save")) {
